@@ -1,0 +1,32 @@
+#pragma once
+
+#include "datos/sqlite.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The database file and its connection, opened on first use and kept open.
+// Not thread-safe: BaseDatos gives it to one worker thread.
+class Almacen
+{
+public:
+    // An empty folder means the per-user application-support folder.
+    explicit Almacen(QString carpeta = {});
+    ~Almacen();
+
+    // The open connection; a failed open leaves nothing open, so the next call retries.
+    Conexion &abrir();
+
+    std::optional<QString> ajuste(const QString &clave);
+    void guardarAjuste(const QString &clave, const QString &valor);
+
+    static constexpr const char *kNombreArchivo = "/zorbalin.db";
+
+private:
+    QString rutaArchivo() const;
+
+    QString carpeta_;
+    std::unique_ptr<Conexion> db_;
+};

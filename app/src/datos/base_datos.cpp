@@ -1,0 +1,56 @@
+#include "datos/base_datos.h"
+
+#include "datos/guiones_guardados.h"
+
+BaseDatos::BaseDatos(QString carpeta)
+    : almacen_(std::make_unique<Almacen>(std::move(carpeta)))
+{
+}
+
+BaseDatos::~BaseDatos() = default;
+
+BaseDatos &BaseDatos::instancia()
+{
+    static auto *unica = new BaseDatos();
+    return *unica;
+}
+
+QFuture<std::optional<QString>> BaseDatos::ajuste(QString clave)
+{
+    return ejecutar([clave](Almacen &a) { return a.ajuste(clave); });
+}
+
+QFuture<void> BaseDatos::guardarAjuste(QString clave, QString valor)
+{
+    return ejecutar([clave, valor](Almacen &a) { a.guardarAjuste(clave, valor); });
+}
+
+QFuture<std::vector<ResumenProyecto>> BaseDatos::proyectos()
+{
+    return ejecutar([](Almacen &a) { return GuionesGuardados(a.abrir()).proyectos(); });
+}
+
+QFuture<GuionPtr> BaseDatos::cargar(QString id)
+{
+    return ejecutar([id](Almacen &a) { return GuionesGuardados(a.abrir()).cargar(id); });
+}
+
+QFuture<void> BaseDatos::guardar(GuionPtr guion)
+{
+    return ejecutar([guion](Almacen &a) { GuionesGuardados(a.abrir()).guardar(*guion); });
+}
+
+QFuture<void> BaseDatos::renombrar(QString id, QString titulo)
+{
+    return ejecutar([id, titulo](Almacen &a) { GuionesGuardados(a.abrir()).renombrar(id, titulo); });
+}
+
+QFuture<QString> BaseDatos::duplicar(QString id)
+{
+    return ejecutar([id](Almacen &a) { return GuionesGuardados(a.abrir()).duplicar(id); });
+}
+
+QFuture<void> BaseDatos::borrar(QString id)
+{
+    return ejecutar([id](Almacen &a) { GuionesGuardados(a.abrir()).borrar(id); });
+}

@@ -1,0 +1,127 @@
+#include "datos/guiones_guardados.h"
+
+#include "datos/fondos_documento.h"
+#include "datos/marca_tiempo.h"
+
+namespace {
+
+std::string textoDe(const Sentencia &s, int columna)
+{
+    return std::string(s.utf8(columna));
+}
+
+std::optional<QString> creadoPrevio(Conexion &db, const QString &id)
+{
+    Sentencia s = db.preparar("SELECT creado FROM proyecto WHERE id = ? LIMIT 1");
+    s.enlazar(1, id);
+    return s.paso() ? s.textoOpcional(0) : std::nullopt;
+}
+
+// The stored document with another title, or none when it is not an object.
+std::optional<std::string> documentoRetitulado(Conexion &db, const QString &id, const QString &titulo)
+{
+    Sentencia s = db.preparar("SELECT datos FROM proyecto WHERE id = ? LIMIT 1");
+    s.enlazar(1, id);
+    if (!s.paso())
+        return std::nullopt;
+    Json documento = Json::parse(s.utf8(0), nullptr, false);
+    if (!documento.is_object())
+        return std::nullopt;
+    documento["titulo"] = aUtf8(titulo);
+    return documento.dump();
+}
+
+} // namespace
+
+std::vector<ResumenProyecto> GuionesGuardados::proyectos()
+{
+    Sentencia s = db_.preparar("SELECT * FROM proyecto ORDER BY actualizado DESC");
+    std::vector<ResumenProyecto> lista;
+    while (s.paso()) {
+        if (s.esNulo(0))
+            continue; // a row without id cannot be opened, renamed or deleted
+        ResumenProyecto r;
+        r.id = s.texto(0);
+        r.titulo = s.esNulo(1) ? Guion::tituloPorDefecto() : s.texto(1);
+        r.actualizado = s.texto(7);
+        r.casillas = int(s.entero(3) * s.entero(4));
+        r.fondos = primerosFondos(s.utf8(5));
+        lista.push_back(std::move(r));
+    }
+    return lista;
+}
+
+GuionPtr GuionesGuardados::cargar(const QString &id)
+{
+    Sentencia s = db_.preparar("SELECT * FROM proyecto WHERE id = ? LIMIT 1");
+    s.enlazar(1, id);
+    if (!s.paso())
+        return nullptr;
+    if (s.esNulo(5))
+        throw ErrorLectura("Documento no válido: el guion no tiene datos");
+    return Guion::fromTexto(textoDe(s, 5));
+}
+
+void GuionesGuardados::guardar(const Guion &guion)
+{
+    const QString ahora = marcaTiempo();
+    const std::string datos = guion.aTexto();
+
+    const QString creado = creadoPrevio(db_, guion.id).value_or(ahora);
+
+    db_.preparar("INSERT OR REPLACE INTO proyecto (id, titulo, sinopsis, filas, columnas, datos, creado, actualizado) "
+                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+        .enlazar(1, guion.id)
+        .enlazar(2, guion.titulo)
+        .enlazar(3, guion.sinopsis)
+        .enlazar(4, guion.filas)
+        .enlazar(5, guion.columnas)
+        .enlazar(6, std::string_view(datos))
+        .enlazar(7, creado)
+        .enlazar(8, ahora)
+        .ejecutar();
+
+    db_.preparar("INSERT INTO version (proyecto_id, datos, creada) VALUES (?, ?, ?)")
+        .enlazar(1, guion.id)
+        .enlazar(2, std::string_view(datos))
+        .enlazar(3, ahora)
+        .ejecutar();
+
+    // The row id grows with every insert, so it orders saves even when the
+    // wall clock goes back; `creada` would not.
+    db_.preparar("DELETE FROM version WHERE proyecto_id = ? AND id NOT IN "
+                 "(SELECT id FROM version WHERE proyecto_id = ? ORDER BY id DESC LIMIT ?)")
+        .enlazar(1, guion.id)
+        .enlazar(2, guion.id)
+        .enlazar(3, kVersionesConservadas)
+        .ejecutar();
+}
+
+void GuionesGuardados::renombrar(const QString &id, const QString &titulo)
+{
+    Transaccion t(db_);
+    const std::optional<std::string> datos = documentoRetitulado(db_, id, titulo);
+    Sentencia u = db_.preparar("UPDATE proyecto SET titulo = ?, actualizado = ?, datos = COALESCE(?, datos) WHERE id = ?");
+    u.enlazar(1, titulo).enlazar(2, marcaTiempo()).enlazar(4, id);
+    if (datos)
+        u.enlazar(3, std::string_view(*datos));
+    u.ejecutar();
+    t.confirmar();
+}
+
+QString GuionesGuardados::duplicar(const QString &id)
+{
+    const GuionPtr fuente = cargar(id);
+    if (!fuente)
+        throw std::runtime_error("No existe el guion " + id.toStdString());
+    const GuionPtr copia = fuente->copia({.id = Capa::nuevoId(QStringLiteral("guion")),
+                                          .titulo = fuente->titulo + QStringLiteral(" (copia)")});
+    guardar(*copia);
+    return copia->id;
+}
+
+void GuionesGuardados::borrar(const QString &id)
+{
+    db_.preparar("DELETE FROM proyecto WHERE id = ?").enlazar(1, id).ejecutar();
+    db_.preparar("DELETE FROM version WHERE proyecto_id = ?").enlazar(1, id).ejecutar();
+}

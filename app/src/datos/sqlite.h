@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// An error reported by SQLite, with its result code.
+class ErrorSqlite : public std::runtime_error
+{
+public:
+    ErrorSqlite(int codigo, const std::string &mensaje);
+    int codigo() const { return codigo_; }
+
+private:
+    int codigo_;
+};
+
+// One prepared statement. Parameters are numbered from 1, columns from 0.
+class Sentencia
+{
+public:
+    Sentencia(sqlite3 *db, std::string_view sql);
+    ~Sentencia();
+    Sentencia(const Sentencia &) = delete;
+    Sentencia &operator=(const Sentencia &) = delete;
+
+    Sentencia &enlazar(int i, std::nullptr_t);
+    Sentencia &enlazar(int i, std::int64_t valor);
+    Sentencia &enlazar(int i, int valor) { return enlazar(i, std::int64_t(valor)); }
+    Sentencia &enlazar(int i, double valor);
+    Sentencia &enlazar(int i, std::string_view utf8);
+    Sentencia &enlazar(int i, const QString &texto);
+    Sentencia &enlazar(int i, const std::optional<QString> &texto);
+
+    // Steps once: true while a row is available.
+    bool paso();
+    // Runs a statement that returns no rows.
+    void ejecutar();
+    void reiniciar();
+
+    bool esNulo(int columna) const;
+    std::int64_t entero(int columna) const;
+    double real(int columna) const;
+    // Valid until the next step; empty when NULL.
+    std::string_view utf8(int columna) const;
+    QString texto(int columna) const;
+    std::optional<QString> textoOpcional(int columna) const;
+    int columnas() const;
+    std::string_view nombreColumna(int columna) const;
+
+private:
+    sqlite3 *db_;
+    sqlite3_stmt *stmt_ = nullptr;
+};
+
+// An open database file; closed when destroyed.
+class Conexion
+{
+public:
+    explicit Conexion(const QString &ruta);
+    ~Conexion();
+    Conexion(const Conexion &) = delete;
+    Conexion &operator=(const Conexion &) = delete;
+
+    void ejecutar(std::string_view sql);
+    Sentencia preparar(std::string_view sql) { return Sentencia(db_, sql); }
+    std::int64_t userVersion();
+    void fijarUserVersion(std::int64_t version);
+
+private:
+    sqlite3 *db_ = nullptr;
+};
+
+// Rolls back unless confirmed.
+class Transaccion
+{
+public:
+    explicit Transaccion(Conexion &conexion, bool exclusiva = false);
+    ~Transaccion();
+    Transaccion(const Transaccion &) = delete;
+    Transaccion &operator=(const Transaccion &) = delete;
+    void confirmar();
+
+private:
+    Conexion &conexion_;
+    bool abierta_ = true;
+};

@@ -1,0 +1,77 @@
+#include "dominio/capa.h"
+
+#include <atomic>
+#include <chrono>
+
+CapaPtr Capa::copia(const Cambios &c) const
+{
+    auto nueva = std::make_shared<Capa>(*this);
+    nueva->id = c.id.value_or(id);
+    nueva->rutaCabeza = c.rutaCabeza ? c.rutaCabeza : rutaCabeza;
+    nueva->x = c.x.value_or(x);
+    nueva->y = c.y.value_or(y);
+    nueva->ancho = c.ancho.value_or(ancho);
+    nueva->alto = c.alto.value_or(alto);
+    nueva->rotacion = c.rotacion.value_or(rotacion);
+    nueva->voltear = c.voltear.value_or(voltear);
+    nueva->z = c.z.value_or(z);
+    nueva->texto = c.texto.value_or(texto);
+    nueva->colorTexto = c.colorTexto.value_or(colorTexto);
+    nueva->tamTexto = c.tamTexto.value_or(tamTexto);
+    return nueva;
+}
+
+QString Capa::nuevoId(const QString &prefijo)
+{
+    static std::atomic<unsigned long long> contador{0};
+    const unsigned long long n = contador.fetch_add(1);
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    return prefijo + u'-' + QString::number(micros) + u'-' + QString::number(n);
+}
+
+Json Capa::aJson() const
+{
+    Json j = Json::object();
+    j["id"] = aUtf8(id);
+    j["tipo"] = aUtf8(nombreTipoCapa(tipo));
+    j["ruta"] = aUtf8(ruta);
+    j["activoId"] = aJsonOpcional(activoId);
+    j["rutaCabeza"] = aJsonOpcional(rutaCabeza);
+    j["x"] = x;
+    j["y"] = y;
+    j["ancho"] = ancho;
+    j["alto"] = alto;
+    j["rotacion"] = rotacion;
+    j["voltear"] = voltear;
+    j["z"] = z;
+    j["texto"] = aUtf8(texto);
+    j["colorTexto"] = colorTexto;
+    j["tamTexto"] = tamTexto;
+    j["nombre"] = aUtf8(nombre);
+    return j;
+}
+
+CapaPtr Capa::fromJson(const Json &m)
+{
+    namespace l = lectura;
+    auto capa = std::make_shared<Capa>();
+    capa->id = l::textoObligatorio(m, "id");
+    capa->tipo = tipoCapaDesde(l::texto(m, "tipo", QStringLiteral("objeto")));
+    capa->ruta = l::texto(m, "ruta");
+    capa->activoId = l::textoOpcional(m, "activoId");
+    capa->rutaCabeza = l::textoOpcional(m, "rutaCabeza");
+    capa->x = l::real(m, "x", 0.5);
+    capa->y = l::real(m, "y", 0.6);
+    capa->ancho = l::real(m, "ancho", 0.25);
+    capa->alto = l::real(m, "alto", 0.4);
+    capa->rotacion = l::real(m, "rotacion", 0);
+    capa->voltear = l::booleano(m, "voltear", false);
+    capa->z = l::real(m, "z", 1);
+    capa->texto = l::texto(m, "texto");
+    capa->colorTexto = static_cast<quint32>(l::entero(m, "colorTexto", kColorTextoPorDefecto));
+    capa->tamTexto = l::real(m, "tamTexto", 20);
+    capa->nombre = l::texto(m, "nombre");
+    return capa;
+}

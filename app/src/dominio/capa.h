@@ -1,0 +1,66 @@
+#pragma once
+
+#include "dominio/json.h"
+#include "dominio/tipo_capa.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct Capa;
+using CapaPtr = std::shared_ptr<const Capa>;
+
+// Opaque dark blue-grey, the text colour of every new layer.
+inline constexpr quint32 kColorTextoPorDefecto = 0xFF10151C;
+
+// One layer on a panel. Geometry is in fractions of the panel: (x, y) is the
+// centre of the box, rotation in degrees about that centre, larger z on top.
+// Values are immutable once shared; every change builds a new one.
+struct Capa
+{
+    QString id{};
+    TipoCapa tipo = TipoCapa::objeto;
+    QString ruta{};
+    std::optional<QString> activoId{};
+    std::optional<QString> rutaCabeza{};
+    double x = 0.5;
+    double y = 0.6;
+    double ancho = 0.25;
+    double alto = 0.4;
+    double rotacion = 0;
+    bool voltear = false;
+    double z = 1;
+    QString texto{};
+    quint32 colorTexto = kColorTextoPorDefecto;
+    double tamTexto = 20;
+    QString nombre{};
+
+    // Absent fields keep their value, so a copy can never clear one.
+    struct Cambios
+    {
+        std::optional<QString> id{};
+        std::optional<QString> rutaCabeza{};
+        std::optional<double> x{};
+        std::optional<double> y{};
+        std::optional<double> ancho{};
+        std::optional<double> alto{};
+        std::optional<double> rotacion{};
+        std::optional<bool> voltear{};
+        std::optional<double> z{};
+        std::optional<QString> texto{};
+        std::optional<quint32> colorTexto{};
+        std::optional<double> tamTexto{};
+    };
+
+    CapaPtr copia(const Cambios &cambios) const;
+
+    // prefix-microseconds-counter: distinct within a run by the counter,
+    // across runs by the clock.
+    static QString nuevoId(const QString &prefijo);
+
+    Json aJson() const;
+    static CapaPtr fromJson(const Json &objeto);
+
+    bool operator==(const Capa &) const = default;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dominio/panel.h"
+
+struct Guion;
+using GuionPtr = std::shared_ptr<const Guion>;
+
+// A storyboard: panels in reading order, the one in row r and column c at
+// index r * columnas + c. Edits share every unchanged panel with the old value.
+struct Guion
+{
+    QString id{};
+    QString titulo{};
+    QString sinopsis{};
+    int filas = 2;
+    int columnas = 3;
+    std::vector<PanelPtr> paneles{};
+
+    // A document asking for more rows or columns than this is refused as damaged.
+    static constexpr int kMaximoLado = 100;
+
+    struct Cambios
+    {
+        std::optional<QString> id{};
+        std::optional<QString> titulo{};
+        std::optional<QString> sinopsis{};
+        std::optional<int> filas{};
+        std::optional<int> columnas{};
+        std::optional<std::vector<PanelPtr>> paneles{};
+    };
+
+    static QString tituloPorDefecto();
+    static GuionPtr nuevo(std::optional<QString> titulo = std::nullopt);
+
+    GuionPtr copia(Cambios cambios) const;
+    // Keeps the panels that fit by list index, fills the rest with empty ones.
+    GuionPtr conDistribucion(int filas, int columnas) const;
+    GuionPtr conPanel(std::size_t indice, PanelPtr panel) const;
+
+    Json aJson() const;
+    // The stored form: compact JSON text.
+    std::string aTexto() const;
+    static GuionPtr fromJson(const Json &objeto);
+    static GuionPtr fromTexto(const std::string &texto);
+
+    bool operator==(const Guion &otro) const;
+};

@@ -1,0 +1,56 @@
+#include "dominio/panel.h"
+
+#include <algorithm>
+
+PanelPtr Panel::copia(Cambios c) const
+{
+    auto nuevo = std::make_shared<Panel>();
+    nuevo->id = id;
+    nuevo->fondoRuta = c.fondoRuta.value_or(fondoRuta);
+    nuevo->fondoActivoId = c.fondoActivoId ? c.fondoActivoId : fondoActivoId;
+    nuevo->capas = c.capas ? std::move(*c.capas) : capas;
+    nuevo->nota = c.nota.value_or(nota);
+    return nuevo;
+}
+
+PanelPtr Panel::vacio()
+{
+    auto panel = std::make_shared<Panel>();
+    panel->id = Capa::nuevoId(QStringLiteral("pnl"));
+    return panel;
+}
+
+Json Panel::aJson() const
+{
+    Json j = Json::object();
+    j["id"] = aUtf8(id);
+    j["fondoRuta"] = aUtf8(fondoRuta);
+    j["fondoActivoId"] = aJsonOpcional(fondoActivoId);
+    Json lista = Json::array();
+    for (const CapaPtr &capa : capas)
+        lista.push_back(capa->aJson());
+    j["capas"] = std::move(lista);
+    j["nota"] = aUtf8(nota);
+    return j;
+}
+
+PanelPtr Panel::fromJson(const Json &m)
+{
+    namespace l = lectura;
+    auto panel = std::make_shared<Panel>();
+    panel->id = l::textoObligatorio(m, "id");
+    panel->fondoRuta = l::texto(m, "fondoRuta");
+    panel->fondoActivoId = l::textoOpcional(m, "fondoActivoId");
+    const Json &capas = l::arregloDeObjetos(m, "capas");
+    panel->capas.reserve(capas.size());
+    for (const Json &capa : capas)
+        panel->capas.push_back(Capa::fromJson(capa));
+    panel->nota = l::texto(m, "nota");
+    return panel;
+}
+
+bool Panel::operator==(const Panel &o) const
+{
+    return id == o.id && fondoRuta == o.fondoRuta && fondoActivoId == o.fondoActivoId && nota == o.nota
+        && std::ranges::equal(capas, o.capas, mismoValor<Capa>);
+}

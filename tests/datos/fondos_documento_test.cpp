@@ -1,0 +1,56 @@
+#include "datos/fondos_documento.h"
+
+#include "dominio/guion.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<QString> lista(std::initializer_list<const char *> textos)
+{
+    std::vector<QString> r;
+    for (const char *t : textos)
+        r.push_back(QString::fromUtf8(t));
+    return r;
+}
+
+} // namespace
+
+TEST(FondosDocumento, CoincideConElDocumentoLeidoEntero)
+{
+    GuionPtr g = Guion::nuevo()->conDistribucion(3, 3);
+    for (int i = 0; i < 9; ++i) {
+        auto capa = std::make_shared<Capa>(Capa{.id = QStringLiteral("c"), .texto = QStringLiteral("\"fondoRuta\":\"x\"")});
+        g = g->conPanel(i, g->paneles[i]->copia({.fondoRuta = i % 2 ? QString() : QStringLiteral("assets/e%1.svg").arg(i),
+                                                 .capas = std::vector<CapaPtr>{capa}}));
+    }
+    const auto fondos = primerosFondos(g->aTexto());
+    ASSERT_EQ(fondos.size(), 6u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(fondos[i], g->paneles[i]->fondoRuta);
+}
+
+TEST(FondosDocumento, Casos)
+{
+    const struct
+    {
+        const char *documento;
+        std::vector<QString> esperado;
+    } casos[] = {
+        {R"({"paneles":[{"id":"a","fondoRuta":"x.svg"},{"id":"b"},{"fondoRuta":null}]})", lista({"x.svg", "", ""})},
+        {R"( { "titulo" : "t" , "paneles" : [ { "fondoRuta" : "a\u00e9\"b" } ] } )", lista({"aé\"b"})},
+        {R"({"paneles":null})", {}},
+        {R"({"titulo":"sin paneles"})", {}},
+        {"no es json", {}},
+        {"", {}},
+        {R"([{"fondoRuta":"x"}])", {}},
+        {R"({"paneles":[7]})", {}},
+        {R"({"paneles":[{"fondoRuta":3}]})", {}},
+        {R"({"paneles":[{"fondoRuta":"a"},{"fondoRuta":"b"})", {}},
+        {R"({"paneles":[{"fondoRuta":"1"},{"fondoRuta":"2"},{"fondoRuta":"3"},{"fondoRuta":"4"},{"fondoRuta":"5"},
+            {"fondoRuta":"6"},{"fondoRuta":"7"}, roto)",
+         lista({"1", "2", "3", "4", "5", "6"})},
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(primerosFondos(caso.documento), caso.esperado) << caso.documento;
+}

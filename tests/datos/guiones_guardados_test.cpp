@@ -1,0 +1,196 @@
+#include "datos/almacen.h"
+#include "datos/guiones_guardados.h"
+#include "datos/marca_tiempo.h"
+
+#include "carpeta_temporal.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+class GuionesGuardadosTest : public ::testing::Test
+{
+protected:
+    CarpetaTemporal tmp;
+    Almacen almacen{tmp.ruta()};
+    Conexion &db = almacen.abrir();
+    GuionesGuardados guiones{db};
+
+    std::int64_t contar(const char *sql, const QString &id)
+    {
+        Sentencia s = db.preparar(sql);
+        s.enlazar(1, id);
+        return s.paso() ? s.entero(0) : -1;
+    }
+
+    std::vector<std::int64_t> versiones(const QString &id)
+    {
+        std::vector<std::int64_t> ids;
+        Sentencia s = db.preparar("SELECT id FROM version WHERE proyecto_id = ? ORDER BY id");
+        s.enlazar(1, id);
+        while (s.paso())
+            ids.push_back(s.entero(0));
+        return ids;
+    }
+
+    void insertarFila(const char *id, const char *titulo, const char *datos, const char *actualizado,
+                      std::optional<int> filas = 2)
+    {
+        Sentencia s = db.preparar("INSERT INTO proyecto (id, titulo, filas, columnas, datos, actualizado) VALUES (?, ?, ?, 3, ?, ?)");
+        s.enlazar(1, std::string_view(id));
+        titulo ? s.enlazar(2, std::string_view(titulo)) : s.enlazar(2, nullptr);
+        filas ? s.enlazar(3, *filas) : s.enlazar(3, nullptr);
+        datos ? s.enlazar(4, std::string_view(datos)) : s.enlazar(4, nullptr);
+        s.enlazar(5, std::string_view(actualizado));
+        s.ejecutar();
+    }
+};
+
+} // namespace
+
+TEST_F(GuionesGuardadosTest, PrimerGuardadoEscribeFilaYVersion)
+{
+    const GuionPtr g = Guion::nuevo(QStringLiteral("Uno"));
+    guiones.guardar(*g);
+    Sentencia s = db.preparar("SELECT titulo, sinopsis, filas, columnas, datos, creado, actualizado FROM proyecto");
+    ASSERT_TRUE(s.paso());
+    EXPECT_EQ(s.texto(0), QStringLiteral("Uno"));
+    EXPECT_EQ(s.entero(2), 2);
+    EXPECT_EQ(s.entero(3), 3);
+    EXPECT_EQ(std::string(s.utf8(4)), g->aTexto());
+    EXPECT_EQ(s.texto(5), s.texto(6));
+    EXPECT_EQ(versiones(g->id).size(), 1u);
+    EXPECT_EQ(*guiones.cargar(g->id), *g);
+    EXPECT_EQ(guiones.cargar(QStringLiteral("no-existe")), nullptr);
+}
+
+TEST_F(GuionesGuardadosTest, ConservaLasVeinticuatroVersionesMasNuevas)
+{
+    const GuionPtr g = Guion::nuevo();
+    const GuionPtr otro = Guion::nuevo();
+    guiones.guardar(*otro);
+    for (int i = 0; i < 25; ++i)
+        guiones.guardar(*g);
+    const auto ids = versiones(g->id);
+    EXPECT_EQ(ids.size(), 24u);
+    EXPECT_EQ(versiones(otro->id).size(), 1u);
+    EXPECT_EQ(contar("SELECT MIN(id) FROM version WHERE proyecto_id = ?", g->id), 3) << "the first save went";
+    EXPECT_EQ(contar("SELECT creado = actualizado FROM proyecto WHERE id = ?", g->id), 0);
+}
+
+TEST_F(GuionesGuardadosTest, RelojQueRetrocedeNoBorraLoMasNuevo)
+{
+    const GuionPtr g = Guion::nuevo();
+    for (int i = 0; i < 24; ++i) {
+        db.preparar("INSERT INTO version (proyecto_id, datos, creada) VALUES (?, '{}', '2099-01-01T00:00:00.000')")
+            .enlazar(1, g->id)
+            .ejecutar();
+    }
+    guiones.guardar(*g);
+    const auto ids = versiones(g->id);
+    ASSERT_EQ(ids.size(), 24u);
+    EXPECT_EQ(ids.front(), 2);
+    EXPECT_EQ(ids.back(), 25) << "today's save survives a clock that went back";
+}
+
+TEST_F(GuionesGuardadosTest, RenombrarCambiaFilaYDocumentoSinVersion)
+{
+    const GuionPtr a = Guion::nuevo(QStringLiteral("A"));
+    const GuionPtr b = Guion::nuevo(QStringLiteral("B"));
+    guiones.guardar(*a);
+    guiones.guardar(*b);
+    guiones.renombrar(a->id, QStringLiteral("Ña «nuevo»"));
+    const auto lista = guiones.proyectos();
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].id, a->id);
+    EXPECT_EQ(lista[0].titulo, QStringLiteral("Ña «nuevo»"));
+    EXPECT_EQ(guiones.cargar(a->id)->titulo, QStringLiteral("Ña «nuevo»"));
+    EXPECT_EQ(versiones(a->id).size(), 1u);
+    EXPECT_NO_THROW(guiones.renombrar(QStringLiteral("nadie"), QStringLiteral("x")));
+}
+
+TEST_F(GuionesGuardadosTest, DuplicarGuardaUnaCopiaConIdNuevo)
+{
+    const GuionPtr g = Guion::nuevo(QStringLiteral("Cuento"));
+    guiones.guardar(*g);
+    const QString id = guiones.duplicar(g->id);
+    EXPECT_NE(id, g->id);
+    EXPECT_TRUE(id.startsWith(QStringLiteral("guion-")));
+    const GuionPtr copia = guiones.cargar(id);
+    EXPECT_EQ(copia->titulo, QStringLiteral("Cuento (copia)"));
+    EXPECT_EQ(copia->paneles[0]->id, g->paneles[0]->id);
+    EXPECT_EQ(versiones(id).size(), 1u);
+    try {
+        guiones.duplicar(QStringLiteral("guion-x"));
+        FAIL();
+    } catch (const std::runtime_error &e) {
+        EXPECT_STREQ(e.what(), "No existe el guion guion-x");
+    }
+}
+
+TEST_F(GuionesGuardadosTest, BorrarQuitaFilaYVersiones)
+{
+    const GuionPtr g = Guion::nuevo();
+    guiones.guardar(*g);
+    guiones.guardar(*g);
+    guiones.borrar(g->id);
+    EXPECT_TRUE(guiones.proyectos().empty());
+    EXPECT_TRUE(versiones(g->id).empty());
+    EXPECT_NO_THROW(guiones.borrar(QStringLiteral("nadie")));
+}
+
+TEST_F(GuionesGuardadosTest, ListaFilasDanadasConValoresSeguros)
+{
+    insertarFila("roto", "No JSON", "no es json", "2026-01-03T00:00:00.000");
+    insertarFila("sin-titulo", nullptr, R"({"paneles":[{"id":"p","fondoRuta":"a.svg"}]})", "2026-01-02T00:00:00.000");
+    insertarFila("lista", "Lista", "[1,2]", "2026-01-01T00:00:00.000", std::nullopt);
+    insertarFila("sin-datos", "Nulo", nullptr, "2025-12-31T00:00:00.000");
+    const auto lista = guiones.proyectos();
+    ASSERT_EQ(lista.size(), 4u);
+    EXPECT_EQ(lista[0].id, QStringLiteral("roto"));
+    EXPECT_TRUE(lista[0].fondos.empty());
+    EXPECT_EQ(lista[0].casillas, 6);
+    EXPECT_EQ(lista[1].titulo, QStringLiteral("Guion sin título"));
+    EXPECT_EQ(lista[1].fondos, std::vector<QString>{QStringLiteral("a.svg")});
+    EXPECT_EQ(lista[2].casillas, 0);
+    EXPECT_TRUE(lista[2].fondos.empty());
+    EXPECT_TRUE(lista[3].fondos.empty());
+
+    EXPECT_THROW(guiones.cargar(QStringLiteral("roto")), ErrorLectura);
+    EXPECT_THROW(guiones.cargar(QStringLiteral("lista")), ErrorLectura);
+    EXPECT_THROW(guiones.cargar(QStringLiteral("sin-datos")), ErrorLectura);
+}
+
+TEST_F(GuionesGuardadosTest, ResumenTomaLosSeisPrimerosFondos)
+{
+    GuionPtr nueve = Guion::nuevo()->conDistribucion(3, 3);
+    for (int i = 0; i < 9; ++i)
+        nueve = nueve->conPanel(i, nueve->paneles[i]->copia({.fondoRuta = QStringLiteral("f%1").arg(i)}));
+    GuionPtr cuatro = Guion::nuevo()->conDistribucion(2, 2);
+    cuatro = cuatro->conPanel(1, cuatro->paneles[1]->copia({.fondoRuta = QStringLiteral("b")}));
+    guiones.guardar(*nueve);
+    guiones.guardar(*cuatro);
+    const auto lista = guiones.proyectos();
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].id, cuatro->id);
+    EXPECT_EQ(lista[0].fondos, (std::vector<QString>{"", "b", "", ""}));
+    EXPECT_EQ(lista[0].casillas, 4);
+    EXPECT_EQ(lista[1].fondos.size(), 6u);
+    EXPECT_EQ(lista[1].fondos[5], QStringLiteral("f5"));
+    EXPECT_EQ(lista[1].casillas, 9);
+}
+
+TEST(MarcaTiempo, MilisegundosSiempreMicrosegundosSoloSiHay)
+{
+    using namespace std::chrono;
+    const QRegularExpression forma(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(\d{3})?$)"));
+    const system_clock::time_point base{seconds(1'700'000'000)};
+    const QString exacta = marcaTiempo(base + milliseconds(5));
+    const QString fina = marcaTiempo(base + microseconds(5'007));
+    EXPECT_TRUE(forma.match(exacta).hasMatch()) << exacta.toStdString();
+    EXPECT_TRUE(exacta.endsWith(QStringLiteral(".005")));
+    EXPECT_TRUE(fina.endsWith(QStringLiteral(".005007"))) << fina.toStdString();
+    EXPECT_TRUE(marcaTiempo(base).endsWith(QStringLiteral(":20.000")));
+}

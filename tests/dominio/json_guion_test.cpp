@@ -1,0 +1,143 @@
+#include "dominio/guion.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+GuionPtr leer(const char *texto)
+{
+    return Guion::fromTexto(texto);
+}
+
+GuionPtr guionCompleto()
+{
+    auto capa = std::make_shared<Capa>();
+    capa->id = QStringLiteral("txt-1-0");
+    capa->tipo = TipoCapa::bocadillo;
+    capa->ruta = QStringLiteral("assets/globos/redondo.svg");
+    capa->activoId = QStringLiteral("globo-redondo");
+    capa->x = 0.1;
+    capa->y = 1.0 / 3.0;
+    capa->ancho = 0.56;
+    capa->alto = 0.3472;
+    capa->rotacion = -12.5;
+    capa->voltear = true;
+    capa->z = 4;
+    capa->texto = QStringLiteral("¡Mira! «Luces»\n\"dobles\"");
+    capa->tamTexto = 17;
+    capa->nombre = QStringLiteral("Globo redondo");
+    const GuionPtr g = Guion::nuevo(QStringLiteral("La leyenda"));
+    const PanelPtr p = g->paneles[0]->copia({.fondoRuta = QStringLiteral("assets/escenas/patio.svg"),
+                                             .fondoActivoId = QStringLiteral("esc-patio"),
+                                             .capas = std::vector<CapaPtr>{capa},
+                                             .nota = QStringLiteral("Plano general, día.")});
+    return g->conPanel(0, p)->copia({.sinopsis = QStringLiteral("Niños y un cristal")});
+}
+
+} // namespace
+
+TEST(JsonGuion, EscribeClavesEnOrdenCompactoYRealesConPunto)
+{
+    const GuionPtr g = Guion::nuevo(QStringLiteral("T"))->conDistribucion(1, 1);
+    auto capa = std::make_shared<Capa>();
+    capa->id = QStringLiteral("obj-1");
+    capa->x = 1;
+    const GuionPtr h = g->conPanel(0, g->paneles[0]->copia({.capas = std::vector<CapaPtr>{capa}}));
+    const std::string texto = h->aTexto();
+    const std::string esperado = "{\"id\":\"" + h->id.toStdString()
+        + "\",\"titulo\":\"T\",\"sinopsis\":\"\",\"filas\":1,\"columnas\":1,\"paneles\":[{\"id\":\""
+        + h->paneles[0]->id.toStdString()
+        + "\",\"fondoRuta\":\"\",\"fondoActivoId\":null,\"capas\":[{\"id\":\"obj-1\",\"tipo\":\"objeto\","
+          "\"ruta\":\"\",\"activoId\":null,\"rutaCabeza\":null,\"x\":1.0,\"y\":0.6,\"ancho\":0.25,\"alto\":0.4,"
+          "\"rotacion\":0.0,\"voltear\":false,\"z\":1.0,\"texto\":\"\",\"colorTexto\":4279244060,"
+          "\"tamTexto\":20.0,\"nombre\":\"\"}],\"nota\":\"\"}]}";
+    EXPECT_EQ(texto, esperado);
+}
+
+TEST(JsonGuion, IdaYVueltaDaElMismoValor)
+{
+    const GuionPtr g = guionCompleto();
+    const GuionPtr leido = Guion::fromTexto(g->aTexto());
+    EXPECT_EQ(*leido, *g);
+    EXPECT_EQ(leido->paneles[0]->capas[0]->colorTexto, 4279244060u);
+    EXPECT_EQ(leido->aTexto(), g->aTexto());
+}
+
+TEST(JsonGuion, ObjetoVacioDaUnGuionNuevo)
+{
+    const GuionPtr g = leer("{}");
+    EXPECT_TRUE(g->id.startsWith(QStringLiteral("guion-")));
+    EXPECT_EQ(g->titulo, QStringLiteral("Guion sin título"));
+    EXPECT_EQ(g->sinopsis, QString());
+    EXPECT_EQ(g->filas, 2);
+    EXPECT_EQ(g->columnas, 3);
+    EXPECT_EQ(g->paneles.size(), 6u);
+}
+
+TEST(JsonGuion, ValoresPorDefectoDeCapaYPanel)
+{
+    const GuionPtr g = leer(R"({"filas":1,"columnas":1,"paneles":[{"id":"p","capas":[{"id":"c","tipo":null}]}]})");
+    const Panel &p = *g->paneles[0];
+    EXPECT_EQ(p.fondoRuta, QString());
+    EXPECT_FALSE(p.fondoActivoId);
+    EXPECT_EQ(p.nota, QString());
+    const Capa &c = *p.capas[0];
+    const Capa esperada{.id = QStringLiteral("c")};
+    EXPECT_EQ(c, esperada);
+    EXPECT_EQ(c.x, 0.5);
+    EXPECT_EQ(c.y, 0.6);
+    EXPECT_EQ(c.tamTexto, 20.0);
+    EXPECT_EQ(c.colorTexto, 0xFF10151Cu);
+}
+
+TEST(JsonGuion, ReparaLaCantidadDePaneles)
+{
+    const char *cuatro = R"({"filas":2,"columnas":3,"paneles":[{"id":"a"},{"id":"b"},{"id":"c"},{"id":"d"}]})";
+    const GuionPtr g = leer(cuatro);
+    ASSERT_EQ(g->paneles.size(), 6u);
+    EXPECT_EQ(g->paneles[3]->id, QStringLiteral("d"));
+    EXPECT_TRUE(g->paneles[4]->id.startsWith(QStringLiteral("pnl-")));
+
+    const char *ocho = R"({"filas":2,"columnas":3,"paneles":[{"id":"a"},{"id":"b"},{"id":"c"},{"id":"d"},
+        {"id":"e"},{"id":"f"},{"id":"g"},{"id":"h"}]})";
+    const GuionPtr h = leer(ocho);
+    ASSERT_EQ(h->paneles.size(), 6u);
+    EXPECT_EQ(h->paneles[5]->id, QStringLiteral("f"));
+}
+
+TEST(JsonGuion, NumerosSeLeenComoPideCadaCampo)
+{
+    const GuionPtr g = leer(R"({"filas":2.9,"columnas":-0.5,"paneles":[]})");
+    EXPECT_EQ(g->filas, 2);
+    EXPECT_EQ(g->columnas, 0);
+    EXPECT_TRUE(g->paneles.empty());
+
+    const GuionPtr h = leer(R"({"filas":1,"columnas":1,"paneles":[{"id":"p","capas":[
+        {"id":"c","x":1,"colorTexto":4294901760.7,"tipo":"Personaje"}]}]})");
+    const Capa &c = *h->paneles[0]->capas[0];
+    EXPECT_EQ(c.x, 1.0);
+    EXPECT_EQ(c.colorTexto, 0xFFFF0000u);
+    EXPECT_EQ(c.tipo, TipoCapa::objeto);
+}
+
+TEST(JsonGuion, DocumentosRotosFallanConErrorDeLectura)
+{
+    const char *casos[] = {
+        R"({"paneles":[{"capas":[]}]})",
+        R"({"paneles":[{"id":"p","capas":[{"tipo":"objeto"}]}]})",
+        R"({"paneles":[{"id":"p","capas":[{"id":"c","x":"0.5"}]}]})",
+        R"({"paneles":[{"id":"p","capas":[{"id":"c","voltear":1}]}]})",
+        R"({"paneles":[7]})",
+        R"({"paneles":{"id":"p"}})",
+        R"({"titulo":3})",
+        R"({"filas":"2"})",
+        R"({"filas":1e300})",
+        R"({"filas":100000,"columnas":100000})",
+        R"({"paneles":[{"id":"p","capas":[{"id":"c"},"capa"]}]})",
+        R"([1,2,3])",
+        R"(no es json)",
+        R"({"titulo":"a")",
+    };
+    for (const char *texto : casos)
+        EXPECT_THROW(leer(texto), ErrorLectura) << texto;
+}
