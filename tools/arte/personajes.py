@@ -36,8 +36,8 @@ POSTURAS = {
                pierna_d=(12, 6), mano_i="abierta", mano_d="abierta",
                # con la cabeza grande de los niños los brazos se abren más
                nino=dict(brazo_i=(112, 138), brazo_d=(112, 138))),
-    "05": dict(nombre="señalando", brazo_i=(10, 6), brazo_d=(48, 62), pierna_i=(6, 2),
-               pierna_d=(6, 2), mano_d="indice"),
+    "05": dict(nombre="señalando", brazo_i=(10, 6), brazo_d=(22, 100), pierna_i=(6, 2),
+               pierna_d=(6, 2), mano_d="indice", nino=dict(brazo_d=(75, 95))),
     "06": dict(nombre="sentado", brazo_i=(8, -30), brazo_d=(8, -30), sentado=True),
     "07": dict(nombre="leyendo un libro", brazo_i=(12, -78), brazo_d=(12, -78), pierna_i=(4, 2),
                pierna_d=(4, 2), libro=True),
