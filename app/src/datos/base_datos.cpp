@@ -1,6 +1,8 @@
 #include "datos/base_datos.h"
 
+#include "datos/consultas_activos.h"
 #include "datos/guiones_guardados.h"
+#include "datos/importador_catalogo.h"
 
 BaseDatos::BaseDatos(QString carpeta)
     : almacen_(std::make_unique<Almacen>(std::move(carpeta)))
@@ -53,4 +55,29 @@ QFuture<QString> BaseDatos::duplicar(QString id)
 QFuture<void> BaseDatos::borrar(QString id)
 {
     return ejecutar([id](Almacen &a) { GuionesGuardados(a.abrir()).borrar(id); });
+}
+
+QFuture<int> BaseDatos::sincronizarCatalogo()
+{
+    return ejecutar([](Almacen &a) { return ImportadorCatalogo(a.abrir()).sincronizar(); });
+}
+
+QFuture<std::vector<Activo>> BaseDatos::activos(QString tipo, QString q, int limite)
+{
+    return ejecutar([tipo, q, limite](Almacen &a) { return ConsultasActivos(a.abrir()).activos(tipo, q, limite); });
+}
+
+QFuture<QStringList> BaseDatos::categorias(QString tipo)
+{
+    return ejecutar([tipo](Almacen &a) { return ConsultasActivos(a.abrir()).categorias(tipo); });
+}
+
+QFuture<int> BaseDatos::totalActivos()
+{
+    return ejecutar([](Almacen &a) { return ConsultasActivos(a.abrir()).totalActivos(); });
+}
+
+QFuture<CabezasPorGrupo> BaseDatos::cabezasPorGrupo()
+{
+    return ejecutar([](Almacen &a) { return ConsultasActivos(a.abrir()).cabezasPorGrupo(); });
 }

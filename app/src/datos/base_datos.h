@@ -1,11 +1,16 @@
 #pragma once
 
+#include "datos/activo.h"
 #include "datos/almacen.h"
+#include "datos/cabezas.h"
 #include "datos/resumen_proyecto.h"
 #include "datos/trabajador.h"
 #include "dominio/guion.h"
 
 #include <QFuture>
+#include <QStringList>
+
+#include <vector>
 
 // The application's one gateway to its database. Every operation runs on a
 // single worker thread that owns the connection, in the order it was called;
@@ -31,6 +36,14 @@ public:
     QFuture<void> renombrar(QString id, QString titulo);
     QFuture<QString> duplicar(QString id);
     QFuture<void> borrar(QString id);
+
+    // Indexes the art pack below the resources root (recursos.h); the number of
+    // pieces written. Entries with wrong types or unsafe paths are skipped.
+    QFuture<int> sincronizarCatalogo();
+    QFuture<std::vector<Activo>> activos(QString tipo, QString q = {}, int limite = 400);
+    QFuture<QStringList> categorias(QString tipo);
+    QFuture<int> totalActivos();
+    QFuture<CabezasPorGrupo> cabezasPorGrupo();
 
     // Runs f(Almacen &) on the worker, after every call made before it.
     template<typename F>

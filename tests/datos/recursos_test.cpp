@@ -1,0 +1,88 @@
+#include "datos/recursos.h"
+
+#include "carpeta_temporal.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+class RecursosTest : public ::testing::Test
+{
+protected:
+    RecursosTest()
+    {
+        raiz.escribir(QStringLiteral("assets/catalogo.json"), "[]");
+        raiz.escribir(QStringLiteral("assets/escenas/patio.svg"), "<svg/>");
+        fuera.escribir(QStringLiteral("secreto.svg"), "<svg/>");
+        fijarRaizRecursos(raiz.ruta());
+    }
+    ~RecursosTest() override { fijarRaizRecursos({}); }
+
+    QString canonica(const QString &relativa) const
+    {
+        return QFileInfo(raiz.archivo(relativa)).canonicalFilePath();
+    }
+
+    CarpetaTemporal raiz;
+    CarpetaTemporal fuera;
+};
+
+} // namespace
+
+TEST(Recursos, RaizPorDefectoJuntoAlEjecutable)
+{
+    fijarRaizRecursos({});
+    EXPECT_EQ(raizRecursos(), QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
+    fijarRaizRecursos(QStringLiteral("/otra"));
+    EXPECT_EQ(raizRecursos(), QStringLiteral("/otra"));
+    fijarRaizRecursos({});
+}
+
+TEST_F(RecursosTest, ResuelveUnArchivoDeLaRaiz)
+{
+    EXPECT_EQ(resolverRecurso(QStringLiteral("assets/catalogo.json")), canonica(QStringLiteral("assets/catalogo.json")));
+    EXPECT_EQ(resolverRecurso(QStringLiteral("assets/escenas/patio.svg")),
+              canonica(QStringLiteral("assets/escenas/patio.svg")));
+    EXPECT_EQ(leerRecurso(QStringLiteral("assets/catalogo.json")), QByteArray("[]"));
+}
+
+TEST_F(RecursosTest, RechazaRutasInseguras)
+{
+    for (const char *ruta : {"", "/etc/passwd", "../secreto.svg", "assets/../assets/catalogo.json", "assets/..",
+                             "assets\\catalogo.json", "C:/assets/catalogo.json", "c:assets/catalogo.json",
+                             "file:assets/catalogo.json", "assets", "assets/escenas", "assets/no-existe.svg"}) {
+        EXPECT_FALSE(resolverRecurso(QString::fromUtf8(ruta))) << ruta;
+        EXPECT_FALSE(leerRecurso(QString::fromUtf8(ruta))) << ruta;
+    }
+    EXPECT_FALSE(rutaRecursoValida(QStringLiteral("assets/a") + QChar(0) + QStringLiteral("b.svg")));
+    EXPECT_TRUE(rutaRecursoValida(QStringLiteral("assets/no-existe.svg")));
+}
+
+TEST_F(RecursosTest, EnlacesQueSalenDeLaRaizNoSeAbren)
+{
+    const QString secreto = fuera.archivo(QStringLiteral("secreto.svg"));
+    ASSERT_TRUE(QFile::link(secreto, raiz.archivo(QStringLiteral("assets/enlace.svg"))));
+    ASSERT_TRUE(QFile::link(fuera.ruta(), raiz.archivo(QStringLiteral("assets/carpeta"))));
+    ASSERT_TRUE(QFile::link(raiz.archivo(QStringLiteral("assets/escenas/patio.svg")),
+                            raiz.archivo(QStringLiteral("assets/dentro.svg"))));
+    EXPECT_FALSE(resolverRecurso(QStringLiteral("assets/enlace.svg")));
+    EXPECT_FALSE(resolverRecurso(QStringLiteral("assets/carpeta/secreto.svg")));
+    EXPECT_FALSE(leerRecurso(QStringLiteral("assets/carpeta/secreto.svg")));
+    EXPECT_EQ(resolverRecurso(QStringLiteral("assets/dentro.svg")), canonica(QStringLiteral("assets/escenas/patio.svg")));
+}
+
+TEST_F(RecursosTest, UnaRaizEnlazadaSigueSiendoLaRaiz)
+{
+    CarpetaTemporal otra;
+    const QString enlace = otra.archivo(QStringLiteral("data"));
+    ASSERT_TRUE(QFile::link(raiz.ruta(), enlace));
+    fijarRaizRecursos(enlace);
+    EXPECT_EQ(resolverRecurso(QStringLiteral("assets/catalogo.json")), canonica(QStringLiteral("assets/catalogo.json")));
+    fijarRaizRecursos(raiz.archivo(QStringLiteral("no-existe")));
+    EXPECT_FALSE(resolverRecurso(QStringLiteral("assets/catalogo.json")));
+}
