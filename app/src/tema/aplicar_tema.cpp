@@ -1,0 +1,102 @@
+#include "tema/aplicar_tema.h"
+
+#include "tema/estilo_zorbalin.h"
+#include "tema/hoja_estilo.h"
+#include "tema/tema.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPointer>
+
+#include <optional>
+
+namespace {
+
+std::optional<QPalette> &paletaOriginal()
+{
+    static std::optional<QPalette> paleta;
+    return paleta;
+}
+
+// Segoe UI exists only on Windows; elsewhere the nearest common sans-serif
+// families stand in under its name, so every font request can keep it.
+void sustituirFamilia(const QString &familia)
+{
+    if (QFontDatabase::families().contains(familia) || !QFont::substitutes(familia).isEmpty())
+        return;
+    QFont::insertSubstitutions(familia, {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"),
+                                         QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+}
+
+void fijarEstilo(QApplication &app, const Tema &tema)
+{
+    static QPointer<EstiloZorbalin> estilo;
+    if (!estilo) {
+        estilo = new EstiloZorbalin;
+        app.setStyle(estilo); // the application owns it from here
+    }
+    estilo->fijarRetardoAyuda(tema.retardoAyudaMs);
+}
+
+void fijarLetra(QApplication &app, const Tema &tema)
+{
+    sustituirFamilia(tema.familiaLetra);
+    QFont letra(tema.familiaLetra);
+    letra.setPixelSize(tema.tamLetra);
+    if (app.font() != letra)
+        app.setFont(letra);
+}
+
+} // namespace
+
+QPalette paletaDe(const Tema &tema)
+{
+    const Colores &c = tema.colores;
+    QPalette p;
+    const auto fijar = [&p](QPalette::ColorRole rol, const QColor &color) { p.setColor(rol, color); };
+    fijar(QPalette::Window, c.superficie);
+    fijar(QPalette::WindowText, c.sobreSuperficie);
+    fijar(QPalette::Base, tema.tarjeta.relleno);
+    fijar(QPalette::AlternateBase, c.contenedorSuperficieMaximo);
+    fijar(QPalette::Text, c.sobreSuperficie);
+    fijar(QPalette::PlaceholderText, c.sobreSuperficieVariante);
+    fijar(QPalette::Button, c.contenedorSuperficieMaximo);
+    fijar(QPalette::ButtonText, c.sobreSuperficie);
+    fijar(QPalette::BrightText, c.error);
+    fijar(QPalette::Highlight, c.primario);
+    fijar(QPalette::HighlightedText, c.sobrePrimario);
+    fijar(QPalette::Link, c.primario);
+    fijar(QPalette::LinkVisited, c.terciario);
+    fijar(QPalette::ToolTipBase, c.superficieInversa);
+    fijar(QPalette::ToolTipText, c.sobreSuperficieInversa);
+    // Fusion shades frames and bevels from these.
+    fijar(QPalette::Light, c.superficie.lighter(110));
+    fijar(QPalette::Midlight, c.contornoVariante);
+    fijar(QPalette::Mid, c.contorno);
+    fijar(QPalette::Dark, c.contorno.darker(130));
+    fijar(QPalette::Shadow, QColor(0, 0, 0, 90));
+    QColor apagado = c.sobreSuperficie;
+    apagado.setAlphaF(0.38);
+    for (QPalette::ColorRole rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, rol, apagado);
+    return p;
+}
+
+void aplicarTema(QApplication &app, const Tema &tema)
+{
+    if (!paletaOriginal())
+        paletaOriginal() = app.palette();
+    fijarEstilo(app, tema);
+    fijarLetra(app, tema);
+    const QPalette paleta = paletaDe(tema);
+    if (app.palette() != paleta)
+        app.setPalette(paleta);
+    const QString hoja = hojaEstilo(tema);
+    if (app.styleSheet() != hoja)
+        app.setStyleSheet(hoja);
+}
+
+QPalette paletaSistema()
+{
+    return paletaOriginal().value_or(QGuiApplication::palette());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPalette>
+
+class QApplication;
+struct Tema;
+
+// The palette made from the theme's colour roles.
+QPalette paletaDe(const Tema &tema);
+
+// Puts the theme in force for the whole application: Fusion style with the
+// theme's tooltip delay, the font ("Segoe UI", or a close system sans-serif
+// where it is missing), the palette and the one style sheet. Cheap when the
+// theme did not change; a changed theme repolishes every widget, which is fast
+// enough for the frames of a 200 ms change on a page of normal size.
+void aplicarTema(QApplication &app, const Tema &tema);
+
+// The application palette as it was before the first aplicarTema: what the
+// platform offers, for telling whether the system is dark.
+QPalette paletaSistema();

@@ -1,0 +1,71 @@
+#include "tema/iconos.h"
+
+#include "datos/recursos.h"
+
+#include <QFontDatabase>
+#include <QIconEngine>
+#include <QPainter>
+
+namespace {
+
+class MotorGlifo : public QIconEngine
+{
+public:
+    MotorGlifo(QString familia, QString nombre, QColor color, int tamano)
+        : familia_(std::move(familia)), nombre_(std::move(nombre)), color_(color), tamano_(tamano)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &caja, QIcon::Mode modo, QIcon::State) override
+    {
+        QFont letra(familia_);
+        letra.setPixelSize(qMin(caja.width(), caja.height()));
+        letra.setStyleStrategy(QFont::PreferAntialias);
+        QColor color = color_;
+        if (modo == QIcon::Disabled)
+            color.setAlphaF(color.alphaF() * 0.38);
+        painter->save();
+        painter->setFont(letra);
+        painter->setPen(color);
+        painter->drawText(caja, Qt::AlignCenter, nombre_);
+        painter->restore();
+    }
+
+    QSize actualSize(const QSize &pedido, QIcon::Mode, QIcon::State) override
+    {
+        const int lado = qMin(tamano_, qMin(pedido.width(), pedido.height()));
+        return {lado, lado};
+    }
+
+    QIconEngine *clone() const override { return new MotorGlifo(*this); }
+
+private:
+    QString familia_;
+    QString nombre_;
+    QColor color_;
+    int tamano_;
+};
+
+} // namespace
+
+QString familiaIconos()
+{
+    static QString familia;
+    if (familia.isEmpty()) {
+        // A failed load is tried again later: tests and the host may fix the root afterwards.
+        const std::optional<QString> archivo = resolverRecurso(QStringLiteral("fonts/MaterialIcons-Regular.ttf"));
+        const int id = archivo ? QFontDatabase::addApplicationFont(*archivo) : -1;
+        const QStringList familias = QFontDatabase::applicationFontFamilies(id);
+        if (!familias.isEmpty())
+            familia = familias.first();
+    }
+    return familia;
+}
+
+QIcon icono(const QString &nombre, const QColor &color, int tamano)
+{
+    const QString familia = familiaIconos();
+    if (familia.isEmpty() || nombre.isEmpty())
+        return {};
+    return QIcon(new MotorGlifo(familia, nombre, color, tamano));
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+#include <unordered_map>
+
+class QPainter;
+class QSvgRenderer;
+
+// How a drawing meets its box.
+enum class ModoSvg {
+    cubrir,  // proportions kept, fills the whole box, centred, overflow cut off
+    estirar, // fills the box exactly, proportions not kept
+    ajustar, // proportions kept, whole drawing inside the box, centred
+};
+
+// The one SVG service of the application: every screen draws art through it.
+// Files are named by resource paths ("assets/escenas/patio.svg") and opened
+// only when they resolve inside the resources root. Each file is parsed once;
+// each (file, pixel size, mode) is rasterised once while it stays in the cache.
+// A file that is missing, unreadable, invalid or outside the root draws a
+// neutral placeholder instead. QSvgRenderer is not thread-safe, so the
+// service belongs to the UI thread.
+class RenderizadorSvg
+{
+public:
+    static RenderizadorSvg &instancia();
+
+    // Draws the art in the box at the pixel density of the painter's device
+    // and transformation, from the cache when it can.
+    void dibujar(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo);
+    // The art as an image of tamano logical pixels at the given pixel ratio.
+    QImage imagen(const QString &ruta, QSize tamano, qreal razonPixel, ModoSvg modo);
+
+    // The rectangle the drawing takes for a box: what cubrir, estirar and
+    // ajustar mean in geometry. An empty natural size gives the box.
+    static QRectF destino(const QSizeF &natural, const QRectF &caja, ModoSvg modo);
+
+    // Whether the file parses as SVG (through the same resolver as drawing).
+    bool valido(const QString &ruta);
+
+    // For benchmarks that compare cached and uncached frames.
+    void fijarCacheActiva(bool activa);
+    bool cacheActiva() const { return cacheActiva_; }
+    // Images made since start (placeholders included): a test of the cache.
+    quint64 rasterizaciones() const { return rasterizaciones_; }
+    // Forgets parsed files and images, for instance when the resources root moves.
+    void vaciar();
+
+private:
+    RenderizadorSvg();
+    ~RenderizadorSvg();
+
+    QSvgRenderer *renderer(const QString &ruta);
+    QImage rasterizar(const QString &ruta, QSize pixeles, ModoSvg modo);
+
+    std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers_; // null: not drawable
+    QCache<QString, QImage> imagenes_;
+    bool cacheActiva_ = true;
+    quint64 rasterizaciones_ = 0;
+};
