@@ -1,14 +1,13 @@
 #include "datos/base_datos.h"
 
 #include "carpeta_temporal.h"
+#include "esperar.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoroFuture>
 #include <QCoroTask>
-#include <QEventLoop>
 #include <QFile>
-#include <QTimer>
 
 namespace {
 
@@ -25,16 +24,6 @@ QCoro::Task<void> tituloEnOrden(BaseDatos &db, GuionPtr g, std::vector<QString> 
     } catch (const std::runtime_error &e) {
         pasos->push_back(QString::fromUtf8(e.what()));
     }
-}
-
-void esperar(const QCoro::Task<void> &tarea)
-{
-    QEventLoop bucle;
-    QTimer tope;
-    QObject::connect(&tope, &QTimer::timeout, &bucle, &QEventLoop::quit);
-    tope.start(10000);
-    while (!tarea.isReady() && tope.isActive())
-        bucle.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace

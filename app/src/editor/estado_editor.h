@@ -1,0 +1,131 @@
+#pragma once
+
+#include "datos/base_datos.h"
+#include "datos/cabezas.h"
+#include "dominio/guion.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+// Where art dropped on the board lands; absent values fall back to the
+// selected panel and the kind's default place.
+struct Colocacion
+{
+    std::optional<int> panel{};
+    std::optional<double> fx{};
+    std::optional<double> fy{};
+};
+
+// A position set from the inspector; an absent coordinate keeps its value.
+struct Posicion
+{
+    std::optional<double> x{};
+    std::optional<double> y{};
+};
+
+// The storyboard being edited, its selection, undo history and autosave.
+// Views read it through the getters, call its operations and rebuild on
+// cambiado(), which reaches listeners synchronously in connection order.
+class EstadoEditor : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::size_t kMaximoDeshacer = 80;
+    static constexpr int kEsperaTrasCambioMs = 900;
+    static constexpr int kEsperaTrasHistorialMs = 600;
+
+    using CambioGuion = std::function<GuionPtr(const Guion &)>;
+    using CambioCapa = std::function<CapaPtr(const Capa &)>;
+
+    explicit EstadoEditor(BaseDatos &baseDatos = BaseDatos::instancia(), QObject *parent = nullptr);
+
+    BaseDatos &baseDatos() const { return baseDatos_; }
+    const GuionPtr &guion() const { return guion_; }
+    int panelSeleccionado() const { return panelSeleccionado_; }
+    const std::optional<QString> &capaSeleccionadaId() const { return capaSeleccionadaId_; }
+    const std::optional<QString> &capaEnEdicion() const { return capaEnEdicion_; }
+    const CabezasPorGrupo &mapaCabezas() const { return mapaCabezas_; }
+    const std::deque<GuionPtr> &pilaDeshacer() const { return pilaDeshacer_; }
+    const std::deque<GuionPtr> &pilaRehacer() const { return pilaRehacer_; }
+    // Active while an autosave is pending.
+    const QTimer &temporizadorGuardado() const { return temporizador_; }
+    const std::optional<QDateTime> &ultimoGuardado() const { return ultimoGuardado_; }
+    bool sucio() const { return sucio_; }
+
+    const PanelPtr &panelActivo() const;
+    CapaPtr capaSeleccionada() const;
+    bool puedeDeshacer() const { return !pilaDeshacer_.empty(); }
+    bool puedeRehacer() const { return !pilaRehacer_.empty(); }
+    static CapaPtr capaEn(const Panel &panel, const std::optional<QString> &id);
+
+    QCoro::Task<void> abrir(GuionPtr g);
+    QCoro::Task<void> guardar();
+    QCoro::Task<void> guardarAhora();
+    void capturaHistorial();
+    void deshacer();
+    void rehacer();
+    void dispose();
+
+    void anadirActivo(const Activo &activo, Colocacion donde = {});
+    void ponerFondo(const Activo &activo, std::optional<int> panel = std::nullopt);
+    void quitarFondo();
+    void eliminarCapa(const QString &id);
+    void duplicarCapa(const QString &id);
+    void ordenarZ(const QString &id, bool alFrente);
+    static double topeZ(const Panel &panel);
+    void moverCapa(const QString &id, double dx, double dy);
+    void escalarCapa(const QString &id, double factor);
+    void setPosicion(const QString &id, Posicion posicion);
+    void setTamano(const QString &id, double alto, double ancho);
+    void setRotacion(const QString &id, double grados);
+    void setVoltear(const QString &id, bool voltear);
+    void setTamTexto(const QString &id, double tam);
+    void setColorTexto(const QString &id, quint32 color);
+    void setExpresion(const QString &id, const QString &expresion);
+    QStringList expresionesDe(const Capa &capa) const;
+    static QString grupoDe(const Capa &capa);
+    void empezarEdicionTexto(const QString &id);
+    void setTextoVivo(const QString &id, const QString &texto);
+    void terminarEdicionTexto();
+    void cambiarTitulo(const QString &titulo);
+    void cambiarSinopsis(const QString &sinopsis);
+    void cambiarNota(int indice, const QString &nota);
+    void cambiarDistribucion(int filas, int columnas);
+    void seleccionarPanel(int indice);
+    void seleccionarCapa(const std::optional<QString> &id);
+
+signals:
+    void cambiado();
+
+private:
+    void registrarPaso();
+    void _mutar(const CambioGuion &cambio);
+    void _marcarSucio();
+    void _postHistorial();
+    void _capa(const QString &id, const CambioCapa &cambio, bool historial = true);
+    QCoro::Task<void> autoguardar();
+    void limitarPanelSeleccionado();
+
+    BaseDatos &baseDatos_;
+    GuionPtr guion_;
+    int panelSeleccionado_ = 0;
+    std::optional<QString> capaSeleccionadaId_{};
+    std::optional<QString> capaEnEdicion_{};
+    CabezasPorGrupo mapaCabezas_{};
+    std::deque<GuionPtr> pilaDeshacer_{};
+    std::deque<GuionPtr> pilaRehacer_{};
+    QTimer temporizador_;
+    std::optional<QDateTime> ultimoGuardado_{};
+    bool sucio_ = false;
+    // Counts every change that makes the state dirty, so that a write can tell
+    // whether the storyboard moved on while it was running.
+    quint64 cambios_ = 0;
+};

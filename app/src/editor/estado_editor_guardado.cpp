@@ -1,0 +1,61 @@
+#include "editor/estado_editor.h"
+
+#include <QCoroFuture>
+#include <QPointer>
+
+#include <stdexcept>
+
+QCoro::Task<void> EstadoEditor::abrir(GuionPtr g)
+{
+    if (!g)
+        throw std::invalid_argument("No hay guion que abrir");
+    // Only a stored document with 0 rows or columns has no panels; every editing
+    // operation works on a selected panel, so such a board opens with one row or column.
+    if (g->paneles.empty())
+        g = g->conDistribucion(std::max(1, g->filas), std::max(1, g->columnas));
+    guion_ = std::move(g);
+    panelSeleccionado_ = 0;
+    capaSeleccionadaId_.reset();
+    capaEnEdicion_.reset();
+    pilaDeshacer_.clear();
+    pilaRehacer_.clear();
+    const QPointer<EstadoEditor> vivo(this);
+    CabezasPorGrupo cabezas = co_await baseDatos_.cabezasPorGrupo();
+    if (!vivo)
+        co_return;
+    mapaCabezas_ = std::move(cabezas);
+    emit cambiado();
+}
+
+QCoro::Task<void> EstadoEditor::guardar()
+{
+    if (!sucio_)
+        co_return;
+    const QPointer<EstadoEditor> vivo(this);
+    const quint64 cambiosEscritos = cambios_;
+    co_await baseDatos_.guardar(guion_);
+    if (!vivo)
+        co_return;
+    // A change made during the write stays dirty: its restarted timer writes it.
+    if (cambios_ == cambiosEscritos)
+        sucio_ = false;
+    ultimoGuardado_ = QDateTime::currentDateTime();
+    emit cambiado();
+}
+
+QCoro::Task<void> EstadoEditor::guardarAhora()
+{
+    temporizador_.stop();
+    sucio_ = true;
+    co_await guardar();
+}
+
+QCoro::Task<void> EstadoEditor::autoguardar()
+{
+    // Nobody waits for a timer's save. A failed write leaves the state dirty,
+    // so the next change or explicit save writes again.
+    try {
+        co_await guardar();
+    } catch (...) {
+    }
+}

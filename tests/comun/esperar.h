@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <exception>
+#include <functional>
+
+// Runs the event loop, as the UI would, until the condition holds or ten
+// seconds pass; a hung wait fails the test instead of blocking the run.
+inline void esperarHasta(const std::function<bool()> &listo)
+{
+    QEventLoop bucle;
+    QTimer tope;
+    QObject::connect(&tope, &QTimer::timeout, &bucle, &QEventLoop::quit);
+    tope.start(10000);
+    while (!listo() && tope.isActive())
+        bucle.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+template<typename T>
+void esperar(const QCoro::Task<T> &tarea)
+{
+    esperarHasta([&tarea] { return tarea.isReady(); });
+}
+
+namespace detalle_esperar {
+
+inline QCoro::Task<void> capturar(QCoro::Task<void> tarea, std::exception_ptr *error)
+{
+    try {
+        co_await tarea;
+    } catch (...) {
+        *error = std::current_exception();
+    }
+}
+
+} // namespace detalle_esperar
+
+// Waits for the task and hands back what it threw; null when it succeeded.
+inline std::exception_ptr esperarError(QCoro::Task<void> tarea)
+{
+    std::exception_ptr error;
+    const QCoro::Task<void> envoltura = detalle_esperar::capturar(std::move(tarea), &error);
+    esperar(envoltura);
+    return error;
+}
