@@ -1,0 +1,129 @@
+#include "inicio/bienvenida.h"
+
+#include "inicio/boton_accion.h"
+#include "inicio/fuente.h"
+#include "tema/iconos.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+constexpr int kAnchoMaximo = 560;
+constexpr int kMargen = 28;
+constexpr int kHuecoBaldosas = 10;
+constexpr int kHuecoBotones = 10;
+constexpr int kIcono = 34;
+
+QString parrafo(int total)
+{
+    const QString texto =
+        total > 0 ? QStringLiteral("Arrastra escenas, personajes y bocadillos al tablero. Todo se guarda en este "
+                                   "equipo: no hace falta cuenta ni internet.")
+                  : QStringLiteral("La biblioteca de arte no se encontró en esta instalación. Puedes crear el guion "
+                                   "y añadir el arte después.");
+    return QStringLiteral("<p style=\"line-height: 145%\">%1</p>").arg(texto.toHtmlEscaped());
+}
+} // namespace
+
+Bienvenida::Bienvenida(const Tema &tema, QWidget *parent)
+    : QWidget(parent)
+    , tema_(tema)
+    , bloque_(new QWidget(this))
+    , parrafo_(new QLabel(bloque_))
+    , crear_(new BotonAccion(QStringLiteral("Crear mi primer guion"), QStringLiteral("add"), 18,
+                             BotonAccion::Estilo::relleno, tema, bloque_))
+    , verEjemplo_(new BotonAccion(QStringLiteral("Ver el ejemplo"), QStringLiteral("auto_awesome"), 17,
+                                  BotonAccion::Estilo::contorno, tema, bloque_))
+    , botones_(new QBoxLayout(QBoxLayout::LeftToRight))
+{
+    auto *filaBaldosas = new QHBoxLayout;
+    filaBaldosas->setSpacing(kHuecoBaldosas);
+    for (const char *nombre : {"landscape", "groups", "chat_bubble"}) {
+        auto *baldosa = new QLabel(bloque_);
+        baldosa->setObjectName(QString::fromLatin1(nombre));
+        baldosa->setAlignment(Qt::AlignCenter);
+        baldosas_.push_back(baldosa);
+        filaBaldosas->addWidget(baldosa, 1);
+    }
+
+    auto *titulo = new QLabel(QStringLiteral("Cuenta tu historia en seis viñetas"), bloque_);
+    titulo->setFont(fuentePx(titulo, 24, 700));
+    titulo->setAlignment(Qt::AlignCenter);
+    titulo->setWordWrap(true);
+
+    parrafo_->setProperty("tono", QStringLiteral("tenue"));
+    parrafo_->setAlignment(Qt::AlignCenter);
+    parrafo_->setWordWrap(true);
+    parrafo_->setTextFormat(Qt::RichText);
+
+    botones_->setSpacing(kHuecoBotones);
+    botones_->addStretch();
+    botones_->addWidget(crear_, 0, Qt::AlignHCenter);
+    botones_->addWidget(verEjemplo_, 0, Qt::AlignHCenter);
+    botones_->addStretch();
+    connect(crear_, &QPushButton::clicked, this, &Bienvenida::nuevo);
+    connect(verEjemplo_, &QPushButton::clicked, this, &Bienvenida::ejemplo);
+
+    auto *columna = new QVBoxLayout(bloque_);
+    columna->setContentsMargins(kMargen, kMargen, kMargen, kMargen);
+    columna->setSpacing(0);
+    columna->addLayout(filaBaldosas);
+    columna->addSpacing(26);
+    columna->addWidget(titulo);
+    columna->addSpacing(10);
+    columna->addWidget(parrafo_);
+    columna->addSpacing(22);
+    columna->addLayout(botones_);
+
+    auto *centro = new QVBoxLayout(this);
+    centro->addStretch();
+    centro->addWidget(bloque_, 0, Qt::AlignHCenter);
+    centro->addStretch();
+
+    setTotalActivos(0);
+    setTema(tema);
+}
+
+void Bienvenida::setTema(const Tema &tema)
+{
+    tema_ = tema;
+    crear_->setTema(tema);
+    verEjemplo_->setTema(tema);
+    _pintarBaldosas();
+}
+
+void Bienvenida::setTotalActivos(int total)
+{
+    parrafo_->setText(parrafo(total));
+}
+
+void Bienvenida::_pintarBaldosas()
+{
+    const Colores &c = tema_.colores;
+    for (QLabel *baldosa : baldosas_) {
+        baldosa->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid %2; border-radius: 10px;")
+                                   .arg(c.contenedorSuperficieMaximo.name(), c.contornoVariante.name()));
+        // The icon is faded into its own pixmap: a label has no opacity of its own.
+        const qreal ratio = devicePixelRatioF();
+        QPixmap tenue(QSize(kIcono, kIcono) * ratio);
+        tenue.setDevicePixelRatio(ratio);
+        tenue.fill(Qt::transparent);
+        QPainter p(&tenue);
+        p.setOpacity(0.45);
+        icono(baldosa->objectName(), c.sobreSuperficieVariante, kIcono).paint(&p, QRect(0, 0, kIcono, kIcono));
+        p.end();
+        baldosa->setPixmap(tenue);
+    }
+}
+
+void Bienvenida::resizeEvent(QResizeEvent *)
+{
+    const int interior = std::max(std::min(width(), kAnchoMaximo) - 2 * kMargen, 0);
+    bloque_->setFixedWidth(interior + 2 * kMargen);
+    const int anchoBaldosa = (interior - 2 * kHuecoBaldosas) / 3;
+    for (QLabel *baldosa : baldosas_)
+        baldosa->setFixedHeight(anchoBaldosa * 3 / 4);
+    const bool caben = crear_->sizeHint().width() + kHuecoBotones + verEjemplo_->sizeHint().width() <= interior;
+    botones_->setDirection(caben ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tema/tema.h"
+
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+// The top of the home page: the badge and name of the program, the size of
+// the art library and the button that switches between light and dark.
+class Cabecera : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kAlto = 68;
+
+    Cabecera(const Tema &tema, QWidget *parent = nullptr);
+
+    void setTema(const Tema &tema);
+    void setTotalActivos(int total);
+    QToolButton *botonTema() const { return botonTema_; }
+
+signals:
+    void cambiarTema();
+
+private:
+    void _pintarChip();
+
+    Tema tema_;
+    int total_ = 0;
+    QLabel *insignia_;
+    QLabel *subtitulo_;
+    QWidget *chip_;
+    QLabel *iconoChip_;
+    QLabel *textoChip_;
+    QToolButton *botonTema_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tema/tema.h"
+
+#include <QString>
+#include <QWidget>
+
+// One cell of a card's miniature: the scene of a panel, or a placeholder
+// when the panel has none.
+class Celda : public QWidget
+{
+    Q_OBJECT
+public:
+    Celda(const Tema &tema, QWidget *parent = nullptr);
+
+    void setRuta(const QString &ruta);
+    const QString &ruta() const { return ruta_; }
+    void setTema(const Tema &tema);
+
+protected:
+    void paintEvent(QPaintEvent *evento) override;
+
+private:
+    Tema tema_;
+    QString ruta_;
+};

@@ -1,0 +1,44 @@
+#include "inicio/dialogo_accion.h"
+
+#include "inicio/fuente.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+DialogoAccion::DialogoAccion(const QString &encabezado, QWidget *contenido, const QString &confirmar, Tono tono,
+                             const Tema &tema, QWidget *parent)
+    : QDialog(parent)
+    , cancelar_(new QPushButton(QStringLiteral("Cancelar"), this))
+    , confirmar_(new QPushButton(confirmar, this))
+{
+    setWindowTitle(encabezado);
+    auto *titulo = new QLabel(encabezado, this);
+    titulo->setFont(fuentePx(titulo, 22, 600));
+
+    cancelar_->setAutoDefault(false);
+    cancelar_->setStyleSheet(QStringLiteral("QPushButton:!focus { border-color: transparent; }"));
+    confirmar_->setDefault(true);
+    confirmar_->setProperty("estilo", QStringLiteral("relleno"));
+    if (tono == Tono::peligro)
+        confirmar_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; }")
+                                      .arg(tema.colores.error.name(), tema.colores.sobreError.name()));
+    connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(confirmar_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *acciones = new QHBoxLayout;
+    acciones->setSpacing(8);
+    acciones->addStretch();
+    acciones->addWidget(cancelar_);
+    acciones->addWidget(confirmar_);
+
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(24, 24, 24, 20);
+    columna->setSpacing(0);
+    columna->addWidget(titulo);
+    columna->addSpacing(16);
+    columna->addWidget(contenido);
+    columna->addSpacing(24);
+    columna->addLayout(acciones);
+    columna->setSizeConstraint(QLayout::SetFixedSize);
+}

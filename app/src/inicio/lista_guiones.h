@@ -1,0 +1,84 @@
+#pragma once
+
+#include "datos/resumen_proyecto.h"
+#include "tema/tema.h"
+
+#include <QAbstractScrollArea>
+#include <QCoroTask>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class BotonAccion;
+class IndicadorCircular;
+class QLabel;
+class TarjetaGuion;
+
+// The list of stored storyboards: a title row with the two creating actions,
+// then the grid of cards. Only the rows in view have card widgets; cards that
+// scroll out are handed to the rows that scroll in, so a thousand
+// storyboards cost no more than a screenful. Pulling the content down with
+// the mouse while it is at the top refreshes it.
+class ListaGuiones : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    static constexpr int kHueco = 16;
+    static constexpr int kAnchoCelda = 336;
+
+    ListaGuiones(const Tema &tema, QWidget *parent = nullptr);
+
+    void setProyectos(const std::vector<ResumenProyecto> &proyectos);
+    void setTema(const Tema &tema);
+    // What the pull runs; the spinner stays until it completes.
+    void setAlRefrescar(std::function<QCoro::Task<>()> alRefrescar) { alRefrescar_ = std::move(alRefrescar); }
+    QCoro::Task<> refrescar();
+
+    int columnas() const;
+    // The card that shows position k, when that row is in view.
+    TarjetaGuion *tarjeta(int k) const;
+
+signals:
+    void nuevo();
+    void ejemplo();
+    void abrir(int k);
+    void renombrar(int k);
+    void duplicar(int k);
+    void borrar(int k);
+
+protected:
+    void resizeEvent(QResizeEvent *evento) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    struct Rejilla
+    {
+        int columnas;
+        double anchoTarjeta;
+        int arriba;
+        int filas;
+    };
+    Rejilla _rejilla() const;
+    void _colocar();
+    TarjetaGuion *_tarjetaLibre();
+    int _indice(const TarjetaGuion *tarjeta) const;
+    void _enfocar(int k);
+    void _tirar(QEvent *evento);
+
+    Tema tema_;
+    std::vector<ResumenProyecto> proyectos_;
+    std::function<QCoro::Task<>()> alRefrescar_;
+    QWidget *filaTitulo_;
+    QLabel *cuenta_;
+    BotonAccion *ejemplo_;
+    BotonAccion *nuevo_;
+    std::map<int, TarjetaGuion *> enVista_;
+    std::vector<TarjetaGuion *> libres_;
+    IndicadorCircular *giro_;
+    // The pull: where the press began (none when not at the top) and how far it went.
+    std::optional<int> origenTiro_;
+    int tiro_ = 0;
+    bool refrescando_ = false;
+};

@@ -1,0 +1,296 @@
+#include "inicio/pagina_inicio.h"
+
+#include "datos/ejemplo.h"
+#include "inicio/bienvenida.h"
+#include "inicio/cabecera.h"
+#include "inicio/dialogo_accion.h"
+#include "inicio/indicador_circular.h"
+#include "inicio/lista_guiones.h"
+#include "tema/aviso_transitorio.h"
+
+#include <QCoroFuture>
+#include <QCoroSignal>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+Tema temaDe(bool oscuro)
+{
+    return temaZorbalin(oscuro ? Brillo::oscuro : Brillo::claro);
+}
+
+// The centred spinner shown until the first load ends, or, should that load
+// fail, a way to try again instead of a spinner that never stops.
+QWidget *vistaCarga(IndicadorCircular *giro)
+{
+    auto *vista = new QWidget;
+    auto *centro = new QVBoxLayout(vista);
+    centro->addStretch();
+    centro->addWidget(giro, 0, Qt::AlignCenter);
+    centro->addStretch();
+    return vista;
+}
+
+} // namespace
+
+PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro,
+                           std::function<void(bool)> alCambiarTema, BaseDatos &baseDatos, QWidget *parent)
+    : QWidget(parent)
+    , alAbrir_(std::move(alAbrir))
+    , alCambiarTema_(std::move(alCambiarTema))
+    , baseDatos_(baseDatos)
+    , oscuro_(oscuro)
+    , tema_(temaDe(oscuro))
+    , cabecera_(new Cabecera(tema_, this))
+    , cuerpo_(new QStackedWidget(this))
+    , bienvenida_(new Bienvenida(tema_))
+    , lista_(new ListaGuiones(tema_))
+{
+    auto *giroCarga = new IndicadorCircular(40);
+    giroCarga->setColor(tema_.colores.primario);
+    giroCarga->setGirando(true);
+    carga_ = vistaCarga(giroCarga);
+
+    errorCarga_ = new QWidget;
+    auto *aviso = new QLabel(QStringLiteral("No se pudo leer la lista de guiones."), errorCarga_);
+    aviso->setProperty("tono", QStringLiteral("tenue"));
+    auto *reintentar = new QPushButton(QStringLiteral("Reintentar"), errorCarga_);
+    auto *columnaError = new QVBoxLayout(errorCarga_);
+    columnaError->addStretch();
+    columnaError->addWidget(aviso, 0, Qt::AlignCenter);
+    columnaError->addSpacing(12);
+    columnaError->addWidget(reintentar, 0, Qt::AlignCenter);
+    columnaError->addStretch();
+    connect(reintentar, &QPushButton::clicked, this, [this] { _recargar(); });
+
+    cuerpo_->addWidget(carga_);
+    cuerpo_->addWidget(errorCarga_);
+    cuerpo_->addWidget(bienvenida_);
+    cuerpo_->addWidget(lista_);
+
+    auto *divisor = new QFrame(this);
+    divisor->setProperty("divisor", QStringLiteral("horizontal"));
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    columna->addWidget(cabecera_);
+    columna->addWidget(divisor);
+    columna->addWidget(cuerpo_, 1);
+
+    connect(cabecera_, &Cabecera::cambiarTema, this, [this] { alCambiarTema_(!oscuro_); });
+    connect(bienvenida_, &Bienvenida::nuevo, this, [this] { _nuevo(); });
+    connect(bienvenida_, &Bienvenida::ejemplo, this, [this] { _ejemplo(); });
+    connect(lista_, &ListaGuiones::nuevo, this, [this] { _nuevo(); });
+    connect(lista_, &ListaGuiones::ejemplo, this, [this] { _ejemplo(); });
+    connect(lista_, &ListaGuiones::abrir, this, [this](int k) {
+        if (k < int(_proyectos.size()))
+            alAbrir_(_proyectos[std::size_t(k)].id);
+    });
+    connect(lista_, &ListaGuiones::renombrar, this, [this](int k) { _conResumen(k, &PaginaInicio::_renombrar); });
+    connect(lista_, &ListaGuiones::duplicar, this, [this](int k) { _conResumen(k, &PaginaInicio::_duplicar); });
+    connect(lista_, &ListaGuiones::borrar, this, [this](int k) { _conResumen(k, &PaginaInicio::_borrar); });
+    lista_->setAlRefrescar([this] { return _recargar(); });
+
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(f5, &QShortcut::activated, this, [this] {
+        if (cuerpo_->currentWidget() == lista_)
+            lista_->refrescar();
+        else
+            _recargar();
+    });
+
+    _mostrar();
+    _recargar();
+}
+
+void PaginaInicio::setOscuro(bool oscuro)
+{
+    if (oscuro == oscuro_)
+        return;
+    oscuro_ = oscuro;
+    tema_ = temaDe(oscuro);
+    cabecera_->setTema(tema_);
+    bienvenida_->setTema(tema_);
+    lista_->setTema(tema_);
+}
+
+void PaginaInicio::_mostrar()
+{
+    cabecera_->setTotalActivos(_totalActivos);
+    bienvenida_->setTotalActivos(_totalActivos);
+    lista_->setProyectos(_proyectos);
+    if (_cargando)
+        cuerpo_->setCurrentWidget(falloCarga_ ? errorCarga_ : carga_);
+    else
+        cuerpo_->setCurrentWidget(_proyectos.empty() ? static_cast<QWidget *>(bienvenida_) : lista_);
+}
+
+void PaginaInicio::_conResumen(int k, QCoro::Task<> (PaginaInicio::*accion)(ResumenProyecto))
+{
+    if (k >= 0 && k < int(_proyectos.size()))
+        (this->*accion)(_proyectos[std::size_t(k)]);
+}
+
+// Store failures end an action quietly: the page keeps what it shows. The
+// catch-all keeps them from escaping into the event loop.
+QCoro::Task<> PaginaInicio::_recargar()
+{
+    QPointer<PaginaInicio> yo(this);
+    BaseDatos &db = baseDatos_;
+    try {
+        std::vector<ResumenProyecto> proyectos = co_await db.proyectos();
+        const int total = co_await db.totalActivos();
+        if (!yo)
+            co_return;
+        _proyectos = std::move(proyectos);
+        _totalActivos = total;
+        _cargando = false;
+    } catch (...) {
+        if (!yo)
+            co_return;
+        falloCarga_ = true;
+    }
+    _mostrar();
+}
+
+QCoro::Task<> PaginaInicio::_nuevo()
+{
+    QPointer<PaginaInicio> yo(this);
+    const std::optional<QString> titulo = co_await _pedirTitulo(
+        QStringLiteral("Nuevo guion"), QStringLiteral("Crear"), QStringLiteral("Guion sin título"));
+    if (!yo || !titulo)
+        co_return;
+    const GuionPtr guion = Guion::nuevo(*titulo);
+    try {
+        co_await baseDatos_.guardar(guion);
+    } catch (...) {
+        co_return;
+    }
+    if (yo)
+        alAbrir_(guion->id);
+}
+
+QCoro::Task<std::optional<QString>> PaginaInicio::_pedirTitulo(QString encabezado, QString confirmar,
+                                                                QString inicial)
+{
+    auto *campo = new QLineEdit(inicial);
+    campo->setFixedWidth(380);
+    campo->setAccessibleName(QStringLiteral("Título"));
+    campo->setPlaceholderText(QStringLiteral("Título"));
+    campo->selectAll();
+    auto *contenido = new QWidget;
+    auto *etiqueta = new QLabel(QStringLiteral("Título"), contenido);
+    etiqueta->setProperty("tono", QStringLiteral("tenue"));
+    etiqueta->setBuddy(campo);
+    auto *columna = new QVBoxLayout(contenido);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(6);
+    columna->addWidget(etiqueta);
+    columna->addWidget(campo);
+
+    QPointer<DialogoAccion> dialogo =
+        new DialogoAccion(encabezado, contenido, confirmar, DialogoAccion::Tono::normal, tema_, this);
+    campo->setFocus();
+    dialogo->open();
+    const int respuesta = co_await qCoro(dialogo.data(), &QDialog::finished);
+    if (!dialogo)
+        co_return std::nullopt;
+    const QString titulo = campo->text().trimmed();
+    dialogo->deleteLater();
+    if (respuesta != QDialog::Accepted || titulo.isEmpty())
+        co_return std::nullopt;
+    co_return titulo;
+}
+
+QCoro::Task<bool> PaginaInicio::_confirmarBorrado(QString titulo)
+{
+    auto *texto = new QLabel(QStringLiteral("Se eliminará «") + titulo
+                             + QStringLiteral("» y sus versiones guardadas. Los archivos que ya exportaste no se tocan."));
+    texto->setWordWrap(true);
+    texto->setTextFormat(Qt::PlainText);
+    texto->setFixedWidth(380);
+    texto->setProperty("tono", QStringLiteral("tenue"));
+    QPointer<DialogoAccion> dialogo = new DialogoAccion(QStringLiteral("¿Borrar este guion?"), texto,
+                                                        QStringLiteral("Borrar"), DialogoAccion::Tono::peligro,
+                                                        tema_, this);
+    dialogo->open();
+    const int respuesta = co_await qCoro(dialogo.data(), &QDialog::finished);
+    if (!dialogo)
+        co_return false;
+    dialogo->deleteLater();
+    co_return respuesta == QDialog::Accepted;
+}
+
+QCoro::Task<> PaginaInicio::_renombrar(ResumenProyecto resumen)
+{
+    QPointer<PaginaInicio> yo(this);
+    const std::optional<QString> titulo =
+        co_await _pedirTitulo(QStringLiteral("Renombrar guion"), QStringLiteral("Guardar"), resumen.titulo);
+    if (!yo || !titulo)
+        co_return;
+    try {
+        co_await baseDatos_.renombrar(resumen.id, *titulo);
+    } catch (...) {
+        co_return;
+    }
+    if (yo)
+        _recargar();
+}
+
+QCoro::Task<> PaginaInicio::_duplicar(ResumenProyecto resumen)
+{
+    QPointer<PaginaInicio> yo(this);
+    QString copia;
+    try {
+        copia = co_await baseDatos_.duplicar(resumen.id);
+    } catch (...) {
+        co_return;
+    }
+    if (!yo)
+        co_return;
+    _recargar();
+    alAbrir_(copia);
+}
+
+QCoro::Task<> PaginaInicio::_borrar(ResumenProyecto resumen)
+{
+    QPointer<PaginaInicio> yo(this);
+    const bool si = co_await _confirmarBorrado(resumen.titulo);
+    if (!yo || !si)
+        co_return;
+    try {
+        co_await baseDatos_.borrar(resumen.id);
+    } catch (...) {
+        co_return;
+    }
+    if (yo)
+        _recargar();
+}
+
+QCoro::Task<> PaginaInicio::_ejemplo()
+{
+    QPointer<PaginaInicio> yo(this);
+    BaseDatos &db = baseDatos_;
+    try {
+        const GuionPtr ejemplo = co_await guionDeEjemplo(db);
+        if (!yo)
+            co_return;
+        if (!ejemplo) {
+            AvisoTransitorio::mostrar(this,
+                                      QStringLiteral("No hay arte instalado, así que el ejemplo saldría vacío. "
+                                                     "Revisa que la carpeta assets/ llegó con la instalación."),
+                                      4000);
+            co_return;
+        }
+        co_await db.guardar(ejemplo);
+        if (yo)
+            alAbrir_(ejemplo->id);
+    } catch (...) {
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "datos/base_datos.h"
+#include "datos/resumen_proyecto.h"
+#include "tema/tema.h"
+
+#include <QCoroTask>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class Bienvenida;
+class Cabecera;
+class ListaGuiones;
+class QLabel;
+class QStackedWidget;
+
+// The home page: the stored storyboards as cards, and every action on whole
+// storyboards. It owns no data; each action is a short sequence of store calls,
+// and results that arrive after the page has gone are dropped.
+class PaginaInicio : public QWidget
+{
+    Q_OBJECT
+public:
+    PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro, std::function<void(bool)> alCambiarTema,
+                 BaseDatos &baseDatos = BaseDatos::instancia(), QWidget *parent = nullptr);
+
+    // The shell calls this when the theme in force changes.
+    void setOscuro(bool oscuro);
+
+private:
+    QCoro::Task<> _recargar();
+    QCoro::Task<> _nuevo();
+    QCoro::Task<std::optional<QString>> _pedirTitulo(QString encabezado, QString confirmar, QString inicial);
+    QCoro::Task<bool> _confirmarBorrado(QString titulo);
+    QCoro::Task<> _renombrar(ResumenProyecto resumen);
+    QCoro::Task<> _duplicar(ResumenProyecto resumen);
+    QCoro::Task<> _borrar(ResumenProyecto resumen);
+    QCoro::Task<> _ejemplo();
+    void _mostrar();
+    // Runs an action on the summary at position k at the moment it runs.
+    void _conResumen(int k, QCoro::Task<> (PaginaInicio::*accion)(ResumenProyecto));
+
+    std::function<void(QString)> alAbrir_;
+    std::function<void(bool)> alCambiarTema_;
+    BaseDatos &baseDatos_;
+    bool oscuro_;
+    Tema tema_;
+
+    std::vector<ResumenProyecto> _proyectos;
+    int _totalActivos = 0;
+    bool _cargando = true;
+    bool falloCarga_ = false;
+
+    Cabecera *cabecera_;
+    QStackedWidget *cuerpo_;
+    QWidget *carga_;
+    QWidget *errorCarga_;
+    Bienvenida *bienvenida_;
+    ListaGuiones *lista_;
+};
