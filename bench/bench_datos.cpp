@@ -421,6 +421,26 @@ void BM_sincronizarCatalogo_soloFilas(benchmark::State &state)
 }
 BENCHMARK(BM_sincronizarCatalogo_soloFilas)->Unit(benchmark::kMillisecond);
 
+// The import's writing alone, through our wrapper, against the bare baseline above.
+void BM_sincronizarCatalogo_soloSubir(benchmark::State &state)
+{
+    const PaqueteGenerado &p = paquete();
+    const std::size_t genericos = std::size_t(kGenericos);
+    const std::vector<FilaActivo> a(p.filas.begin(), p.filas.begin() + std::ptrdiff_t(genericos));
+    const std::vector<FilaActivo> b(p.filas.begin() + std::ptrdiff_t(genericos), p.filas.end());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t = std::make_unique<Tienda>();
+        state.ResumeTiming();
+        ImportadorCatalogo imp(t->db);
+        benchmark::DoNotOptimize(imp.subir(a) + imp.subir(b, p.cabezas));
+        state.PauseTiming();
+        t.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_sincronizarCatalogo_soloSubir)->Unit(benchmark::kMillisecond);
+
 void BM_activos_personaje_fel(benchmark::State &state)
 {
     static Tienda *t = [] {

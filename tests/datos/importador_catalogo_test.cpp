@@ -217,20 +217,23 @@ TEST_F(ImportadorTest, ReimportarNoCambiaNadaYNadaSeBorra)
     EXPECT_EQ(cabezas().size(), 3u);
 }
 
-TEST_F(ImportadorTest, CabezasDespuesDeLasPosesYErroresAlQueLlama)
+TEST_F(ImportadorTest, CadaCatalogoEsUnLoteQueFallaEntero)
 {
+    generico(R"([{"id": "a", "tipo": "objeto", "ruta": "assets/a.svg"}])");
     personajes(R"([{"id": "nina", "baseRuta": "assets/personajes/nina", "posiciones": ["01"], "expresiones": ["neutral"]}])");
     db.ejecutar("DROP TABLE cabezas");
     EXPECT_THROW(sincronizar(), ErrorSqlite);
-    EXPECT_EQ(ids(), V{"nina-01"}) << "the poses were committed before the heads";
+    // The generic catalog was committed on its own; the characters' batch,
+    // poses then heads, was rolled back as a whole when the heads failed.
+    EXPECT_EQ(ids(), V{"a"});
 
-    // A failing batch is rolled back as a whole.
     db.ejecutar("CREATE TABLE cabezas (grupo TEXT, expresion TEXT, ruta TEXT, PRIMARY KEY (grupo, expresion))");
     db.ejecutar("CREATE TRIGGER falla BEFORE INSERT ON activos WHEN NEW.id = 'c' BEGIN SELECT RAISE(ABORT, 'no'); END");
-    generico(R"([{"id": "a", "tipo": "objeto", "ruta": "assets/a.svg"},
+    generico(R"([{"id": "b", "tipo": "objeto", "ruta": "assets/b.svg"},
                  {"id": "c", "tipo": "objeto", "ruta": "assets/c.svg"}])");
     EXPECT_THROW(sincronizar(), ErrorSqlite);
-    EXPECT_EQ(ids(), V{"nina-01"});
+    EXPECT_EQ(ids(), V{"a"});
+    EXPECT_TRUE(cabezas().empty());
 }
 
 TEST_F(ImportadorTest, BaseDatosCuentaGenericosMasPoses)

@@ -124,7 +124,8 @@ bool ImportadorCatalogo::rutaEnPaquete(const std::string &ruta)
     constexpr std::string_view kPaquete = "assets/";
     if (ruta.size() <= kPaquete.size() || ruta.compare(0, kPaquete.size(), kPaquete) != 0)
         return false;
-    if (!rutaRecursoValida(qtexto(ruta)))
+    // rutaRecursoValida on the UTF-8 bytes: these characters are ASCII.
+    if (ruta.find("..") != std::string::npos || ruta.find_first_of(std::string_view("\\:\0", 3)) != std::string::npos)
         return false;
     return carpetaEnPaquete(ruta.substr(0, ruta.rfind('/')));
 }
@@ -224,13 +225,12 @@ ImportadorCatalogo::FilasPersonajes ImportadorCatalogo::filasPersonajes(const Js
     return filas;
 }
 
-int ImportadorCatalogo::subir(const std::vector<FilaActivo> &filas)
+namespace {
+
+void insertarActivos(Conexion &db, const std::vector<FilaActivo> &filas)
 {
-    if (filas.empty())
-        return 0;
-    Transaccion t(db_);
-    Sentencia s = db_.preparar("INSERT OR REPLACE INTO activos (id, tipo, categoria, nombre, ruta, etiquetas, grupo, "
-                               "ancho, alto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Sentencia s = db.preparar("INSERT OR REPLACE INTO activos (id, tipo, categoria, nombre, ruta, etiquetas, grupo, "
+                              "ancho, alto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const FilaActivo &f : filas) {
         s.enlazar(1, std::string_view(f.id))
             .enlazar(2, std::string_view(f.tipo))
@@ -246,22 +246,31 @@ int ImportadorCatalogo::subir(const std::vector<FilaActivo> &filas)
         s.ejecutar();
         s.reiniciar();
     }
-    t.confirmar();
-    return int(filas.size());
 }
 
-void ImportadorCatalogo::subirCabezas(const std::vector<FilaCabeza> &filas)
+void insertarCabezas(Conexion &db, const std::vector<FilaCabeza> &filas)
 {
-    if (filas.empty())
-        return;
-    Transaccion t(db_);
-    Sentencia s = db_.preparar("INSERT OR REPLACE INTO cabezas (grupo, expresion, ruta) VALUES (?, ?, ?)");
+    Sentencia s = db.preparar("INSERT OR REPLACE INTO cabezas (grupo, expresion, ruta) VALUES (?, ?, ?)");
     for (const FilaCabeza &f : filas) {
         s.enlazar(1, std::string_view(f.grupo)).enlazar(2, std::string_view(f.expresion)).enlazar(3, std::string_view(f.ruta));
         s.ejecutar();
         s.reiniciar();
     }
+}
+
+} // namespace
+
+int ImportadorCatalogo::subir(const std::vector<FilaActivo> &filas, const std::vector<FilaCabeza> &cabezas)
+{
+    if (filas.empty() && cabezas.empty())
+        return 0;
+    Transaccion t(db_);
+    if (!filas.empty())
+        insertarActivos(db_, filas);
+    if (!cabezas.empty())
+        insertarCabezas(db_, cabezas);
     t.confirmar();
+    return int(filas.size());
 }
 
 int ImportadorCatalogo::importarGenerico()
@@ -284,10 +293,7 @@ int ImportadorCatalogo::importarPersonajes()
     if (!entradas)
         return 0;
     const FilasPersonajes filas = filasPersonajes(*entradas);
-    // Poses first, then heads, each catalog part in its own transaction.
-    const int n = subir(filas.poses);
-    subirCabezas(filas.cabezas);
-    return n;
+    return subir(filas.poses, filas.cabezas);
 }
 
 int ImportadorCatalogo::sincronizar()

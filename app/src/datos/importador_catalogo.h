@@ -68,9 +68,9 @@ public:
         std::vector<FilaCabeza> cabezas;
     };
     FilasPersonajes filasPersonajes(const JsonCatalogo &entradas);
-    // One transaction and one reused statement each; the number of rows.
-    int subir(const std::vector<FilaActivo> &filas);
-    void subirCabezas(const std::vector<FilaCabeza> &filas);
+    // One catalog's rows in one transaction, one reused statement per table,
+    // the pieces before the heads; the number of pieces. All or nothing.
+    int subir(const std::vector<FilaActivo> &filas, const std::vector<FilaCabeza> &cabezas = {});
 
     // Whether a file path from a catalog stays inside the art pack: a valid
     // resource path (see recursos.h) below "assets/" whose folder, when it
