@@ -31,6 +31,16 @@ public:
         painter->restore();
     }
 
+    QPixmap pixmap(const QSize &tamano, QIcon::Mode modo, QIcon::State estado) override
+    {
+        QPixmap lienzo(tamano);
+        lienzo.fill(Qt::transparent);
+        QPainter p(&lienzo);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        paint(&p, QRect(QPoint(0, 0), tamano), modo, estado);
+        return lienzo;
+    }
+
     QSize actualSize(const QSize &pedido, QIcon::Mode, QIcon::State) override
     {
         const int lado = qMin(tamano_, qMin(pedido.width(), pedido.height()));

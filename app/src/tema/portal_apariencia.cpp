@@ -1,7 +1,6 @@
 #include "tema/portal_apariencia.h"
 
 #include <QDBusMessage>
-#include <QDBusVariant>
 
 namespace {
 
@@ -19,8 +18,11 @@ constexpr int esperaMs = 300;
 PortalApariencia::PortalApariencia(QDBusConnection bus, QObject *padre)
     : QObject(padre), bus_(std::move(bus))
 {
+    // The slot is found by its signature text, which only resolves once the
+    // type is known to the meta-type system; otherwise the connection silently fails.
+    qRegisterMetaType<QDBusVariant>();
     bus_.connect(servicio, objeto, interfaz, QStringLiteral("SettingChanged"), this,
-                 SLOT(alCambiarAjuste(QString, QString, QDBusVariant)));
+                 SLOT(alCambiarAjuste(QString,QString,QDBusVariant)));
 }
 
 std::optional<bool> PortalApariencia::leer() const

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusVariant>
 #include <QObject>
 
 #include <optional>
 
-class QDBusVariant;
 class QVariant;
 
 // The desktop portal's appearance setting (org.freedesktop.appearance,

@@ -1,0 +1,162 @@
+#include "carpeta_temporal.h"
+#include "datos/recursos.h"
+#include "tema/renderizador_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QPainter>
+
+namespace {
+
+// 200 × 100: red left half, blue right half; the proportions show which part
+// of the drawing each mode keeps.
+const QByteArray dosMitades = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
+<rect x="0" y="0" width="100" height="100" fill="#ff0000"/><rect x="100" y="0" width="100" height="100" fill="#0000ff"/></svg>)";
+
+class Renderizador : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        carpeta.escribir(QStringLiteral("datos/assets/mitades.svg"), dosMitades);
+        carpeta.escribir(QStringLiteral("datos/assets/roto.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
+        carpeta.escribir(QStringLiteral("fuera.svg"), dosMitades);
+        fijarRaizRecursos(carpeta.archivo(QStringLiteral("datos")));
+        svg.vaciar();
+        svg.fijarCacheActiva(true);
+    }
+    void TearDown() override
+    {
+        svg.fijarCacheActiva(true);
+        svg.vaciar();
+        fijarRaizRecursos(QString());
+    }
+
+    CarpetaTemporal carpeta;
+    RenderizadorSvg &svg = RenderizadorSvg::instancia();
+};
+
+QRgb rgb(const QImage &img, int x, int y)
+{
+    return img.pixel(x, y);
+}
+
+TEST(RenderizadorDestino, GeometriaDeCadaModo)
+{
+    const QSizeF natural(200, 100);
+    struct Caso {
+        ModoSvg modo;
+        QRectF caja;
+        QRectF esperado;
+    };
+    const Caso casos[] = {
+        {ModoSvg::cubrir, {0, 0, 100, 100}, {-50, 0, 200, 100}},
+        {ModoSvg::cubrir, {10, 10, 400, 100}, {10, -40, 400, 200}},
+        {ModoSvg::ajustar, {0, 0, 100, 100}, {0, 25, 100, 50}},
+        {ModoSvg::ajustar, {0, 0, 400, 100}, {100, 0, 200, 100}},
+        {ModoSvg::estirar, {5, 5, 30, 70}, {5, 5, 30, 70}},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(RenderizadorSvg::destino(natural, c.caja, c.modo), c.esperado) << int(c.modo);
+    EXPECT_EQ(RenderizadorSvg::destino(QSizeF(), QRectF(0, 0, 8, 8), ModoSvg::cubrir), QRectF(0, 0, 8, 8));
+}
+
+TEST_F(Renderizador, CadaModoDibujaSuParteDelArte)
+{
+    const QRgb rojo = qRgb(255, 0, 0), azul = qRgb(0, 0, 255);
+    const QImage cubre = svg.imagen(QStringLiteral("assets/mitades.svg"), {100, 100}, 1.0, ModoSvg::cubrir);
+    ASSERT_EQ(cubre.size(), QSize(100, 100));
+    EXPECT_EQ(rgb(cubre, 10, 5), rojo);
+    EXPECT_EQ(rgb(cubre, 90, 95), azul);
+
+    const QImage ajusta = svg.imagen(QStringLiteral("assets/mitades.svg"), {100, 100}, 1.0, ModoSvg::ajustar);
+    EXPECT_EQ(qAlpha(ajusta.pixel(50, 10)), 0);
+    EXPECT_EQ(qAlpha(ajusta.pixel(50, 90)), 0);
+    EXPECT_EQ(rgb(ajusta, 10, 50), rojo);
+    EXPECT_EQ(rgb(ajusta, 90, 50), azul);
+
+    const QImage estira = svg.imagen(QStringLiteral("assets/mitades.svg"), {100, 100}, 2.0, ModoSvg::estirar);
+    ASSERT_EQ(estira.size(), QSize(200, 200));
+    EXPECT_EQ(estira.devicePixelRatio(), 2.0);
+    EXPECT_EQ(rgb(estira, 5, 5), rojo);
+    EXPECT_EQ(rgb(estira, 195, 195), azul);
+    EXPECT_EQ(rgb(estira, 90, 100), rojo);
+}
+
+TEST_F(Renderizador, UnaImagenSinCambiosNoSeRasterizaOtraVez)
+{
+    const QString ruta = QStringLiteral("assets/mitades.svg");
+    const quint64 antes = svg.rasterizaciones();
+    QImage lienzo(QSize(240, 240), QImage::Format_ARGB32_Premultiplied);
+    lienzo.setDevicePixelRatio(2.0);
+    lienzo.fill(Qt::white);
+    {
+        QPainter p(&lienzo);
+        svg.dibujar(p, QRectF(10, 10, 100, 50), ruta, ModoSvg::cubrir);
+        svg.dibujar(p, QRectF(10, 60, 100, 50), ruta, ModoSvg::cubrir);
+    }
+    EXPECT_EQ(svg.rasterizaciones(), antes + 1);
+    // The painter's device asked for twice the pixels; that image is the cached one.
+    svg.imagen(ruta, {100, 50}, 2.0, ModoSvg::cubrir);
+    EXPECT_EQ(svg.rasterizaciones(), antes + 1);
+    EXPECT_EQ(lienzo.pixel(2 * 20, 2 * 30), qRgb(255, 0, 0));
+
+    svg.imagen(ruta, {100, 50}, 1.0, ModoSvg::cubrir);
+    svg.imagen(ruta, {100, 50}, 2.0, ModoSvg::ajustar);
+    EXPECT_EQ(svg.rasterizaciones(), antes + 3);
+}
+
+TEST_F(Renderizador, SinCacheRasterizaCadaVez)
+{
+    svg.fijarCacheActiva(false);
+    const quint64 antes = svg.rasterizaciones();
+    for (int i = 0; i < 3; ++i)
+        svg.imagen(QStringLiteral("assets/mitades.svg"), {50, 50}, 1.0, ModoSvg::cubrir);
+    EXPECT_EQ(svg.rasterizaciones(), antes + 3);
+}
+
+TEST_F(Renderizador, LoQueNoSePuedeLeerDibujaElMarcador)
+{
+    const QImage marcador = svg.imagen(QStringLiteral("assets/no-existe.svg"), {80, 60}, 1.0, ModoSvg::cubrir);
+    ASSERT_FALSE(marcador.isNull());
+    EXPECT_GT(qAlpha(marcador.pixel(1, 1)), 0);
+    const QString absoluta = carpeta.archivo(QStringLiteral("fuera.svg"));
+    for (const QString &ruta : {QStringLiteral("assets/roto.svg"), QStringLiteral("../fuera.svg"),
+                                QStringLiteral("assets/../../fuera.svg"), absoluta, QString()}) {
+        SCOPED_TRACE(ruta.toStdString());
+        EXPECT_FALSE(svg.valido(ruta));
+        EXPECT_EQ(svg.imagen(ruta, {80, 60}, 1.0, ModoSvg::cubrir), marcador);
+    }
+    EXPECT_TRUE(svg.valido(QStringLiteral("assets/mitades.svg")));
+}
+
+TEST(RenderizadorArte, CadaSvgDelPaqueteSeDibuja)
+{
+    const QString raiz = QStringLiteral(ZORBALIN_DATOS_FUENTE);
+    if (!QFileInfo(raiz + QStringLiteral("/assets")).isDir())
+        GTEST_SKIP() << "no art pack in " << raiz.toStdString();
+    fijarRaizRecursos(raiz);
+    RenderizadorSvg &svg = RenderizadorSvg::instancia();
+    svg.vaciar();
+    int dibujados = 0;
+    QDirIterator it(raiz + QStringLiteral("/assets"), {QStringLiteral("*.svg")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = QDir(raiz).relativeFilePath(it.next());
+        SCOPED_TRACE(ruta.toStdString());
+        ASSERT_TRUE(svg.valido(ruta));
+        const QImage img = svg.imagen(ruta, {96, 96}, 1.0, ModoSvg::ajustar);
+        bool algo = false;
+        for (int y = 0; y < img.height() && !algo; ++y)
+            for (int x = 0; x < img.width() && !algo; ++x)
+                algo = qAlpha(img.pixel(x, y)) > 0;
+        EXPECT_TRUE(algo);
+        ++dibujados;
+    }
+    EXPECT_GT(dibujados, 0);
+    svg.vaciar();
+    fijarRaizRecursos(QString());
+}
+
+} // namespace
