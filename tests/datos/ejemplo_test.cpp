@@ -1,5 +1,6 @@
 #include "datos/base_datos.h"
 #include "datos/ejemplo.h"
+#include "datos/importador_catalogo.h"
 
 #include "paquete_prueba.h"
 
@@ -251,7 +252,15 @@ TEST_F(EjemploTest, ElPaqueteRealDaSeisVinetasCompletas)
         GTEST_SKIP() << "the art pack is not there yet";
     fijarRaizRecursos(QString::fromLocal8Bit(real));
     BaseDatos base(datos.ruta());
-    EXPECT_GT(base.sincronizarCatalogo().result(), 0);
+    // Nothing of the real pack is skipped: every entry and every pose makes a row.
+    std::size_t esperado = 0;
+    for (const char *catalogo : {ImportadorCatalogo::kCatalogoGenerico, ImportadorCatalogo::kCatalogoPersonajes}) {
+        const auto entradas = ImportadorCatalogo::decodificarLista(leerRecurso(QString::fromLatin1(catalogo)).value_or(""));
+        ASSERT_TRUE(entradas.has_value()) << catalogo;
+        for (const auto &e : *entradas)
+            esperado += e.contains("posiciones") ? e["posiciones"].size() : 1;
+    }
+    EXPECT_EQ(base.sincronizarCatalogo().result(), int(esperado));
     const GuionPtr g = esperarTarea(guionDeEjemplo(base));
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(g->paneles.size(), 6u);
