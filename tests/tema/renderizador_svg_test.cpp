@@ -10,9 +10,11 @@
 namespace {
 
 // 200 × 100: red left half, blue right half; the proportions show which part
-// of the drawing each mode keeps.
+// of the drawing each mode keeps. The green strip lies below the viewBox and
+// must never show.
 const QByteArray dosMitades = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">
-<rect x="0" y="0" width="100" height="100" fill="#ff0000"/><rect x="100" y="0" width="100" height="100" fill="#0000ff"/></svg>)";
+<rect x="0" y="0" width="100" height="100" fill="#ff0000"/><rect x="100" y="0" width="100" height="100" fill="#0000ff"/>
+<rect x="0" y="100" width="200" height="60" fill="#00ff00"/></svg>)";
 
 class Renderizador : public ::testing::Test
 {

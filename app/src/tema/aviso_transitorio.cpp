@@ -52,9 +52,13 @@ AvisoTransitorio *AvisoTransitorio::mostrar(QWidget *widget, const QString &text
 
 void AvisoTransitorio::colocar()
 {
+    ensurePolished();
     const QWidget *ventana = parentWidget();
     const int ancho = std::min(anchoMaximo, ventana->width() - 2 * margenLateral);
+    // A wrapping label guesses a narrow width; a short text should stay on one line.
+    setWordWrap(false);
     const int natural = sizeHint().width();
+    setWordWrap(true);
     const int w = std::max(1, std::min(natural, ancho));
     const int h = heightForWidth(w) > 0 ? heightForWidth(w) : sizeHint().height();
     setGeometry((ventana->width() - w) / 2, ventana->height() - margenInferior - h, w, h);

@@ -102,10 +102,14 @@ QImage RenderizadorSvg::rasterizar(const QString &ruta, QSize pixeles, ModoSvg m
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QRectF caja(QPointF(0, 0), QSizeF(pixeles));
-    if (QSvgRenderer *r = renderer(ruta))
-        r->render(&p, destino(r->viewBoxF().size(), caja, modo));
-    else
+    if (QSvgRenderer *r = renderer(ruta)) {
+        // QtSvg draws what lies outside the viewBox; an SVG viewer cuts it off.
+        const QRectF rect = destino(r->viewBoxF().size(), caja, modo);
+        p.setClipRect(rect);
+        r->render(&p, rect);
+    } else {
         dibujarMarcador(p, caja);
+    }
     return img;
 }
 
