@@ -16,7 +16,7 @@
 
 // Where art dropped on the board lands; absent values fall back to the
 // selected panel and the kind's default place.
-struct Colocacion
+struct ColocacionActivo
 {
     std::optional<int> panel{};
     std::optional<double> fx{};
@@ -24,7 +24,7 @@ struct Colocacion
 };
 
 // A position set from the inspector; an absent coordinate keeps its value.
-struct Posicion
+struct PosicionCapa
 {
     std::optional<double> x{};
     std::optional<double> y{};
@@ -74,7 +74,7 @@ public:
     void rehacer();
     void dispose();
 
-    void anadirActivo(const Activo &activo, Colocacion donde = {});
+    void anadirActivo(const Activo &activo, ColocacionActivo donde = {});
     void ponerFondo(const Activo &activo, std::optional<int> panel = std::nullopt);
     void quitarFondo();
     void eliminarCapa(const QString &id);
@@ -83,7 +83,7 @@ public:
     static double topeZ(const Panel &panel);
     void moverCapa(const QString &id, double dx, double dy);
     void escalarCapa(const QString &id, double factor);
-    void setPosicion(const QString &id, Posicion posicion);
+    void setPosicion(const QString &id, PosicionCapa posicion);
     void setTamano(const QString &id, double alto, double ancho);
     void setRotacion(const QString &id, double grados);
     void setVoltear(const QString &id, bool voltear);

@@ -60,7 +60,7 @@ void EstadoEditor::_capa(const QString &id, const CambioCapa &cambio, bool histo
     _marcarSucio();
 }
 
-void EstadoEditor::anadirActivo(const Activo &activo, Colocacion donde)
+void EstadoEditor::anadirActivo(const Activo &activo, ColocacionActivo donde)
 {
     if (activo.tipo == QLatin1String("escena")) {
         ponerFondo(activo, donde.panel);
@@ -171,7 +171,7 @@ void EstadoEditor::escalarCapa(const QString &id, double factor)
     }, false);
 }
 
-void EstadoEditor::setPosicion(const QString &id, Posicion posicion)
+void EstadoEditor::setPosicion(const QString &id, PosicionCapa posicion)
 {
     _capa(id, [posicion](const Capa &c) { return c.copia({.x = posicion.x, .y = posicion.y}); }, false);
 }
