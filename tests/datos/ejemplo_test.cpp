@@ -247,10 +247,12 @@ TEST_F(EjemploTest, SinAbuelaSaleLaMaestra)
 
 TEST_F(EjemploTest, ElPaqueteRealDaSeisVinetasCompletas)
 {
-    const QByteArray real = qgetenv("ZORBALIN_DATA");
-    if (real.isEmpty() || !QFile::exists(QString::fromLocal8Bit(real) + QStringLiteral("/assets/catalogo.json")))
+    QString real = qEnvironmentVariable("ZORBALIN_DATA");
+    if (real.isEmpty())
+        real = QStringLiteral(ZORBALIN_DATA_FUENTE);
+    if (!QFile::exists(real + QStringLiteral("/assets/catalogo.json")))
         GTEST_SKIP() << "the art pack is not there yet";
-    fijarRaizRecursos(QString::fromLocal8Bit(real));
+    fijarRaizRecursos(real);
     BaseDatos base(datos.ruta());
     // Nothing of the real pack is skipped: every entry and every pose makes a row.
     std::size_t esperado = 0;
