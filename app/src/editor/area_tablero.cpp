@@ -1,0 +1,65 @@
+#include "editor/area_tablero.h"
+
+#include "editor/tablero.h"
+
+#include <QEvent>
+
+#include <algorithm>
+
+namespace {
+
+// How much of the primary colour tints the surface behind the board.
+constexpr double kTinte = 0.045;
+
+QColor mezcla(const QColor &a, const QColor &b, double t)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+} // namespace
+
+AreaTablero::AreaTablero(Tablero *tablero, QWidget *parent)
+    : QScrollArea(parent)
+    , fondo_(new QWidget)
+    , tablero_(tablero)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    fondo_->setAutoFillBackground(true);
+    tablero_->setParent(fondo_);
+    setWidget(fondo_);
+    tenir();
+}
+
+void AreaTablero::tenir()
+{
+    QPalette paleta = fondo_->palette();
+    paleta.setColor(QPalette::Window, mezcla(palette().color(QPalette::Window), palette().color(QPalette::Highlight), kTinte));
+    fondo_->setPalette(paleta);
+}
+
+void AreaTablero::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::PaletteChange)
+        tenir();
+    QScrollArea::changeEvent(evento);
+}
+
+void AreaTablero::resizeEvent(QResizeEvent *evento)
+{
+    QScrollArea::resizeEvent(evento);
+    colocar();
+}
+
+void AreaTablero::colocar()
+{
+    const int filas = std::max(1, tablero_->filas());
+    const int columnas = std::max(1, tablero_->columnas());
+    const int disponible = viewport()->width() - 2 * kMargen;
+    const int ancho = std::clamp(disponible, 0, kAnchoMaximo);
+    const int alto = qRound(ancho * (filas * 3.0) / (columnas * 4.0));
+    fondo_->setMinimumHeight(alto + 2 * kMargen);
+    tablero_->setGeometry((viewport()->width() - ancho) / 2, kMargen, ancho, alto);
+}

@@ -1,0 +1,110 @@
+#include "editor/barra_superior.h"
+
+#include "editor/campo_confirmable.h"
+#include "editor/estado_editor.h"
+#include "inicio/fuente.h"
+#include "tema/iconos.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kIcono = 22;
+constexpr int kIconoGuardar = 18;
+
+} // namespace
+
+BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolver, std::function<void()> alGuardar,
+                             QWidget *parent)
+    : QWidget(parent)
+    , editor_(editor)
+{
+    setFixedHeight(kAlto);
+    auto *fila = new QHBoxLayout(this);
+    fila->setContentsMargins(8, 0, 16, 0);
+    fila->setSpacing(8);
+
+    volver_ = botonIcono(tr("Volver a mis guiones"));
+    connect(volver_, &QToolButton::clicked, this, [alVolver = std::move(alVolver)] { alVolver(); });
+
+    QFont letraTitulo = fuentePx(this, 15, QFont::Bold);
+    titulo_ = new CampoConfirmable(
+        editor_.guion()->titulo, [this](const QString &texto) { editor_.cambiarTitulo(texto); },
+        {.lineas = 1, .estilo = letraTitulo, .relleno = false}, this);
+    titulo_->setFixedWidth(kAnchoTitulo);
+    titulo_->campo()->setAccessibleName(tr("Título del guion"));
+
+    estado_ = new QLabel(this);
+    estado_->setFont(fuentePx(this, 11.5, QFont::Normal));
+    estado_->setProperty("tono", "tenue");
+
+    deshacer_ = botonIcono(tr("Deshacer (Ctrl+Z)"));
+    connect(deshacer_, &QToolButton::clicked, &editor_, &EstadoEditor::deshacer);
+    rehacer_ = botonIcono(tr("Rehacer (Ctrl+Y)"));
+    connect(rehacer_, &QToolButton::clicked, &editor_, &EstadoEditor::rehacer);
+
+    guardar_ = new QPushButton(tr("Guardar"), this);
+    guardar_->setProperty("estilo", "contorno");
+    connect(guardar_, &QPushButton::clicked, this, [alGuardar = std::move(alGuardar)] { alGuardar(); });
+
+    fila->addWidget(volver_);
+    fila->addWidget(titulo_);
+    fila->addWidget(estado_);
+    fila->addStretch(1);
+    fila->addWidget(deshacer_);
+    fila->addWidget(rehacer_);
+    fila->addSpacing(4);
+    fila->addWidget(guardar_);
+
+    ponerIconos();
+    connect(&editor_, &EstadoEditor::cambiado, this, &BarraSuperior::refrescar);
+    refrescar();
+}
+
+QToolButton *BarraSuperior::botonIcono(const QString &ayuda)
+{
+    auto *boton = new QToolButton(this);
+    boton->setToolTip(ayuda);
+    boton->setAccessibleName(ayuda);
+    boton->setIconSize({kIcono, kIcono});
+    boton->setFocusPolicy(Qt::StrongFocus);
+    return boton;
+}
+
+void BarraSuperior::ponerIconos()
+{
+    const QColor color = palette().color(QPalette::WindowText);
+    volver_->setIcon(icono(QStringLiteral("arrow_back"), color, kIcono));
+    deshacer_->setIcon(icono(QStringLiteral("undo"), color, kIcono));
+    rehacer_->setIcon(icono(QStringLiteral("redo"), color, kIcono));
+    guardar_->setIcon(icono(QStringLiteral("save"), palette().color(QPalette::Highlight), kIconoGuardar));
+    guardar_->setIconSize({kIconoGuardar, kIconoGuardar});
+}
+
+void BarraSuperior::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::PaletteChange)
+        ponerIconos();
+    QWidget::changeEvent(evento);
+}
+
+QString BarraSuperior::textoEstado(const EstadoEditor &editor)
+{
+    if (editor.sucio())
+        return tr("Guardando…");
+    if (!editor.ultimoGuardado())
+        return tr("Sin cambios");
+    return tr("Guardado %1").arg(editor.ultimoGuardado()->toString(QStringLiteral("HH:mm")));
+}
+
+void BarraSuperior::refrescar()
+{
+    titulo_->setContenido(editor_.guion()->titulo);
+    estado_->setText(textoEstado(editor_));
+    deshacer_->setEnabled(editor_.puedeDeshacer());
+    rehacer_->setEnabled(editor_.puedeRehacer());
+}

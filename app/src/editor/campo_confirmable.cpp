@@ -1,0 +1,106 @@
+#include "editor/campo_confirmable.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// A bare field leaves the look to its owner: no frame, no fill, 4 px above and below.
+constexpr auto kHojaSinRelleno = "border: none; background: transparent; padding: 4px 0px;";
+
+} // namespace
+
+CampoConfirmable::CampoConfirmable(QString contenido, std::function<void(const QString &)> alConfirmar,
+                                   Opciones opciones, QWidget *parent)
+    : QWidget(parent)
+    , contenido_(std::move(contenido))
+    , alConfirmar_(std::move(alConfirmar))
+{
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(4);
+    if (opciones.etiqueta) {
+        etiqueta_ = new QLabel(*opciones.etiqueta, this);
+        etiqueta_->setProperty("rol", "etiquetaCampo");
+        columna->addWidget(etiqueta_);
+    }
+
+    QWidget *editor = nullptr;
+    if (opciones.lineas <= 1) {
+        linea_ = new QLineEdit(contenido_, this);
+        // Enter keeps the focus; the focus-out that may follow finds nothing new to commit.
+        connect(linea_, &QLineEdit::returnPressed, this, &CampoConfirmable::_confirmar);
+        editor = linea_;
+    } else {
+        varias_ = new QPlainTextEdit(contenido_, this);
+        varias_->setTabChangesFocus(true);
+        varias_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        editor = varias_;
+    }
+    if (opciones.estilo)
+        editor->setFont(*opciones.estilo);
+    if (!opciones.relleno)
+        editor->setStyleSheet(kHojaSinRelleno);
+    if (varias_) {
+        const QFontMetricsF medidas(varias_->font());
+        const QMargins m = varias_->contentsMargins();
+        const double documento = 2 * varias_->document()->documentMargin();
+        varias_->setFixedHeight(int(std::ceil(opciones.lineas * medidas.lineSpacing() + documento)) + m.top() + m.bottom());
+    }
+    if (etiqueta_) {
+        etiqueta_->setBuddy(editor);
+        editor->setAccessibleName(*opciones.etiqueta);
+    }
+    editor->installEventFilter(this);
+    setFocusProxy(editor);
+    columna->addWidget(editor);
+}
+
+QString CampoConfirmable::texto() const
+{
+    return linea_ ? linea_->text() : varias_->toPlainText();
+}
+
+QWidget *CampoConfirmable::campo() const
+{
+    return linea_ ? static_cast<QWidget *>(linea_) : varias_;
+}
+
+void CampoConfirmable::setContenido(const QString &contenido)
+{
+    contenido_ = contenido;
+    if (!campo()->hasFocus() && texto() != contenido_)
+        ponerTexto(contenido_);
+}
+
+void CampoConfirmable::ponerTexto(const QString &texto)
+{
+    if (linea_)
+        linea_->setText(texto);
+    else
+        varias_->setPlainText(texto);
+}
+
+void CampoConfirmable::_confirmar()
+{
+    const QString actual = texto();
+    if (actual == contenido_)
+        return;
+    // Until the owner answers with its new value, this is what was committed;
+    // a focus-out right after Enter must not report it twice.
+    contenido_ = actual;
+    alConfirmar_(actual);
+}
+
+bool CampoConfirmable::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == campo() && evento->type() == QEvent::FocusOut)
+        _confirmar();
+    return QWidget::eventFilter(objeto, evento);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// A text field that reports its text once per confirmation (Enter in a
+// one-line field, or leaving the field) and only when it differs from the
+// committed value, so every commit is one editing operation and one undo step.
+// It follows the owner's value only while the user is not typing in it.
+class CampoConfirmable : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Opciones
+    {
+        std::optional<QString> etiqueta{};
+        int lineas = 1;
+        std::optional<QFont> estilo{};
+        // false: a bare inline field, no border, 4 px above and below.
+        bool relleno = true;
+    };
+
+    CampoConfirmable(QString contenido, std::function<void(const QString &)> alConfirmar, Opciones opciones,
+                     QWidget *parent = nullptr);
+
+    // The owner's committed value after a rebuild.
+    void setContenido(const QString &contenido);
+    QString contenido() const { return contenido_; }
+    QString texto() const;
+    // The focusable editor inside, for focus chains and accessibility.
+    QWidget *campo() const;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void _confirmar();
+    void ponerTexto(const QString &texto);
+
+    QString contenido_;
+    std::function<void(const QString &)> alConfirmar_;
+    QLabel *etiqueta_ = nullptr;
+    QLineEdit *linea_ = nullptr;
+    QPlainTextEdit *varias_ = nullptr;
+};

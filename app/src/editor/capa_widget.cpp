@@ -1,0 +1,170 @@
+#include "editor/capa_widget.h"
+
+#include "editor/editor_texto.h"
+#include "editor/estado_editor.h"
+#include "editor/mango_esquina.h"
+#include "editor/texto_capa.h"
+#include "tema/renderizador_svg.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPainter>
+
+CapaWidget::CapaWidget(EstadoEditor &editor, int indicePanel, QGraphicsItem *parent)
+    : QGraphicsItem(parent)
+    , editor_(editor)
+    , indicePanel_(indicePanel)
+{
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+QRectF CapaWidget::caja() const
+{
+    const double w = vista_.capa->ancho * vista_.panel.width();
+    const double h = vista_.capa->alto * vista_.panel.height();
+    return {-w / 2, -h / 2, w, h};
+}
+
+double CapaWidget::tamLetra() const
+{
+    return vista_.capa->tamTexto * TextoCapa::factorLetra(vista_.panel.width());
+}
+
+bool CapaWidget::actualizar(const Vista &vista)
+{
+    if (vista == vista_)
+        return false;
+    prepareGeometryChange();
+    vista_ = vista;
+    colocar();
+    const QRectF area = TextoCapa::areaTexto(caja());
+    if (!vista_.editando && !vista_.capa->texto.isEmpty()) {
+        texto_.setPlainText(vista_.capa->texto);
+        TextoCapa::formatear(texto_, tamLetra(), area.width());
+    }
+    ponerMango(vista_.seleccionada);
+    const bool editorSalio = ponerEditor(vista_.editando);
+    if (editorTexto_)
+        editorTexto_->ajustar(tamLetra(), QColor::fromRgba(vista_.capa->colorTexto), area);
+    update();
+    return editorSalio;
+}
+
+void CapaWidget::colocar()
+{
+    const Capa &c = *vista_.capa;
+    setPos(c.x * vista_.panel.width(), c.y * vista_.panel.height());
+    // Mirror first, then turn; both about the box centre, which is the origin.
+    setTransform(QTransform().rotate(c.rotacion).scale(c.voltear ? -1 : 1, 1));
+}
+
+void CapaWidget::ponerMango(bool visible)
+{
+    if (visible && !mango_)
+        mango_ = new MangoEsquina([this] { editor_.capturaHistorial(); },
+                                  [this](double dx, double dy) { escalarDesdeMango(dx, dy); }, this);
+    else if (!visible && mango_) {
+        delete mango_;
+        mango_ = nullptr;
+    }
+    if (mango_)
+        mango_->setPos(caja().bottomRight());
+}
+
+bool CapaWidget::ponerEditor(bool visible)
+{
+    if (visible && !editorTexto_) {
+        editorTexto_ = new EditorTexto(vista_.capa->id, vista_.capa->texto, editor_, this);
+        if (QGraphicsScene *escena = scene(); escena && !escena->views().isEmpty())
+            escena->views().constFirst()->setFocus(Qt::OtherFocusReason);
+        editorTexto_->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (!visible && editorTexto_) {
+        delete editorTexto_;
+        editorTexto_ = nullptr;
+        return true;
+    }
+    return false;
+}
+
+void CapaWidget::escalarDesdeMango(double dx, double dy)
+{
+    const double w = caja().width();
+    const double d = w > 1 ? w : 1;
+    editor_.escalarCapa(vista_.capa->id, 1 + (dx + dy) / d);
+}
+
+QRectF CapaWidget::boundingRect() const
+{
+    return vista_.capa ? caja() : QRectF();
+}
+
+void CapaWidget::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const Capa &c = *vista_.capa;
+    const QRectF box = caja();
+    auto &svg = RenderizadorSvg::instancia();
+    svg.dibujar(*painter, box, c.ruta, ModoSvg::estirar);
+    if (c.rutaCabeza && !c.rutaCabeza->isEmpty())
+        svg.dibujar(*painter, box, *c.rutaCabeza, ModoSvg::estirar);
+    if (vista_.editando || c.texto.isEmpty())
+        return;
+    const QRectF area = TextoCapa::areaTexto(box);
+    painter->save();
+    painter->translate(area.left(), area.top() + (area.height() - texto_.size().height()) / 2);
+    QAbstractTextDocumentLayout::PaintContext contexto;
+    contexto.palette.setColor(QPalette::Text, QColor::fromRgba(c.colorTexto));
+    texto_.documentLayout()->draw(painter, contexto);
+    painter->restore();
+}
+
+void CapaWidget::mousePressEvent(QGraphicsSceneMouseEvent *evento)
+{
+    arrastrando_ = false;
+    tapAnulado_ = false;
+    ultimaEscena_ = evento->scenePos();
+    evento->accept();
+}
+
+void CapaWidget::mouseMoveEvent(QGraphicsSceneMouseEvent *evento)
+{
+    if (!arrastrando_) {
+        const QPointF recorrido = evento->scenePos() - evento->buttonDownScenePos(Qt::LeftButton);
+        if (tapAnulado_ || recorrido.manhattanLength() < QApplication::startDragDistance())
+            return;
+        arrastrando_ = true;
+        editor_.seleccionarPanel(indicePanel_);
+        editor_.seleccionarCapa(vista_.capa->id);
+        editor_.capturaHistorial();
+    }
+    // Canvas axes, whatever the layer's own turn: the layer follows the pointer.
+    const QPointF paso = evento->scenePos() - ultimaEscena_;
+    ultimaEscena_ = evento->scenePos();
+    editor_.moverCapa(vista_.capa->id, paso.x() / vista_.panel.width(), paso.y() / vista_.panel.height());
+}
+
+void CapaWidget::mouseReleaseEvent(QGraphicsSceneMouseEvent *)
+{
+    if (!arrastrando_ && !tapAnulado_) {
+        editor_.seleccionarPanel(indicePanel_);
+        editor_.seleccionarCapa(vista_.capa->id);
+    }
+    arrastrando_ = false;
+}
+
+void CapaWidget::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *evento)
+{
+    const TipoCapa tipo = vista_.capa->tipo;
+    if (tipo != TipoCapa::bocadillo && tipo != TipoCapa::texto) {
+        mousePressEvent(evento);
+        return;
+    }
+    arrastrando_ = false;
+    tapAnulado_ = true;
+    editor_.seleccionarPanel(indicePanel_);
+    editor_.empezarEdicionTexto(vista_.capa->id);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "dominio/capa.h"
+
+#include <QGraphicsItem>
+#include <QSizeF>
+#include <QTextDocument>
+
+class EditorTexto;
+class EstadoEditor;
+class MangoEsquina;
+
+// One layer drawn on a panel canvas. The item sits at the layer's centre and
+// carries its mirror and rotation, so drawing, the handle, the in-place editor
+// and hit testing all work in the layer's own box.
+class CapaWidget : public QGraphicsItem
+{
+public:
+    // Everything the item is drawn from; an equal value means nothing to redo.
+    struct Vista
+    {
+        CapaPtr capa;
+        QSizeF panel;
+        bool seleccionada = false;
+        bool editando = false;
+        bool operator==(const Vista &) const = default;
+    };
+
+    CapaWidget(EstadoEditor &editor, int indicePanel, QGraphicsItem *parent = nullptr);
+
+    // Returns whether an in-place editor left the screen with this change.
+    bool actualizar(const Vista &vista);
+    const Vista &vista() const { return vista_; }
+    EditorTexto *editorTexto() const { return editorTexto_; }
+    MangoEsquina *mango() const { return mango_; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *opcion, QWidget *widget) override;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *evento) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *evento) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *evento) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *evento) override;
+
+private:
+    QRectF caja() const;
+    double tamLetra() const;
+    void colocar();
+    void ponerMango(bool visible);
+    bool ponerEditor(bool visible);
+    void escalarDesdeMango(double dx, double dy);
+
+    EstadoEditor &editor_;
+    int indicePanel_;
+    Vista vista_;
+    QTextDocument texto_;
+    MangoEsquina *mango_ = nullptr;
+    EditorTexto *editorTexto_ = nullptr;
+    QPointF ultimaEscena_;
+    bool arrastrando_ = false;
+    // The press that followed a double click must not also count as a tap.
+    bool tapAnulado_ = false;
+};

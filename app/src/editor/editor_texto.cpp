@@ -1,0 +1,56 @@
+#include "editor/editor_texto.h"
+
+#include "editor/estado_editor.h"
+#include "editor/texto_capa.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QTextDocument>
+
+EditorTexto::EditorTexto(QString id, const QString &texto, EstadoEditor &editor, QGraphicsItem *parent)
+    : QGraphicsTextItem(parent)
+    , id_(std::move(id))
+    , editor_(&editor)
+{
+    setPlainText(texto);
+    // The editor state keeps the history; a second one here would undo behind its back.
+    document()->setUndoRedoEnabled(false);
+    setTextInteractionFlags(Qt::TextEditorInteraction);
+    setFlag(QGraphicsItem::ItemIsFocusable);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &EditorTexto::centrar);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (editor_ && !formateando_)
+            editor_->setTextoVivo(id_, toPlainText());
+    });
+}
+
+void EditorTexto::ajustar(double tamLetra, QColor color, const QRectF &area)
+{
+    if (tamLetra == tamLetra_ && area == area_ && color == defaultTextColor())
+        return;
+    tamLetra_ = tamLetra;
+    area_ = area;
+    setDefaultTextColor(color);
+    // Formatting is not typing: the layer's text must not be sent again for it.
+    formateando_ = true;
+    TextoCapa::formatear(*document(), tamLetra, area.width());
+    formateando_ = false;
+    centrar();
+}
+
+void EditorTexto::centrar()
+{
+    const double alto = document()->size().height();
+    setPos(area_.left(), area_.top() + (area_.height() - alto) / 2);
+}
+
+void EditorTexto::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Escape) {
+        clearFocus();
+        evento->accept();
+        return;
+    }
+    QGraphicsTextItem::keyPressEvent(evento);
+}

@@ -1,0 +1,203 @@
+#include "editor/lienzo_panel.h"
+
+#include "editor/arrastre_activo.h"
+#include "editor/capa_widget.h"
+#include "editor/editor_texto.h"
+#include "editor/estado_editor.h"
+#include "tema/renderizador_svg.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+LienzoPanel::LienzoPanel(EstadoEditor &editor, int indice, bool mostrarAyudas, QWidget *parent)
+    : QGraphicsView(parent)
+    , editor_(editor)
+    , indice_(indice)
+    , mostrarAyudas_(mostrarAyudas)
+{
+    setScene(&escena_);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Casilla %1").arg(indice + 1));
+    connect(&editor_, &EstadoEditor::cambiado, this, &LienzoPanel::refrescar);
+    reconstruir(vistaActual());
+}
+
+void LienzoPanel::setMostrarAyudas(bool mostrar)
+{
+    if (mostrar == mostrarAyudas_)
+        return;
+    mostrarAyudas_ = mostrar;
+    refrescar();
+}
+
+CapaWidget *LienzoPanel::capaWidget(const QString &id) const
+{
+    return capas_.value(id);
+}
+
+LienzoPanel::Vista LienzoPanel::vistaActual() const
+{
+    Vista v;
+    const Guion &guion = *editor_.guion();
+    if (std::size_t(indice_) < guion.paneles.size())
+        v.panel = guion.paneles[std::size_t(indice_)];
+    v.ayudas = mostrarAyudas_;
+    v.seleccionado = editor_.panelSeleccionado() == indice_;
+    if (v.seleccionado && v.ayudas)
+        v.capaSeleccionada = editor_.capaSeleccionadaId();
+    // Editing on another panel is none of this canvas's business.
+    if (v.panel && EstadoEditor::capaEn(*v.panel, editor_.capaEnEdicion()))
+        v.capaEnEdicion = editor_.capaEnEdicion();
+    return v;
+}
+
+void LienzoPanel::refrescar()
+{
+    const Vista nueva = vistaActual();
+    if (nueva == vista_)
+        return;
+    const bool fondoCambio = !nueva.panel || !vista_.panel || nueva.panel->fondoRuta != vista_.panel->fondoRuta;
+    const bool marcoCambio = nueva.seleccionado != vista_.seleccionado || nueva.ayudas != vista_.ayudas;
+    reconstruir(nueva);
+    if (fondoCambio || marcoCambio)
+        viewport()->update();
+}
+
+void LienzoPanel::reconstruir(const Vista &vista)
+{
+    std::vector<CapaPtr> orden = vista.panel ? vista.panel->capas : std::vector<CapaPtr>{};
+    std::ranges::stable_sort(orden, {}, &Capa::z);
+    const QSizeF tam = viewport()->size();
+    QHash<QString, CapaWidget *> quedan;
+    std::optional<QString> editorSalio;
+    int altura = 0;
+    for (const CapaPtr &capa : orden) {
+        if (quedan.contains(capa->id))
+            continue;
+        CapaWidget *item = capas_.take(capa->id);
+        if (!item) {
+            item = new CapaWidget(editor_, indice_);
+            escena_.addItem(item);
+        }
+        item->setZValue(altura++);
+        const bool seleccionada = vista.capaSeleccionada == capa->id;
+        if (item->actualizar({capa, tam, seleccionada, vista.capaEnEdicion == capa->id}))
+            editorSalio = capa->id;
+        quedan.insert(capa->id, item);
+    }
+    for (auto it = capas_.cbegin(); it != capas_.cend(); ++it) {
+        if (it.value()->editorTexto())
+            editorSalio = it.key();
+        delete it.value();
+    }
+    capas_ = std::move(quedan);
+    vista_ = vista;
+    // Told last, when this canvas is consistent again: the call notifies at once.
+    if (editorSalio && editor_.capaEnEdicion() == editorSalio)
+        editor_.terminarEdicionTexto();
+}
+
+void LienzoPanel::resizeEvent(QResizeEvent *evento)
+{
+    QGraphicsView::resizeEvent(evento);
+    setSceneRect(0, 0, viewport()->width(), viewport()->height());
+    reconstruir(vistaActual());
+}
+
+void LienzoPanel::drawBackground(QPainter *painter, const QRectF &)
+{
+    const QRectF todo = sceneRect();
+    if (vista_.panel && !vista_.panel->fondoRuta.isEmpty()) {
+        painter->save();
+        painter->setClipRect(todo);
+        RenderizadorSvg::instancia().dibujar(*painter, todo, vista_.panel->fondoRuta, ModoSvg::cubrir);
+        painter->restore();
+        return;
+    }
+    // The theme's palette carries the highest surface-container tone in AlternateBase.
+    painter->fillRect(todo, palette().color(QPalette::AlternateBase));
+}
+
+void LienzoPanel::drawForeground(QPainter *painter, const QRectF &)
+{
+    if (!vista_.ayudas || !(vista_.seleccionado || resalte_))
+        return;
+    const QRectF todo = sceneRect();
+    if (resalte_) {
+        QColor relleno = kColorSeleccion;
+        relleno.setAlphaF(kOpacidadResalte);
+        painter->fillRect(todo, relleno);
+    }
+    painter->setPen(QPen(kColorSeleccion, kGrosorMarco));
+    painter->setBrush(Qt::NoBrush);
+    const double medio = kGrosorMarco / 2;
+    painter->drawRect(todo.adjusted(medio, medio, -medio, -medio));
+}
+
+void LienzoPanel::mousePressEvent(QMouseEvent *evento)
+{
+    tapEnFondo_ = evento->button() == Qt::LeftButton && !itemAt(evento->position().toPoint());
+    QGraphicsView::mousePressEvent(evento);
+}
+
+void LienzoPanel::mouseReleaseEvent(QMouseEvent *evento)
+{
+    QGraphicsView::mouseReleaseEvent(evento);
+    if (std::exchange(tapEnFondo_, false) && evento->button() == Qt::LeftButton)
+        editor_.seleccionarPanel(indice_);
+}
+
+void LienzoPanel::ponerResalte(bool resalte)
+{
+    if (resalte == resalte_)
+        return;
+    resalte_ = resalte;
+    viewport()->update();
+}
+
+void LienzoPanel::dragEnterEvent(QDragEnterEvent *evento)
+{
+    dragMoveEvent(evento);
+}
+
+void LienzoPanel::dragMoveEvent(QDragMoveEvent *evento)
+{
+    const bool esArte = ArrastreActivo::desempaquetar(evento->mimeData()).has_value();
+    evento->setAccepted(esArte);
+    if (esArte)
+        evento->acceptProposedAction();
+    ponerResalte(esArte);
+}
+
+void LienzoPanel::dragLeaveEvent(QDragLeaveEvent *)
+{
+    ponerResalte(false);
+}
+
+void LienzoPanel::dropEvent(QDropEvent *evento)
+{
+    ponerResalte(false);
+    const std::optional<Activo> activo = ArrastreActivo::desempaquetar(evento->mimeData());
+    const QSizeF tam = viewport()->size();
+    if (!activo || tam.isEmpty()) {
+        evento->ignore();
+        return;
+    }
+    evento->acceptProposedAction();
+    const QPointF punto = evento->position();
+    const double fx = std::clamp(punto.x() / tam.width(), kMargenSoltar, 1 - kMargenSoltar);
+    const double fy = std::clamp(punto.y() / tam.height(), kMargenSoltar, 1 - kMargenSoltar);
+    editor_.seleccionarPanel(indice_);
+    editor_.anadirActivo(*activo, {.panel = indice_, .fx = fx, .fy = fy});
+}

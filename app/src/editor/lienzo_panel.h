@@ -1,0 +1,73 @@
+#pragma once
+
+#include "dominio/panel.h"
+
+#include <QColor>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHash>
+
+#include <optional>
+
+class CapaWidget;
+class EstadoEditor;
+
+// The canvas of one panel: draws it at the size the board gives and turns
+// pointer gestures and dropped art into editor-state operations. After a
+// notification it redraws only when what it shows changed: its panel value
+// (compared by pointer), its selection, the layer in editing or the aids.
+class LienzoPanel : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    static inline const QColor kColorSeleccion = QColor::fromRgba(0xFFFFB020);
+    static constexpr double kGrosorMarco = 2;
+    static constexpr double kOpacidadResalte = 0.14;
+    static constexpr double kMargenSoltar = 0.02;
+
+    LienzoPanel(EstadoEditor &editor, int indice, bool mostrarAyudas, QWidget *parent = nullptr);
+
+    int indice() const { return indice_; }
+    void setMostrarAyudas(bool mostrar);
+    bool mostrarAyudas() const { return mostrarAyudas_; }
+    // The item of a layer by id, for the board's own tests and tools.
+    CapaWidget *capaWidget(const QString &id) const;
+
+protected:
+    void resizeEvent(QResizeEvent *evento) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void mousePressEvent(QMouseEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
+    void dragEnterEvent(QDragEnterEvent *evento) override;
+    void dragMoveEvent(QDragMoveEvent *evento) override;
+    void dragLeaveEvent(QDragLeaveEvent *evento) override;
+    void dropEvent(QDropEvent *evento) override;
+
+private:
+    // What the canvas shows, apart from its size.
+    struct Vista
+    {
+        PanelPtr panel;
+        bool seleccionado = false;
+        std::optional<QString> capaSeleccionada{};
+        std::optional<QString> capaEnEdicion{};
+        bool ayudas = true;
+        bool operator==(const Vista &) const = default;
+    };
+
+    void refrescar();
+    Vista vistaActual() const;
+    void reconstruir(const Vista &vista);
+    void ponerResalte(bool resalte);
+
+    EstadoEditor &editor_;
+    int indice_;
+    bool mostrarAyudas_;
+    QGraphicsScene escena_;
+    Vista vista_;
+    QHash<QString, CapaWidget *> capas_;
+    bool resalte_ = false;
+    bool tapEnFondo_ = false;
+};

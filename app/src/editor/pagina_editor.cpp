@@ -1,0 +1,289 @@
+#include "editor/pagina_editor.h"
+
+#include "editor/area_tablero.h"
+#include "editor/barra_superior.h"
+#include "editor/casilla.h"
+#include "editor/estado_editor.h"
+#include "editor/lienzo_panel.h"
+#include "editor/tablero.h"
+#include "inicio/indicador_circular.h"
+#include "tema/aviso_transitorio.h"
+#include "tema/iconos.h"
+
+#include <QApplication>
+#include <QCoroFuture>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kIconoError = 36;
+constexpr int kIndicador = 40;
+
+QFrame *divisor(const char *orientacion)
+{
+    auto *linea = new QFrame;
+    linea->setProperty("divisor", orientacion);
+    return linea;
+}
+
+} // namespace
+
+PaginaEditor::PaginaEditor(QString guionId, std::function<void()> alCerrar, BaseDatos &baseDatos, QWidget *parent)
+    : QWidget(parent)
+    , guionId_(std::move(guionId))
+    , alCerrar_(std::move(alCerrar))
+    , baseDatos_(baseDatos)
+    , _editor(new EstadoEditor(baseDatos_, this))
+    , pila_(new QStackedLayout(this))
+{
+    // Shortcuts work wherever the focus is inside the page, text fields
+    // included, which would otherwise take Ctrl+Z for themselves.
+    qApp->installEventFilter(this);
+    _cargar();
+}
+
+PaginaEditor::~PaginaEditor()
+{
+    _editor->dispose();
+}
+
+LienzoPanel *PaginaEditor::lienzo(int indice) const
+{
+    auto *casilla = tablero_ ? qobject_cast<Casilla *>(tablero_->casilla(indice)) : nullptr;
+    return casilla ? casilla->lienzo() : nullptr;
+}
+
+QWidget *PaginaEditor::claveCasilla(int indice) const
+{
+    const auto it = _clavesCasilla.find(indice);
+    return it == _clavesCasilla.end() ? nullptr : it->second.data();
+}
+
+QCoro::Task<> PaginaEditor::_cargar()
+{
+    const QPointer<PaginaEditor> vivo(this);
+    _cargando = true;
+    _error.reset();
+    mostrar(vistaCarga());
+    std::optional<QString> error;
+    try {
+        GuionPtr guion = co_await baseDatos_.cargar(guionId_);
+        if (!vivo)
+            co_return;
+        if (!guion)
+            error = QStringLiteral("Bad state: El guion ya no existe.");
+        else
+            co_await _editor->abrir(std::move(guion));
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+    } catch (...) {
+        error = tr("Error desconocido");
+    }
+    if (!vivo)
+        co_return;
+    _error = std::move(error);
+    _cargando = false;
+    mostrar(_error ? vistaError() : vistaEditor());
+    emit cargaTerminada();
+}
+
+void PaginaEditor::mostrar(QWidget *vista)
+{
+    while (pila_->count() > 0) {
+        QWidget *anterior = pila_->widget(0);
+        pila_->removeWidget(anterior);
+        anterior->deleteLater();
+    }
+    pila_->addWidget(vista);
+    pila_->setCurrentWidget(vista);
+}
+
+QWidget *PaginaEditor::vistaCarga()
+{
+    auto *vista = new QWidget;
+    auto *centro = new QVBoxLayout(vista);
+    auto *indicador = new IndicadorCircular(kIndicador, vista);
+    indicador->setColor(palette().color(QPalette::Highlight));
+    indicador->setGirando(true);
+    indicador->setAccessibleName(tr("Cargando"));
+    centro->addWidget(indicador, 0, Qt::AlignCenter);
+    return vista;
+}
+
+QWidget *PaginaEditor::vistaError()
+{
+    auto *vista = new QWidget;
+    auto *columna = new QVBoxLayout(vista);
+    columna->addStretch(1);
+    auto *imagen = new QLabel(vista);
+    imagen->setPixmap(icono(QStringLiteral("error_outline"), palette().color(QPalette::BrightText), kIconoError)
+                          .pixmap(kIconoError, kIconoError));
+    imagen->setAlignment(Qt::AlignCenter);
+    auto *mensaje = new QLabel(tr("No se pudo abrir el guion.") + QLatin1Char('\n') + _error.value_or(QString()), vista);
+    mensaje->setAlignment(Qt::AlignCenter);
+    mensaje->setWordWrap(true);
+    mensaje->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *volver = new QPushButton(tr("Volver"), vista);
+    volver->setProperty("estilo", "relleno");
+    connect(volver, &QPushButton::clicked, this, [this] { alCerrar_(); });
+    columna->addWidget(imagen, 0, Qt::AlignHCenter);
+    columna->addSpacing(12);
+    columna->addWidget(mensaje, 0, Qt::AlignHCenter);
+    columna->addSpacing(16);
+    columna->addWidget(volver, 0, Qt::AlignHCenter);
+    columna->addStretch(1);
+    volver->setFocus();
+    return vista;
+}
+
+QWidget *PaginaEditor::vistaEditor()
+{
+    contenido_ = new QWidget;
+    contenido_->setFocusPolicy(Qt::ClickFocus);
+    auto *columna = new QVBoxLayout(contenido_);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    barra_ = new BarraSuperior(
+        *_editor, [this] { _salir(); }, [this] { _guardar(); }, contenido_);
+    columna->addWidget(barra_);
+    columna->addWidget(divisor("horizontal"));
+
+    auto *fila = new QHBoxLayout;
+    fila->setSpacing(0);
+    // The art library and the inspector take these columns.
+    auto *biblioteca = new QWidget(contenido_);
+    biblioteca->setFixedWidth(kAnchoBiblioteca);
+    auto *inspector = new QWidget(contenido_);
+    inspector->setFixedWidth(kAnchoInspector);
+    fila->addWidget(biblioteca);
+    fila->addWidget(divisor("vertical"));
+    fila->addWidget(_tableroWidget(), 1);
+    fila->addWidget(divisor("vertical"));
+    fila->addWidget(inspector);
+    columna->addLayout(fila, 1);
+
+    connect(_editor, &EstadoEditor::cambiado, this, &PaginaEditor::refrescar);
+    refrescar();
+    contenido_->setFocus(Qt::OtherFocusReason);
+    return contenido_;
+}
+
+QWidget *PaginaEditor::_tableroWidget()
+{
+    tablero_ = new Tablero([this](int indice) { return _casilla(indice); });
+    _claveTablero = tablero_;
+    area_ = new AreaTablero(tablero_, contenido_);
+    area_->setAccessibleName(tr("Tablero"));
+    return area_;
+}
+
+QWidget *PaginaEditor::_casilla(int indice)
+{
+    auto *casilla = new Casilla(*_editor, indice, true);
+    // The key stays in the map while the page lives; a cell built anew for the
+    // same index marks its new canvas.
+    _clavesCasilla[indice] = casilla->lienzo();
+    return casilla;
+}
+
+void PaginaEditor::refrescar()
+{
+    const Guion &guion = *_editor->guion();
+    if (guion.filas == tablero_->filas() && guion.columnas == tablero_->columnas())
+        return;
+    tablero_->setDistribucion(guion.filas, guion.columnas);
+    area_->colocar();
+}
+
+QCoro::Task<> PaginaEditor::_guardar()
+{
+    const QPointer<PaginaEditor> vivo(this);
+    try {
+        co_await _editor->guardarAhora();
+    } catch (...) {
+        // The state stays dirty and the status says so; there is no notice to give.
+        co_return;
+    }
+    if (vivo)
+        _aviso(tr("Guion guardado. Puedes cerrar la app sin perder nada."));
+}
+
+QCoro::Task<> PaginaEditor::_salir()
+{
+    const QPointer<PaginaEditor> vivo(this);
+    try {
+        co_await _editor->guardarAhora();
+    } catch (...) {
+        // Leaving now would lose the changes: stay in the editor.
+        co_return;
+    }
+    if (vivo)
+        alCerrar_();
+}
+
+void PaginaEditor::_aviso(const QString &texto)
+{
+    if (isVisible())
+        AvisoTransitorio::mostrar(this, texto);
+}
+
+std::optional<PaginaEditor::Atajo> PaginaEditor::atajoDe(const QKeyEvent &tecla)
+{
+    const Qt::KeyboardModifiers mods = tecla.modifiers() & ~Qt::KeypadModifier;
+    if (!(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier)))
+        return std::nullopt;
+    const bool mayus = mods & Qt::ShiftModifier;
+    switch (tecla.key()) {
+    case Qt::Key_S:
+        return mayus ? std::nullopt : std::optional(Atajo::guardar);
+    case Qt::Key_Z:
+        return mayus ? Atajo::rehacer : Atajo::deshacer;
+    case Qt::Key_Y:
+        return mayus ? std::nullopt : std::optional(Atajo::rehacer);
+    default:
+        return std::nullopt;
+    }
+}
+
+void PaginaEditor::ejecutar(Atajo atajo)
+{
+    switch (atajo) {
+    case Atajo::guardar:
+        // Taking the focus makes a field being edited confirm at once, so
+        // the write below already holds its value.
+        contenido_->setFocus(Qt::ShortcutFocusReason);
+        _guardar();
+        break;
+    case Atajo::deshacer:
+        _editor->deshacer();
+        break;
+    case Atajo::rehacer:
+        _editor->rehacer();
+        break;
+    }
+}
+
+bool PaginaEditor::eventFilter(QObject *objeto, QEvent *evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if ((tipo != QEvent::KeyPress && tipo != QEvent::ShortcutOverride) || !contenido_)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(objeto);
+    if (!widget || !(widget == contenido_ || contenido_->isAncestorOf(widget)))
+        return false;
+    const auto atajo = atajoDe(*static_cast<QKeyEvent *>(evento));
+    if (!atajo)
+        return false;
+    // Claiming the override keeps fields' own undo and any window shortcut
+    // out; the key press that follows does the work, once per repeat.
+    evento->accept();
+    if (tipo == QEvent::KeyPress)
+        ejecutar(*atajo);
+    return true;
+}

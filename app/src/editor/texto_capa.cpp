@@ -1,0 +1,52 @@
+#include "editor/texto_capa.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace TextoCapa {
+
+namespace {
+
+constexpr double kMargenLateral = 0.13;
+constexpr double kMargenVertical = 0.18;
+constexpr int kAlturaLinea = 108; // percent
+constexpr int kPesoLetra = 600;
+
+} // namespace
+
+double factorLetra(double anchoPanel)
+{
+    return std::clamp(anchoPanel / kAnchoReferencia, 0.25, 4.0);
+}
+
+QRectF areaTexto(const QRectF &caja)
+{
+    return caja.adjusted(kMargenLateral * caja.width(), kMargenVertical * caja.height(),
+                         -kMargenLateral * caja.width(), -kMargenVertical * caja.height());
+}
+
+void formatear(QTextDocument &documento, double tamLetra, double anchoArea)
+{
+    QFont letra = documento.defaultFont();
+    letra.setPixelSize(std::max(1, qRound(tamLetra)));
+    letra.setWeight(QFont::Weight(kPesoLetra));
+    documento.setDefaultFont(letra);
+    documento.setDocumentMargin(0);
+    documento.setTextWidth(std::max(1.0, anchoArea));
+    QTextOption opcion = documento.defaultTextOption();
+    opcion.setAlignment(Qt::AlignHCenter);
+    opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    documento.setDefaultTextOption(opcion);
+
+    QTextBlockFormat bloque;
+    bloque.setAlignment(Qt::AlignHCenter);
+    bloque.setLineHeight(kAlturaLinea, QTextBlockFormat::ProportionalHeight);
+    QTextCursor cursor(&documento);
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(bloque);
+}
+
+} // namespace TextoCapa
