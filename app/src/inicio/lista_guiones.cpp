@@ -45,6 +45,7 @@ ListaGuiones::ListaGuiones(const Tema &tema, QWidget *parent)
 
     auto *titulo = new QLabel(QStringLiteral("Mis guiones"), filaTitulo_);
     titulo->setFont(fuentePx(titulo, 24, 700));
+    cuenta_->setObjectName(QStringLiteral("cuenta"));
     cuenta_->setProperty("tono", QStringLiteral("tenue"));
     cuenta_->setFont(fuentePx(cuenta_, 14, 400));
     auto *fila = new QHBoxLayout(filaTitulo_);

@@ -1,0 +1,295 @@
+#include "inicio/bienvenida.h"
+#include "inicio/cabecera.h"
+#include "inicio/dialogo_accion.h"
+#include "inicio/lista_guiones.h"
+#include "inicio/pagina_inicio.h"
+#include "inicio/tarjeta_guion.h"
+
+#include "datos/recursos.h"
+#include "tema/aviso_transitorio.h"
+
+#include "carpeta_temporal.h"
+#include "esperar.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+enum class Respuesta { confirmar, enter, cancelar, escape };
+
+// Answers the next modal dialog from the event loop, as a user would.
+void responder(Respuesta r, std::function<void(DialogoAccion *)> antes = {})
+{
+    auto *reloj = new QTimer;
+    reloj->setInterval(5);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, r, antes] {
+        auto *d = qobject_cast<DialogoAccion *>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        reloj->stop();
+        reloj->deleteLater();
+        if (antes)
+            antes(d);
+        switch (r) {
+        case Respuesta::confirmar: QTest::mouseClick(d->botonConfirmar(), Qt::LeftButton); break;
+        case Respuesta::cancelar: QTest::mouseClick(d->botonCancelar(), Qt::LeftButton); break;
+        case Respuesta::enter: QTest::keyClick(d->findChild<QLineEdit *>(), Qt::Key_Return); break;
+        case Respuesta::escape: QTest::keyClick(d, Qt::Key_Escape); break;
+        }
+    });
+    reloj->start();
+}
+
+void escribirTitulo(DialogoAccion *d, const QString &texto)
+{
+    QLineEdit *campo = d->findChild<QLineEdit *>();
+    ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->width(), 380);
+    EXPECT_EQ(d->focusWidget(), campo);
+    campo->setText(texto);
+}
+
+QPushButton *boton(QWidget *raiz, const QString &texto)
+{
+    for (QPushButton *b : raiz->findChildren<QPushButton *>())
+        if (b->text() == texto && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+class Pagina : public ::testing::Test
+{
+protected:
+    Pagina() { fijarRaizRecursos(paquete.ruta()); }
+    ~Pagina() override
+    {
+        pagina.reset();
+        fijarRaizRecursos({});
+    }
+
+    std::vector<ResumenProyecto> proyectos() { return db.proyectos().result(); }
+
+    void guardar(const QString &titulo) { db.guardar(Guion::nuevo(titulo)).waitForFinished(); }
+
+    void abrirPagina(bool oscuro = false)
+    {
+        pagina = std::make_unique<PaginaInicio>([this](QString id) { abiertos.push_back(id); }, oscuro,
+                                                [this](bool o) { temas.push_back(o); }, db);
+        pagina->resize(1440, 900);
+        pagina->show();
+        cuerpo = pagina->findChild<QStackedWidget *>();
+        lista = pagina->findChild<ListaGuiones *>();
+        esperarHasta([this] { return cuerpo->currentWidget() != cuerpo->widget(0); });
+    }
+
+    // After the store answered everything asked so far, and the page took the answers.
+    void asentar()
+    {
+        db.proyectos().waitForFinished();
+        QTest::qWait(20);
+    }
+
+    // Runs an entry of card k's options menu.
+    void menu(int k, const QString &entrada)
+    {
+        TarjetaGuion *t = lista->tarjeta(k);
+        ASSERT_NE(t, nullptr);
+        QTest::mouseClick(t->botonOpciones(), Qt::LeftButton);
+        auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(m, nullptr);
+        for (QAction *a : m->actions())
+            if (a->text() == entrada)
+                a->trigger();
+        m->close();
+    }
+
+    QString cuenta() const { return lista->findChild<QLabel *>(QStringLiteral("cuenta"))->text(); }
+
+    CarpetaTemporal paquete;
+    CarpetaTemporal datos;
+    BaseDatos db{datos.ruta()};
+    std::vector<QString> abiertos;
+    std::vector<bool> temas;
+    std::unique_ptr<PaginaInicio> pagina;
+    QStackedWidget *cuerpo = nullptr;
+    ListaGuiones *lista = nullptr;
+};
+
+TEST_F(Pagina, CrearPorElDialogoGuardaElTituloRecortadoYAbre)
+{
+    abrirPagina();
+    EXPECT_EQ(cuerpo->currentWidget(), pagina->findChild<Bienvenida *>());
+    responder(Respuesta::enter, [](DialogoAccion *d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Nuevo guion"));
+        EXPECT_EQ(d->botonConfirmar()->text(), QStringLiteral("Crear"));
+        EXPECT_EQ(d->findChild<QLineEdit *>()->text(), QStringLiteral("Guion sin título"));
+        escribirTitulo(d, QStringLiteral("  Mi historia  "));
+    });
+    QTest::mouseClick(boton(pagina.get(), QStringLiteral("Crear mi primer guion")), Qt::LeftButton);
+    esperarHasta([this] { return !abiertos.empty(); });
+    const std::vector<ResumenProyecto> lista = proyectos();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].titulo, QStringLiteral("Mi historia"));
+    EXPECT_EQ(abiertos, std::vector<QString>{lista[0].id});
+}
+
+TEST_F(Pagina, UnTituloVacioOUnDialogoCerradoNoCreanNada)
+{
+    guardar(QStringLiteral("Existente"));
+    abrirPagina();
+    for (const auto &[respuesta, texto] : {std::pair{Respuesta::confirmar, "   "}, std::pair{Respuesta::enter, ""},
+                                           std::pair{Respuesta::cancelar, "Algo"},
+                                           std::pair{Respuesta::escape, "Algo"}}) {
+        responder(respuesta, [texto](DialogoAccion *d) { escribirTitulo(d, QString::fromUtf8(texto)); });
+        QTest::mouseClick(boton(pagina.get(), QStringLiteral("Nuevo guion")), Qt::LeftButton);
+        esperarHasta([] { return QApplication::activeModalWidget() == nullptr; });
+        asentar();
+    }
+    EXPECT_EQ(proyectos().size(), 1u);
+    EXPECT_TRUE(abiertos.empty());
+}
+
+TEST_F(Pagina, RenombrarAlMismoTituloTambienLoLlevaAlFrente)
+{
+    guardar(QStringLiteral("Viejo"));
+    QTest::qWait(5);
+    guardar(QStringLiteral("Nuevo"));
+    abrirPagina();
+    ASSERT_EQ(lista->tarjeta(1)->resumen().titulo, QStringLiteral("Viejo"));
+    responder(Respuesta::confirmar, [](DialogoAccion *d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Renombrar guion"));
+        EXPECT_EQ(d->botonConfirmar()->text(), QStringLiteral("Guardar"));
+        EXPECT_EQ(d->findChild<QLineEdit *>()->text(), QStringLiteral("Viejo"));
+    });
+    menu(1, QStringLiteral("Renombrar"));
+    esperarHasta([this] { return lista->tarjeta(0)->resumen().titulo == QStringLiteral("Viejo"); });
+    EXPECT_EQ(lista->tarjeta(1)->resumen().titulo, QStringLiteral("Nuevo"));
+
+    responder(Respuesta::enter, [](DialogoAccion *d) { escribirTitulo(d, QStringLiteral(" Otro ")); });
+    menu(1, QStringLiteral("Renombrar"));
+    esperarHasta([this] { return lista->tarjeta(0)->resumen().titulo == QStringLiteral("Otro"); });
+    EXPECT_EQ(cuenta(), QStringLiteral("2"));
+}
+
+TEST_F(Pagina, DuplicarAbreLaCopia)
+{
+    guardar(QStringLiteral("Original"));
+    abrirPagina();
+    menu(0, QStringLiteral("Duplicar"));
+    esperarHasta([this] { return !abiertos.empty(); });
+    asentar();
+    const std::vector<ResumenProyecto> lista = proyectos();
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].titulo, QStringLiteral("Original (copia)"));
+    EXPECT_EQ(abiertos, std::vector<QString>{lista[0].id});
+    EXPECT_EQ(cuenta(), QStringLiteral("2"));
+}
+
+TEST_F(Pagina, BorrarSoloConUnSiExplicito)
+{
+    guardar(QStringLiteral("Mi «cómic»"));
+    abrirPagina();
+    for (const Respuesta r : {Respuesta::cancelar, Respuesta::escape}) {
+        responder(r);
+        menu(0, QStringLiteral("Borrar"));
+        esperarHasta([] { return QApplication::activeModalWidget() == nullptr; });
+        asentar();
+        EXPECT_EQ(proyectos().size(), 1u);
+    }
+    responder(Respuesta::confirmar, [](DialogoAccion *d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("¿Borrar este guion?"));
+        EXPECT_EQ(d->botonConfirmar()->text(), QStringLiteral("Borrar"));
+        QStringList textos;
+        for (QLabel *l : d->findChildren<QLabel *>())
+            textos << l->text();
+        EXPECT_TRUE(textos.contains(QStringLiteral("Se eliminará «Mi «cómic»» y sus versiones guardadas. Los archivos "
+                                                   "que ya exportaste no se tocan.")))
+            << textos.join(QLatin1Char('|')).toStdString();
+    });
+    menu(0, QStringLiteral("Borrar"));
+    esperarHasta([this] { return cuerpo->currentWidget() == pagina->findChild<Bienvenida *>(); });
+    EXPECT_TRUE(proyectos().empty());
+    EXPECT_TRUE(abiertos.empty());
+}
+
+TEST_F(Pagina, SinArteElEjemploSoloAvisa)
+{
+    abrirPagina();
+    QWidget *chip = pagina->findChild<Cabecera *>()->findChild<QWidget *>(QStringLiteral("chipArte"));
+    EXPECT_EQ(chip->toolTip(), QStringLiteral("La biblioteca de arte no se encontró"));
+    EXPECT_EQ(chip->findChildren<QLabel *>()[1]->text(), QStringLiteral("Sin arte"));
+    QTest::mouseClick(boton(pagina.get(), QStringLiteral("Ver el ejemplo")), Qt::LeftButton);
+    esperarHasta([this] { return AvisoTransitorio::de(pagina.get()) != nullptr; });
+    AvisoTransitorio *aviso = AvisoTransitorio::de(pagina.get());
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_EQ(aviso->text(), QStringLiteral("No hay arte instalado, así que el ejemplo saldría vacío. Revisa que la "
+                                            "carpeta assets/ llegó con la instalación."));
+    asentar();
+    EXPECT_TRUE(proyectos().empty());
+    EXPECT_TRUE(abiertos.empty());
+}
+
+TEST_F(Pagina, ConArteElEjemploSeGuardaYSeAbre)
+{
+    paquete.escribir(QStringLiteral("assets/catalogo.json"),
+                     R"([{"id": "esc-patio", "tipo": "escena", "ruta": "assets/escenas/patio.svg", "nombre": "Patio"}])");
+    paquete.escribir(QStringLiteral("assets/escenas/patio.svg"),
+                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"/>)");
+    db.sincronizarCatalogo().waitForFinished();
+    guardar(QStringLiteral("Uno"));
+    abrirPagina();
+    QWidget *chip = pagina->findChild<Cabecera *>()->findChild<QWidget *>(QStringLiteral("chipArte"));
+    EXPECT_EQ(chip->toolTip(), QStringLiteral("1 piezas de arte disponibles"));
+    QTest::mouseClick(boton(pagina.get(), QStringLiteral("Cargar ejemplo")), Qt::LeftButton);
+    esperarHasta([this] { return !abiertos.empty(); });
+    const std::vector<ResumenProyecto> lista = proyectos();
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].titulo, QStringLiteral("La leyenda del cristal oscuro"));
+    EXPECT_EQ(abiertos, std::vector<QString>{lista[0].id});
+}
+
+TEST_F(Pagina, ElBotonDeTemaPideElContrario)
+{
+    abrirPagina(false);
+    QToolButton *b = pagina->findChild<Cabecera *>()->botonTema();
+    EXPECT_EQ(b->accessibleName(), QStringLiteral("Cambiar a tema oscuro"));
+    QTest::mouseClick(b, Qt::LeftButton);
+    pagina->setOscuro(true);
+    EXPECT_EQ(b->toolTip(), QStringLiteral("Cambiar a tema claro"));
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(temas, (std::vector<bool>{true, false}));
+}
+
+TEST_F(Pagina, F5RecargaLaLista)
+{
+    guardar(QStringLiteral("Uno"));
+    abrirPagina();
+    guardar(QStringLiteral("Dos"));
+    QTest::keyClick(pagina.get(), Qt::Key_F5);
+    esperarHasta([this] { return cuenta() == QStringLiteral("2"); });
+    EXPECT_EQ(lista->tarjeta(0)->resumen().titulo, QStringLiteral("Dos"));
+}
+
+TEST_F(Pagina, LasRespuestasQueLleganSinPaginaSeDescartan)
+{
+    guardar(QStringLiteral("Uno"));
+    auto efimera = std::make_unique<PaginaInicio>([this](QString id) { abiertos.push_back(id); }, false,
+                                                  [](bool) {}, db);
+    efimera.reset();
+    asentar();
+    EXPECT_TRUE(abiertos.empty());
+}
+
+} // namespace

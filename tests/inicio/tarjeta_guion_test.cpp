@@ -1,0 +1,141 @@
+#include "inicio/celda.h"
+#include "inicio/mini_tablero.h"
+#include "inicio/tarjeta_guion.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <set>
+
+namespace {
+
+const Tema tema = temaZorbalin(Brillo::claro);
+
+std::vector<QString> seisFondos()
+{
+    std::vector<QString> f;
+    for (int k = 0; k < 6; ++k)
+        f.push_back(QStringLiteral("assets/escenas/%1.svg").arg(k));
+    return f;
+}
+
+struct CasoMiniatura
+{
+    int casillas, columnas, filas;
+};
+
+class Miniatura : public ::testing::TestWithParam<CasoMiniatura>
+{
+};
+
+TEST_P(Miniatura, ColumnasFilasYCeldasDeRelleno)
+{
+    const CasoMiniatura caso = GetParam();
+    MiniTablero mini(tema);
+    mini.resize(300, 140);
+    mini.setDatos(caso.casillas, seisFondos());
+    const QList<Celda *> celdas = mini.findChildren<Celda *>();
+    ASSERT_EQ(celdas.size(), caso.columnas * caso.filas);
+    std::set<int> xs, ys;
+    for (int k = 0; k < celdas.size(); ++k) {
+        const Celda *c = celdas[k];
+        xs.insert(c->x());
+        ys.insert(c->y());
+        // Six paths at most: later cells, drawn or not, show the placeholder.
+        EXPECT_EQ(c->ruta().isEmpty(), k >= 6) << k;
+    }
+    EXPECT_EQ(int(xs.size()), caso.columnas);
+    EXPECT_EQ(int(ys.size()), caso.columnas == 0 ? 0 : caso.filas);
+    if (!celdas.isEmpty()) {
+        // The cells fill the box with 6-px gaps.
+        EXPECT_EQ(celdas.back()->geometry().right(), 299);
+        EXPECT_EQ(celdas.back()->geometry().bottom(), 139);
+        if (caso.columnas > 1) {
+            EXPECT_EQ(celdas[1]->x() - celdas[0]->geometry().right() - 1, 6);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casillas, Miniatura,
+                         ::testing::Values(CasoMiniatura{0, 0, 1}, CasoMiniatura{1, 1, 1}, CasoMiniatura{2, 2, 1},
+                                           CasoMiniatura{4, 2, 2}, CasoMiniatura{5, 2, 3}, CasoMiniatura{6, 3, 2},
+                                           CasoMiniatura{9, 3, 3}));
+
+TEST(Miniatura, UnPanelSinFondoMuestraElMarcador)
+{
+    MiniTablero mini(tema);
+    mini.setDatos(3, {QStringLiteral("assets/a.svg"), QString(), QStringLiteral("assets/c.svg")});
+    const QList<Celda *> celdas = mini.findChildren<Celda *>();
+    ASSERT_EQ(celdas.size(), 4);
+    EXPECT_TRUE(celdas[1]->ruta().isEmpty());
+    EXPECT_EQ(celdas[2]->ruta(), QStringLiteral("assets/c.svg"));
+}
+
+struct CasoFecha
+{
+    const char *actualizado;
+    QString esperado;
+};
+
+class Fecha : public ::testing::TestWithParam<CasoFecha>
+{
+};
+
+TEST_P(Fecha, SegundaLineaDeLaTarjeta)
+{
+    TarjetaGuion tarjeta(tema);
+    tarjeta.setResumen({QStringLiteral("g1"), QStringLiteral("Título"), QString::fromUtf8(GetParam().actualizado), 1, {}});
+    EXPECT_EQ(tarjeta.accessibleDescription(), QStringLiteral("1 casillas · ") + GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actualizado, Fecha,
+    ::testing::Values(
+        CasoFecha{"2025-03-05T09:07:41.123456", QStringLiteral("05/03/2025 · 09:07")},
+        CasoFecha{"2025-12-31T23:59:59", QStringLiteral("31/12/2025 · 23:59")},
+        CasoFecha{"0987-01-02T00:00:00", QStringLiteral("02/01/0987 · 00:00")},
+        CasoFecha{"2025-03-05T09:07:00Z",
+                  QDateTime(QDate(2025, 3, 5), QTime(9, 7), Qt::UTC).toLocalTime().toString(QStringLiteral("dd/MM/yyyy · HH:mm"))},
+        CasoFecha{"2025-03-05T09:07:00+05:30",
+                  QDateTime(QDate(2025, 3, 5), QTime(3, 37), Qt::UTC).toLocalTime().toString(QStringLiteral("dd/MM/yyyy · HH:mm"))},
+        CasoFecha{"", QStringLiteral("sin fecha")}, CasoFecha{"ayer", QStringLiteral("sin fecha")},
+        CasoFecha{"2025-13-45T10:00:00", QStringLiteral("sin fecha")}));
+
+TEST(Tarjeta, ClicTecladoYMenu)
+{
+    TarjetaGuion tarjeta(tema);
+    tarjeta.resize(320, TarjetaGuion::kAlto);
+    tarjeta.setResumen({QStringLiteral("g1"), QStringLiteral("Uno"), QString(), 6, {}});
+    tarjeta.show();
+    QSignalSpy abrir(&tarjeta, &TarjetaGuion::alAbrir);
+    QSignalSpy renombrar(&tarjeta, &TarjetaGuion::alRenombrar);
+    QSignalSpy duplicar(&tarjeta, &TarjetaGuion::alDuplicar);
+    QSignalSpy borrar(&tarjeta, &TarjetaGuion::alBorrar);
+
+    QTest::mouseClick(&tarjeta, Qt::LeftButton, {}, QPoint(100, 60));
+    QTest::keyClick(&tarjeta, Qt::Key_Return);
+    EXPECT_EQ(abrir.count(), 2);
+
+    // The options button opens the menu instead of the storyboard.
+    QTest::mouseClick(tarjeta.botonOpciones(), Qt::LeftButton);
+    EXPECT_EQ(abrir.count(), 2);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList textos;
+    for (QAction *a : menu->actions())
+        textos << a->text();
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("Renombrar"), QStringLiteral("Duplicar"), QStringLiteral("Borrar")}));
+    menu->actions()[1]->trigger();
+    menu->close();
+    EXPECT_EQ(duplicar.count(), 1);
+    EXPECT_EQ(renombrar.count() + borrar.count(), 0);
+    EXPECT_EQ(tarjeta.botonOpciones()->accessibleName(), QStringLiteral("Opciones"));
+    EXPECT_EQ(tarjeta.accessibleName(), QStringLiteral("Uno"));
+}
+
+} // namespace
