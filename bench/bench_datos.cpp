@@ -6,6 +6,7 @@
 
 #include "datos/almacen.h"
 #include "datos/consultas_activos.h"
+#include "datos/fondos_documento.h"
 #include "datos/guiones_guardados.h"
 #include "datos/importador_catalogo.h"
 #include "datos/recursos.h"
@@ -235,12 +236,12 @@ void BM_proyectos_1000(benchmark::State &state)
 BENCHMARK(BM_proyectos_1000)->Unit(benchmark::kMillisecond);
 
 // The bare read of the same rows: every column of every row fetched as SQLite gives it.
-void BM_proyectos_1000_crudo_select(benchmark::State &state)
+void leerCrudo(benchmark::State &state, const char *sql)
 {
     Crudo crudo(tiendaDeMil().archivo());
     std::size_t n = 0;
     for (auto _ : state) {
-        sqlite3_stmt *s = crudo.preparar("SELECT * FROM proyecto");
+        sqlite3_stmt *s = crudo.preparar(sql);
         std::size_t bytes = 0;
         n = 0;
         while (sqlite3_step(s) == SQLITE_ROW) {
@@ -255,7 +256,46 @@ void BM_proyectos_1000_crudo_select(benchmark::State &state)
     }
     state.counters["filas"] = double(n);
 }
+
+void BM_proyectos_1000_crudo_select(benchmark::State &state)
+{
+    leerCrudo(state, "SELECT * FROM proyecto");
+}
 BENCHMARK(BM_proyectos_1000_crudo_select)->Unit(benchmark::kMillisecond);
+
+// The listing's own statement, bare: the sorter copies every whole row, documents included.
+void BM_proyectos_1000_crudo_select_ordenado(benchmark::State &state)
+{
+    leerCrudo(state, "SELECT * FROM proyecto ORDER BY actualizado DESC");
+}
+BENCHMARK(BM_proyectos_1000_crudo_select_ordenado)->Unit(benchmark::kMillisecond);
+
+// The same order sorting only row ids, then reading each row by its id.
+void BM_proyectos_1000_crudo_select_ordenado_por_rowid(benchmark::State &state)
+{
+    leerCrudo(state, "SELECT p.* FROM (SELECT rowid AS r, actualizado AS a FROM proyecto ORDER BY a DESC) o "
+                     "CROSS JOIN proyecto p ON p.rowid = o.r");
+}
+BENCHMARK(BM_proyectos_1000_crudo_select_ordenado_por_rowid)->Unit(benchmark::kMillisecond);
+
+// Where the listing's time goes: primerosFondos alone over the same 1,000 documents, in memory.
+void BM_proyectos_1000_soloPrimerosFondos(benchmark::State &state)
+{
+    std::vector<std::string> documentos;
+    {
+        Sentencia s = tiendaDeMil().db.preparar("SELECT datos FROM proyecto");
+        while (s.paso())
+            documentos.emplace_back(s.utf8(0));
+    }
+    for (auto _ : state) {
+        for (const std::string &d : documentos) {
+            auto fondos = primerosFondos(d);
+            benchmark::DoNotOptimize(fondos);
+        }
+    }
+    state.counters["bytes_doc"] = double(documentos.empty() ? 0 : documentos.front().size());
+}
+BENCHMARK(BM_proyectos_1000_soloPrimerosFondos)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- issue 3
 
