@@ -27,6 +27,7 @@ LienzoPanel::LienzoPanel(EstadoEditor &editor, int indice, bool mostrarAyudas, Q
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Casilla %1").arg(indice + 1));
     connect(&editor_, &EstadoEditor::cambiado, this, &LienzoPanel::refrescar);

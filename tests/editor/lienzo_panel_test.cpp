@@ -1,0 +1,227 @@
+#include "entorno_pagina.h"
+
+#include "editor/arrastre_activo.h"
+#include "editor/editor_texto.h"
+#include "editor/mango_esquina.h"
+#include "tema/renderizador_svg.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+
+#include <cmath>
+
+namespace {
+
+using Lienzo = EntornoPagina;
+
+TEST_F(Lienzo, ArrastrarUnaCapaDeOtroPanelLaSeleccionaYSeDeshaceEnUnPaso)
+{
+    abrir();
+    ASSERT_EQ(estado().panelSeleccionado(), 0);
+    const CapaPtr antes = capaDe(1, "o");
+    const std::size_t pasos = estado().pilaDeshacer().size();
+    const QPoint desde = enCapa(1, "o");
+
+    arrastrar(lienzo(1), desde, desde + QPoint(40, -30));
+
+    EXPECT_EQ(estado().panelSeleccionado(), 1);
+    EXPECT_EQ(estado().capaSeleccionadaId(), QStringLiteral("o"));
+    const CapaPtr despues = capaDe(1, "o");
+    const QSizeF tam = lienzo(1)->viewport()->size();
+    EXPECT_NEAR(despues->x, antes->x + 40 / tam.width(), 1e-9);
+    EXPECT_NEAR(despues->y, antes->y - 30 / tam.height(), 1e-9);
+    EXPECT_EQ(estado().pilaDeshacer().size(), pasos + 1);
+
+    estado().deshacer();
+    EXPECT_EQ(capaDe(1, "o")->x, antes->x);
+    EXPECT_EQ(capaDe(1, "o")->y, antes->y);
+}
+
+TEST_F(Lienzo, UnToqueFueraDeLasCapasDelPanelYaSeleccionadoConservaLaCapa)
+{
+    abrir();
+    QTest::mouseClick(lienzo(0)->viewport(), Qt::LeftButton, {}, enCapa(0, "p"));
+    ASSERT_EQ(estado().capaSeleccionadaId(), QStringLiteral("p"));
+    QTest::mouseClick(lienzo(0)->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(estado().capaSeleccionadaId(), QStringLiteral("p"));
+
+    QTest::mouseClick(lienzo(2)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(estado().panelSeleccionado(), 2);
+    EXPECT_FALSE(estado().capaSeleccionadaId());
+}
+
+// The handle's pull is read along the layer's own axes: outward always grows.
+TEST_F(Lienzo, ElMangoDeUnaCapaVolteadaYGiradaLaAgrandaAlTirarHaciaFuera)
+{
+    abrir();
+    struct Caso { bool voltear; double grados; };
+    for (const Caso caso : {Caso{false, 0}, Caso{true, 0}, Caso{true, 35}, Caso{false, -120}, Caso{true, 200}}) {
+        SCOPED_TRACE(::testing::Message() << "voltear " << caso.voltear << ", giro " << caso.grados);
+        estado().seleccionarPanel(0);
+        estado().seleccionarCapa(QStringLiteral("p"));
+        estado().setVoltear(QStringLiteral("p"), caso.voltear);
+        estado().setRotacion(QStringLiteral("p"), caso.grados);
+        CapaWidget *item = lienzo(0)->capaWidget("p");
+        ASSERT_TRUE(item->mango());
+        const double anchoAntes = capaDe(0, "p")->ancho;
+        const QPoint centro = enCapa(0, "p");
+        const QPoint mango = lienzo(0)->mapFromScene(item->mango()->scenePos());
+        const QPointF hacia = QPointF(mango - centro) / std::hypot(mango.x() - centro.x(), mango.y() - centro.y());
+        const std::size_t pasos = estado().pilaDeshacer().size();
+
+        arrastrar(lienzo(0), mango, mango + (hacia * 30).toPoint());
+
+        EXPECT_GT(capaDe(0, "p")->ancho, anchoAntes * 1.1);
+        EXPECT_EQ(estado().pilaDeshacer().size(), pasos + 1);
+        estado().deshacer();
+        EXPECT_EQ(capaDe(0, "p")->ancho, anchoAntes);
+    }
+}
+
+TEST_F(Lienzo, DobleClicEnUnBocadilloLoEditaEnElSitioYEscribirCambiaLaCapa)
+{
+    abrir();
+    dobleClic(lienzo(0), enCapa(0, "b"));
+    ASSERT_EQ(estado().capaEnEdicion(), QStringLiteral("b"));
+    EditorTexto *editor = lienzo(0)->capaWidget("b")->editorTexto();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->hasFocus());
+
+    QTest::keyClick(lienzo(0)->viewport(), Qt::Key_End);
+    QTest::keyClicks(lienzo(0)->viewport(), QStringLiteral(" mundo"));
+    EXPECT_EQ(capaDe(0, "b")->texto, QStringLiteral("Hola mundo"));
+
+    // Escape only gives the focus back; the field stays until the selection moves.
+    QTest::keyClick(lienzo(0)->viewport(), Qt::Key_Escape);
+    EXPECT_FALSE(editor->hasFocus());
+    EXPECT_EQ(lienzo(0)->capaWidget("b")->editorTexto(), editor);
+    EXPECT_EQ(estado().capaEnEdicion(), QStringLiteral("b"));
+
+    estado().deshacer();
+    EXPECT_EQ(capaDe(0, "b")->texto, QStringLiteral("Hola"));
+    EXPECT_FALSE(lienzo(0)->capaWidget("b")->editorTexto());
+}
+
+TEST_F(Lienzo, ElEditorQueDesapareceConSuCapaTerminaLaEdicion)
+{
+    abrir();
+    estado().empezarEdicionTexto(QStringLiteral("b"));
+    ASSERT_TRUE(lienzo(0)->capaWidget("b")->editorTexto());
+    estado().eliminarCapa(QStringLiteral("b"));
+    EXPECT_FALSE(estado().capaEnEdicion());
+}
+
+TEST_F(Lienzo, DobleClicEnUnPersonajeNoAbreEdicion)
+{
+    abrir();
+    dobleClic(lienzo(0), enCapa(0, "p"));
+    EXPECT_FALSE(estado().capaEnEdicion());
+    EXPECT_EQ(estado().capaSeleccionadaId(), QStringLiteral("p"));
+}
+
+TEST_F(Lienzo, SinAyudasNoHayMangoPeroLosGestosSiguen)
+{
+    abrir();
+    estado().seleccionarCapa(QStringLiteral("p"));
+    ASSERT_TRUE(lienzo(0)->capaWidget("p")->mango());
+    lienzo(0)->setMostrarAyudas(false);
+    EXPECT_FALSE(lienzo(0)->capaWidget("p")->mango());
+    const double x = capaDe(0, "p")->x;
+    arrastrar(lienzo(0), enCapa(0, "p"), enCapa(0, "p") + QPoint(30, 0));
+    EXPECT_GT(capaDe(0, "p")->x, x);
+}
+
+// Drops are synthesised: a real drag would need a window system.
+void soltar(QWidget *destino, QPointF punto, const Activo &activo)
+{
+    const std::unique_ptr<QMimeData> datos = ArrastreActivo::empaquetar(activo);
+    QDragEnterEvent entrar(punto.toPoint(), Qt::CopyAction, datos.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(destino, &entrar);
+    QDragMoveEvent mover(punto.toPoint(), Qt::CopyAction, datos.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(destino, &mover);
+    ASSERT_TRUE(mover.isAccepted());
+    QDropEvent soltar(punto, Qt::CopyAction, datos.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(destino, &soltar);
+}
+
+Activo pieza(const QString &tipo, const QString &ruta)
+{
+    return {.id = QStringLiteral("act-") + tipo, .tipo = tipo, .nombre = QStringLiteral("Pieza"), .ruta = ruta};
+}
+
+TEST_F(Lienzo, LoSoltadoCercaDeUnBordeQuedaDentroDeLosMargenes)
+{
+    abrir();
+    QWidget *vp = lienzo(2)->viewport();
+    const double w = vp->width(), h = vp->height();
+    struct Caso { QPointF punto; double fx, fy; };
+    for (const Caso caso : {Caso{{1, 1}, 0.02, 0.02}, Caso{{w - 1, h - 1}, 0.98, 0.98},
+                            Caso{{w / 2, 2}, 0.5, 0.02}}) {
+        soltar(vp, caso.punto, pieza("objeto", "assets/objetos/casa.svg"));
+        EXPECT_EQ(estado().panelSeleccionado(), 2);
+        const CapaPtr nueva = estado().capaSeleccionada();
+        ASSERT_TRUE(nueva);
+        EXPECT_NEAR(nueva->x, caso.fx, 1e-9);
+        EXPECT_NEAR(nueva->y, caso.fy, 1e-9);
+    }
+}
+
+TEST_F(Lienzo, UnaEscenaSoltadaEnUnPanelEsSuFondo)
+{
+    abrir();
+    soltar(lienzo(3)->viewport(), {50, 50}, pieza("escena", "assets/escenas/playa.svg"));
+    EXPECT_EQ(estado().guion()->paneles[3]->fondoRuta, QStringLiteral("assets/escenas/playa.svg"));
+    EXPECT_TRUE(estado().guion()->paneles[3]->capas.empty());
+    EXPECT_EQ(estado().panelSeleccionado(), 3);
+}
+
+TEST_F(Lienzo, SoloSeAceptaArteComoCarga)
+{
+    abrir();
+    QMimeData texto;
+    texto.setText(QStringLiteral("assets/escenas/playa.svg"));
+    QDragEnterEvent mover(QPoint(20, 20), Qt::CopyAction, &texto, Qt::LeftButton, {});
+    QApplication::sendEvent(lienzo(3)->viewport(), &mover);
+    EXPECT_FALSE(mover.isAccepted());
+    QMimeData roto;
+    roto.setData(ArrastreActivo::kTipoMime, "{no es json");
+    EXPECT_FALSE(ArrastreActivo::desempaquetar(&roto));
+}
+
+// Counts the paints of each canvas.
+class ContadorPintadas : public QObject
+{
+public:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            ++cuenta[objeto];
+        return false;
+    }
+    std::map<QObject *, int> cuenta;
+};
+
+TEST_F(Lienzo, UnCambioRedibujaSoloSuPanelYNoRasterizaDeNuevo)
+{
+    abrir();
+    ContadorPintadas contador;
+    for (int i = 0; i < 6; ++i)
+        lienzo(i)->viewport()->installEventFilter(&contador);
+    auto &svg = RenderizadorSvg::instancia();
+    estado().seleccionarPanel(1);
+    estado().seleccionarCapa(QStringLiteral("o"));
+    QCoreApplication::processEvents();
+    contador.cuenta.clear();
+    const quint64 rasterizadas = svg.rasterizaciones();
+
+    estado().capturaHistorial();
+    estado().moverCapa(QStringLiteral("o"), 0.05, 0.02);
+    QCoreApplication::processEvents();
+
+    EXPECT_GE(contador.cuenta[lienzo(1)->viewport()], 1);
+    for (int i : {0, 2, 3, 4, 5})
+        EXPECT_EQ(contador.cuenta[lienzo(i)->viewport()], 0) << "panel " << i;
+    EXPECT_EQ(svg.rasterizaciones(), rasterizadas);
+}
+
+} // namespace

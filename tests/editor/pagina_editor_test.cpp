@@ -1,0 +1,151 @@
+#include "entorno_pagina.h"
+
+#include "editor/area_tablero.h"
+#include "editor/barra_superior.h"
+#include "editor/campo_confirmable.h"
+#include "editor/casilla.h"
+#include "tema/aviso_transitorio.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+using Pagina = EntornoPagina;
+
+TEST_F(Pagina, UnGuionQueYaNoExisteMuestraElErrorYVolverCierraSinGuardar)
+{
+    abrir(QStringLiteral("no-existe"));
+    ASSERT_EQ(pagina->error(), QStringLiteral("Bad state: El guion ya no existe."));
+    QStringList textos;
+    for (const QLabel *etiqueta : pagina->findChildren<QLabel *>())
+        textos << etiqueta->text();
+    EXPECT_TRUE(textos.contains(QStringLiteral("No se pudo abrir el guion.\nBad state: El guion ya no existe.")));
+
+    QPushButton *volver = pagina->findChild<QPushButton *>();
+    ASSERT_TRUE(volver);
+    EXPECT_EQ(volver->text(), QStringLiteral("Volver"));
+    QTest::mouseClick(volver, Qt::LeftButton);
+    EXPECT_EQ(cierres, 1);
+    EXPECT_TRUE(db.proyectos().result().size() == 1);
+}
+
+TEST_F(Pagina, ElTableroSigueLaDistribucionYLosPiesMuestranLaNota)
+{
+    abrir();
+    EXPECT_EQ(pagina->barra()->height(), BarraSuperior::kAlto);
+    QWidget *tablero = pagina->claveTablero();
+    ASSERT_TRUE(tablero);
+    const double anchoArea = pagina->findChild<AreaTablero *>()->viewport()->width();
+    EXPECT_EQ(tablero->width(), std::min(1180.0, anchoArea - 52));
+
+    struct Caso { int filas, columnas; double razon; };
+    for (const Caso caso : {Caso{2, 3, 2.0}, Caso{1, 6, 8.0}, Caso{3, 4, 16.0 / 9}}) {
+        estado().cambiarDistribucion(caso.filas, caso.columnas);
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(double(tablero->width()) / tablero->height(), caso.razon, caso.razon * 0.01);
+        const QWidget *ultima = pagina->claveCasilla(caso.filas * caso.columnas - 1);
+        ASSERT_TRUE(ultima);
+        const QRect caja(ultima->mapTo(tablero, QPoint(0, 0)), ultima->size());
+        // The canvas sits one outline pixel in; the caption line is below it.
+        EXPECT_NEAR(tablero->width() - caja.right(), 14 + 2, 1.5);
+        EXPECT_NEAR(tablero->height() - caja.bottom(), 14 + Casilla::kAltoPie + 2, 1.5);
+    }
+    estado().cambiarDistribucion(2, 3);
+    estado().cambiarNota(2, QStringLiteral("Primer plano"));
+    auto pie = [this](int i) { return qobject_cast<Casilla *>(pagina->claveCasilla(i)->parentWidget())->pie(); };
+    EXPECT_EQ(pie(2), QStringLiteral("3. Primer plano"));
+    EXPECT_EQ(pie(0), QStringLiteral("1. Plano general"));
+    EXPECT_EQ(pie(1), QString());
+}
+
+TEST_F(Pagina, LasClavesDeCasillaSiguenVivasSoloMientrasExisteSuPanel)
+{
+    abrir();
+    estado().cambiarDistribucion(1, 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pagina->claveCasilla(1));
+    EXPECT_FALSE(pagina->claveCasilla(5));
+    estado().deshacer();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pagina->claveCasilla(5));
+}
+
+TEST_F(Pagina, DeshacerYRehacerSoloSePuedenCuandoHayPasos)
+{
+    abrir();
+    BarraSuperior *barra = pagina->barra();
+    EXPECT_FALSE(barra->botonDeshacer()->isEnabled());
+    EXPECT_FALSE(barra->botonRehacer()->isEnabled());
+    EXPECT_EQ(barra->estadoGuardado()->text(), QStringLiteral("Sin cambios"));
+    EXPECT_EQ(barra->botonDeshacer()->accessibleName(), QStringLiteral("Deshacer (Ctrl+Z)"));
+
+    estado().cambiarTitulo(QStringLiteral("Otro"));
+    EXPECT_TRUE(barra->botonDeshacer()->isEnabled());
+    EXPECT_EQ(barra->estadoGuardado()->text(), QStringLiteral("Guardando…"));
+    QTest::mouseClick(barra->botonDeshacer(), Qt::LeftButton);
+    EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Prueba"));
+    EXPECT_EQ(barra->titulo()->texto(), QStringLiteral("Prueba"));
+    EXPECT_TRUE(barra->botonRehacer()->isEnabled());
+}
+
+TEST_F(Pagina, CtrlSMientrasSeEditaElTituloGuardaElTituloNuevo)
+{
+    abrir();
+    auto *campo = qobject_cast<QLineEdit *>(pagina->barra()->titulo()->campo());
+    QTest::mouseClick(campo, Qt::LeftButton);
+    ASSERT_TRUE(campo->hasFocus());
+    campo->selectAll();
+    QTest::keyClicks(campo, QStringLiteral("Nuevo titulo"));
+    QTest::keyClick(campo, Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Nuevo titulo"));
+    esperarHasta([this] { return !estado().sucio(); });
+    EXPECT_EQ(db.cargar(QStringLiteral("guion-prueba")).result()->titulo, QStringLiteral("Nuevo titulo"));
+    esperarHasta([this] { return AvisoTransitorio::de(pagina.get()) != nullptr; });
+    ASSERT_TRUE(AvisoTransitorio::de(pagina.get()));
+    EXPECT_EQ(AvisoTransitorio::de(pagina.get())->text(),
+              QStringLiteral("Guion guardado. Puedes cerrar la app sin perder nada."));
+    EXPECT_TRUE(pagina->barra()->estadoGuardado()->text().startsWith(QStringLiteral("Guardado ")));
+}
+
+// Shortcuts act wherever the focus is, also inside a text field, and repeat.
+TEST_F(Pagina, LosAtajosDeshacenYRehacenDesdeCualquierControl)
+{
+    abrir();
+    for (const char *titulo : {"uno", "dos", "tres"})
+        estado().cambiarTitulo(QString::fromUtf8(titulo));
+    QWidget *campo = pagina->barra()->titulo()->campo();
+    campo->setFocus();
+
+    QTest::keyClick(campo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(estado().guion()->titulo, QStringLiteral("dos"));
+    QTest::keyEvent(QTest::KeyAction::Press, campo, Qt::Key_Z, Qt::ControlModifier);
+    QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QString(), true);
+    QApplication::sendEvent(campo, &repetida);
+    EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Prueba"));
+
+    struct Caso { Qt::KeyboardModifiers mods; Qt::Key tecla; const char *titulo; };
+    for (const Caso caso : {Caso{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, "uno"},
+                            Caso{Qt::ControlModifier, Qt::Key_Y, "dos"},
+                            Caso{Qt::ControlModifier | Qt::AltModifier, Qt::Key_Z, "dos"},
+                            Caso{Qt::ControlModifier | Qt::MetaModifier, Qt::Key_Y, "dos"},
+                            Caso{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Y, "dos"}}) {
+        QTest::keyClick(lienzo(0)->viewport(), caso.tecla, caso.mods);
+        EXPECT_EQ(estado().guion()->titulo, QString::fromUtf8(caso.titulo)) << int(caso.mods);
+    }
+}
+
+TEST_F(Pagina, VolverGuardaAntesDeCerrar)
+{
+    abrir();
+    estado().cambiarTitulo(QStringLiteral("Antes de salir"));
+    QTest::mouseClick(pagina->barra()->findChild<QToolButton *>(), Qt::LeftButton);
+    esperarHasta([this] { return cierres > 0; });
+    EXPECT_EQ(cierres, 1);
+    EXPECT_EQ(db.cargar(QStringLiteral("guion-prueba")).result()->titulo, QStringLiteral("Antes de salir"));
+}
+
+} // namespace
