@@ -35,10 +35,20 @@ std::optional<std::string> documentoRetitulado(Conexion &db, const QString &id, 
 
 std::vector<ResumenProyecto> GuionesGuardados::proyectos()
 {
-    Sentencia s = db_.preparar("SELECT * FROM proyecto ORDER BY actualizado DESC");
+    // Sorting only the row ids, then reading each row, keeps SQLite from
+    // carrying every whole document through the sort.
+    std::vector<std::int64_t> orden;
+    Sentencia ids = db_.preparar("SELECT rowid FROM proyecto ORDER BY actualizado DESC");
+    while (ids.paso())
+        orden.push_back(ids.entero(0));
+
+    Sentencia s = db_.preparar("SELECT * FROM proyecto WHERE rowid = ?");
     std::vector<ResumenProyecto> lista;
-    while (s.paso()) {
-        if (s.esNulo(0))
+    lista.reserve(orden.size());
+    for (const std::int64_t fila : orden) {
+        s.reiniciar();
+        s.enlazar(1, fila);
+        if (!s.paso() || s.esNulo(0))
             continue; // a row without id cannot be opened, renamed or deleted
         ResumenProyecto r;
         r.id = s.texto(0);
