@@ -1,0 +1,131 @@
+#include "zorbalin_app.h"
+
+#include "datos/base_datos.h"
+#include "editor/pagina_editor.h"
+#include "inicio/pagina_inicio.h"
+#include "tema/aplicar_tema.h"
+#include "tema/modo_sistema.h"
+#include "tema/tema.h"
+
+#include <QApplication>
+#include <QCoroFuture>
+#include <QVBoxLayout>
+
+ZorbalinApp::ZorbalinApp(BaseDatos &baseDatos, QWidget *parent)
+    : QWidget(parent)
+    , baseDatos_(baseDatos)
+    , sistema_(new ModoSistema(this))
+    , capa_(new QVBoxLayout(this))
+{
+    capa_->setContentsMargins(0, 0, 0, 0);
+    animacion_.setDuration(kDuracionCambioTema);
+    animacion_.setStartValue(0.0);
+    animacion_.setEndValue(1.0);
+    connect(sistema_, &ModoSistema::cambiado, this, [this] {
+        if (modoTema_ == ModoTema::sistema)
+            aplicarTema(true);
+    });
+    aplicarTema(false);
+    construirPagina();
+    _leerTema();
+}
+
+ZorbalinApp::~ZorbalinApp() = default;
+
+bool ZorbalinApp::_esOscuro() const
+{
+    switch (modoTema_) {
+    case ModoTema::oscuro: return true;
+    case ModoTema::claro: return false;
+    case ModoTema::sistema: break;
+    }
+    return sistema_->oscuro();
+}
+
+QCoro::Task<> ZorbalinApp::_leerTema()
+{
+    QPointer<ZorbalinApp> vivo(this);
+    std::optional<QString> valor;
+    try {
+        valor = co_await baseDatos_.ajuste(QStringLiteral("tema"));
+    } catch (const std::exception &) {
+        // An unreadable setting leaves the system mode for this run.
+        co_return;
+    }
+    if (vivo)
+        ponerModo(modoTemaDesde(valor));
+}
+
+QCoro::Task<> ZorbalinApp::_cambiarTema(bool oscuro)
+{
+    ponerModo(oscuro ? ModoTema::oscuro : ModoTema::claro);
+    try {
+        co_await baseDatos_.guardarAjuste(QStringLiteral("tema"), valorModoTema(oscuro));
+    } catch (const std::exception &) {
+        // The new mode stays in force for this run; the stored one applies next time.
+    }
+}
+
+void ZorbalinApp::ponerModo(ModoTema modo)
+{
+    modoTema_ = modo;
+    aplicarTema(true);
+}
+
+void ZorbalinApp::aplicarTema(bool animado)
+{
+    const bool oscuro = _esOscuro();
+    if (oscuroAplicado_ == oscuro)
+        return;
+    const Tema hasta = temaZorbalin(oscuro ? Brillo::oscuro : Brillo::claro);
+    animacion_.stop();
+    animacion_.disconnect(this);
+    if (animado && oscuroAplicado_) {
+        const Tema desde = temaZorbalin(*oscuroAplicado_ ? Brillo::oscuro : Brillo::claro);
+        connect(&animacion_, &QVariantAnimation::valueChanged, this, [desde, hasta](const QVariant &t) {
+            ::aplicarTema(*qApp, mezclar(desde, hasta, t.toDouble()));
+        });
+        animacion_.start();
+    } else {
+        ::aplicarTema(*qApp, hasta);
+    }
+    oscuroAplicado_ = oscuro;
+    if (inicio_)
+        inicio_->setOscuro(oscuro);
+}
+
+void ZorbalinApp::construirPagina()
+{
+    QWidget *nueva = nullptr;
+    if (guionAbierto_) {
+        nueva = new PaginaEditor(*guionAbierto_, [this] { cerrar(); }, baseDatos_);
+        nueva->setObjectName(QStringLiteral("editor-") + *guionAbierto_);
+    } else {
+        inicio_ = new PaginaInicio([this](QString id) { abrir(id); }, _esOscuro(),
+                                   [this](bool oscuro) { _cambiarTema(oscuro); }, baseDatos_);
+        nueva = inicio_;
+        nueva->setObjectName(QStringLiteral("inicio-") + QString::number(contador_));
+    }
+    // The old page may be inside the call that brought us here; it goes once that call returns.
+    if (pagina_) {
+        pagina_->hide();
+        pagina_->deleteLater();
+    }
+    pagina_ = nueva;
+    capa_->addWidget(nueva);
+    nueva->setFocus();
+    emit paginaCambiada();
+}
+
+void ZorbalinApp::abrir(const QString &id)
+{
+    guionAbierto_ = id;
+    construirPagina();
+}
+
+void ZorbalinApp::cerrar()
+{
+    guionAbierto_.reset();
+    ++contador_;
+    construirPagina();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "modo_tema.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <optional>
+
+class BaseDatos;
+class ModoSistema;
+class PaginaInicio;
+class QVBoxLayout;
+
+// The root view: the theme in force and the one page that fills the window,
+// the home page or the editor of one storyboard. Each page is built new under
+// its own identity ("inicio-" and a generation counter, or "editor-" and the
+// id), so coming back home always reloads the list.
+class ZorbalinApp : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ZorbalinApp(BaseDatos &baseDatos, QWidget *parent = nullptr);
+    ~ZorbalinApp() override;
+
+    ModoTema modoTema() const { return modoTema_; }
+    const std::optional<QString> &guionAbierto() const { return guionAbierto_; }
+    int contador() const { return contador_; }
+    // The page shown; its object name is its identity.
+    QWidget *pagina() const { return pagina_; }
+
+    static constexpr int kDuracionCambioTema = 200;
+
+    // The two ways between pages: the home page opens a storyboard, the editor closes.
+    void abrir(const QString &id);
+    void cerrar();
+
+signals:
+    void paginaCambiada();
+
+private:
+    QCoro::Task<> _leerTema();
+    QCoro::Task<> _cambiarTema(bool oscuro);
+    bool _esOscuro() const;
+
+    void construirPagina();
+    void ponerModo(ModoTema modo);
+    void aplicarTema(bool animado);
+
+    BaseDatos &baseDatos_;
+    ModoSistema *sistema_;
+    QVBoxLayout *capa_;
+    QPointer<QWidget> pagina_;
+    QPointer<PaginaInicio> inicio_;
+    QVariantAnimation animacion_;
+    ModoTema modoTema_ = ModoTema::sistema;
+    std::optional<QString> guionAbierto_;
+    int contador_ = 0;
+    std::optional<bool> oscuroAplicado_;
+};

@@ -1,0 +1,22 @@
+#include "engine_window.h"
+
+#include "zorbalin_app.h"
+
+#include <QLayout>
+
+EngineWindow::EngineWindow(BaseDatos &baseDatos)
+    : baseDatos_(baseDatos)
+{
+}
+
+bool EngineWindow::onCreate()
+{
+    auto *raiz = new ZorbalinApp(baseDatos_, this);
+    setChildContent(raiz);
+    // Lay out and polish everything before the window appears, so its first
+    // frame is the finished home page and not an empty surface.
+    ensurePolished();
+    raiz->adjustSize();
+    layout()->activate();
+    return true;
+}

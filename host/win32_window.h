@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+// A top-level window with at most one child content that fills it. Sizes and
+// positions are logical units; the toolkit scales them for each monitor's DPI.
+class Win32Window : public QWidget
+{
+public:
+    Win32Window();
+    ~Win32Window() override;
+
+    // Creates the window hidden; true when it exists and onCreate succeeded.
+    bool create(const QString &titulo, QPoint origen, QSize tamano);
+    void setChildContent(QWidget *contenido);
+    QWidget *childContent() const { return contenido_; }
+    void setQuitOnClose(bool salir);
+
+    // Live windows of the process.
+    static int vivas();
+
+protected:
+    virtual bool onCreate() { return true; }
+    void changeEvent(QEvent *evento) override;
+
+private:
+    // Title bar in the system's light or dark setting where the platform allows it.
+    static void themeUpdate(QWidget *ventana);
+
+    QPointer<QWidget> contenido_;
+};
