@@ -13,6 +13,8 @@
 #include <QGraphicsView>
 #include <QPainter>
 
+#include <cmath>
+
 CapaWidget::CapaWidget(EstadoEditor &editor, int indicePanel, QGraphicsItem *parent)
     : QGraphicsItem(parent)
     , editor_(editor)
@@ -23,9 +25,10 @@ CapaWidget::CapaWidget(EstadoEditor &editor, int indicePanel, QGraphicsItem *par
 
 QRectF CapaWidget::caja() const
 {
-    const double w = vista_.capa->ancho * vista_.panel.width();
-    const double h = vista_.capa->alto * vista_.panel.height();
-    return {-w / 2, -h / 2, w, h};
+    // Whole pixels: an upright layer's art is then copied, not resampled, on every frame.
+    const double w = std::round(vista_.capa->ancho * vista_.panel.width());
+    const double h = std::round(vista_.capa->alto * vista_.panel.height());
+    return {std::round(-w / 2), std::round(-h / 2), w, h};
 }
 
 double CapaWidget::tamLetra() const
@@ -56,7 +59,7 @@ bool CapaWidget::actualizar(const Vista &vista)
 void CapaWidget::colocar()
 {
     const Capa &c = *vista_.capa;
-    setPos(c.x * vista_.panel.width(), c.y * vista_.panel.height());
+    setPos(std::round(c.x * vista_.panel.width()), std::round(c.y * vista_.panel.height()));
     // Mirror first, then turn; both about the box centre, which is the origin.
     setTransform(QTransform().rotate(c.rotacion).scale(c.voltear ? -1 : 1, 1));
 }
@@ -93,7 +96,7 @@ bool CapaWidget::ponerEditor(bool visible)
 
 void CapaWidget::escalarDesdeMango(double dx, double dy)
 {
-    const double w = caja().width();
+    const double w = vista_.capa->ancho * vista_.panel.width();
     const double d = w > 1 ? w : 1;
     editor_.escalarCapa(vista_.capa->id, 1 + (dx + dy) / d);
 }
