@@ -2,14 +2,14 @@
 
 #include "editor/tablero.h"
 
-#include <QEvent>
+#include <QPainter>
 
 #include <algorithm>
 
 namespace {
 
 // How much of the primary colour tints the surface behind the board.
-constexpr double kTinte = 0.045;
+constexpr double kTinte = 0.05;
 
 QColor mezcla(const QColor &a, const QColor &b, double t)
 {
@@ -17,34 +17,29 @@ QColor mezcla(const QColor &a, const QColor &b, double t)
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
+// Painted rather than filled through the palette: the application's style
+// sheet owns the palettes of the widgets it polishes.
+class FondoTablero : public QWidget
+{
+public:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), mezcla(palette().color(QPalette::Window), palette().color(QPalette::Highlight), kTinte));
+    }
+};
+
 } // namespace
 
 AreaTablero::AreaTablero(Tablero *tablero, QWidget *parent)
     : QScrollArea(parent)
-    , fondo_(new QWidget)
+    , fondo_(new FondoTablero)
     , tablero_(tablero)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
-    fondo_->setAutoFillBackground(true);
     tablero_->setParent(fondo_);
     setWidget(fondo_);
-    tenir();
-}
-
-void AreaTablero::tenir()
-{
-    QPalette paleta = fondo_->palette();
-    paleta.setColor(QPalette::Window, mezcla(palette().color(QPalette::Window), palette().color(QPalette::Highlight), kTinte));
-    fondo_->setPalette(paleta);
-}
-
-void AreaTablero::changeEvent(QEvent *evento)
-{
-    if (evento->type() == QEvent::PaletteChange)
-        tenir();
-    QScrollArea::changeEvent(evento);
 }
 
 void AreaTablero::resizeEvent(QResizeEvent *evento)

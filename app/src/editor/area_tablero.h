@@ -22,11 +22,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
-    void changeEvent(QEvent *evento) override;
 
 private:
-    void tenir();
-
     QWidget *fondo_;
     Tablero *tablero_;
 };
