@@ -277,6 +277,9 @@ TEST_F(Pagina, F5RecargaLaLista)
     guardar(QStringLiteral("Uno"));
     abrirPagina();
     guardar(QStringLiteral("Dos"));
+    // The key is a window shortcut: it reaches only the active window.
+    pagina->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pagina.get()));
     QTest::keyClick(pagina.get(), Qt::Key_F5);
     esperarHasta([this] { return cuenta() == QStringLiteral("2"); });
     EXPECT_EQ(lista->tarjeta(0)->resumen().titulo, QStringLiteral("Dos"));

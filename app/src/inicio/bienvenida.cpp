@@ -15,6 +15,17 @@ constexpr int kHuecoBaldosas = 10;
 constexpr int kHuecoBotones = 10;
 constexpr int kIcono = 34;
 
+// A tile keeps the 4 : 3 shape at whatever width the row gives it.
+class Baldosa : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int ancho) const override { return ancho * 3 / 4; }
+    QSize sizeHint() const override { return {160, 120}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+};
+
 QString parrafo(int total)
 {
     const QString texto =
@@ -40,7 +51,8 @@ Bienvenida::Bienvenida(const Tema &tema, QWidget *parent)
     auto *filaBaldosas = new QHBoxLayout;
     filaBaldosas->setSpacing(kHuecoBaldosas);
     for (const char *nombre : {"landscape", "groups", "chat_bubble"}) {
-        auto *baldosa = new QLabel(bloque_);
+        auto *baldosa = new Baldosa(bloque_);
+        baldosa->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         baldosa->setObjectName(QString::fromLatin1(nombre));
         baldosa->setAlignment(Qt::AlignCenter);
         baldosas_.push_back(baldosa);
@@ -77,9 +89,7 @@ Bienvenida::Bienvenida(const Tema &tema, QWidget *parent)
     columna->addLayout(botones_);
 
     auto *centro = new QVBoxLayout(this);
-    centro->addStretch();
-    centro->addWidget(bloque_, 0, Qt::AlignHCenter);
-    centro->addStretch();
+    centro->addWidget(bloque_, 0, Qt::AlignCenter);
 
     setTotalActivos(0);
     setTema(tema);
@@ -121,9 +131,6 @@ void Bienvenida::resizeEvent(QResizeEvent *)
 {
     const int interior = std::max(std::min(width(), kAnchoMaximo) - 2 * kMargen, 0);
     bloque_->setFixedWidth(interior + 2 * kMargen);
-    const int anchoBaldosa = (interior - 2 * kHuecoBaldosas) / 3;
-    for (QLabel *baldosa : baldosas_)
-        baldosa->setFixedHeight(anchoBaldosa * 3 / 4);
     const bool caben = crear_->sizeHint().width() + kHuecoBotones + verEjemplo_->sizeHint().width() <= interior;
     botones_->setDirection(caben ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }

@@ -40,6 +40,8 @@ ListaGuiones::ListaGuiones(const Tema &tema, QWidget *parent)
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page's surface shows through, not the white of a text area.
+    viewport()->setBackgroundRole(QPalette::Window);
     viewport()->installEventFilter(this);
     filaTitulo_->installEventFilter(this);
 
