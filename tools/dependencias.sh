@@ -6,7 +6,7 @@ paquetes=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   qcoro-qt6-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-material-design-icons-iconfont
+  fonts-dejavu-core fonts-noto-core fonts-material-design-icons-iconfont
   xvfb xauth librsvg2-bin
 )
 faltan=()
