@@ -4,12 +4,12 @@
 #include "datos/recursos.h"
 #include "inicio/lista_guiones.h"
 #include "inicio/tarjeta_guion.h"
-#include "tema/renderizador_svg.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -55,43 +55,59 @@ QTemporaryDir &almacenCon(int guiones)
     return dir;
 }
 
-void primerCuadro(QWidget &ventana)
+// The harness starts itself as a child in one of two roles, so both starts
+// pay the same process, toolkit and teardown costs.
+constexpr const char *kRolZorbalin = "--primer-cuadro-zorbalin";
+constexpr const char *kRolVacia = "--primer-cuadro-vacia";
+
+int hijoVentanaVacia()
 {
+    QWidget ventana;
     ventana.resize(kVentana);
     ventana.show();
     benchmark::DoNotOptimize(ventana.grab());
+    return 0;
 }
 
 // From a cold store connection to the first frame of the home page showing its cards.
+int hijoZorbalin(const QString &carpeta)
+{
+    BaseDatos db(carpeta);
+    db.sincronizarCatalogo().waitForFinished();
+    QWidget ventana;
+    auto *capa = new QVBoxLayout(&ventana);
+    capa->setContentsMargins(0, 0, 0, 0);
+    auto *raiz = new ZorbalinApp(db);
+    capa->addWidget(raiz);
+    ventana.resize(kVentana);
+    ventana.show();
+    procesarHasta([&] {
+        auto *lista = raiz->findChild<ListaGuiones *>();
+        return lista && lista->tarjeta(0);
+    });
+    benchmark::DoNotOptimize(ventana.grab());
+    return 0;
+}
+
+void arrancarHijo(benchmark::State &state, const QStringList &argumentos)
+{
+    for (auto _ : state) {
+        QProcess hijo;
+        hijo.start(QCoreApplication::applicationFilePath(), argumentos);
+        if (!hijo.waitForFinished(60000) || hijo.exitCode() != 0)
+            state.SkipWithError("the child start failed");
+    }
+}
+
 void BM_ArranqueHastaPrimerCuadro(benchmark::State &state)
 {
-    QTemporaryDir &dir = almacenCon(200);
-    for (auto _ : state) {
-        RenderizadorSvg::instancia().vaciar();
-        BaseDatos db(dir.path());
-        db.sincronizarCatalogo().waitForFinished();
-        QWidget ventana;
-        auto *capa = new QVBoxLayout(&ventana);
-        capa->setContentsMargins(0, 0, 0, 0);
-        auto *raiz = new ZorbalinApp(db);
-        capa->addWidget(raiz);
-        ventana.resize(kVentana);
-        ventana.show();
-        procesarHasta([&] {
-            auto *lista = raiz->findChild<ListaGuiones *>();
-            return lista && lista->tarjeta(0);
-        });
-        benchmark::DoNotOptimize(ventana.grab());
-    }
+    arrancarHijo(state, {QString::fromLatin1(kRolZorbalin), almacenCon(200).path()});
 }
 BENCHMARK(BM_ArranqueHastaPrimerCuadro)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_VentanaVaciaHastaPrimerCuadro(benchmark::State &state)
 {
-    for (auto _ : state) {
-        QWidget ventana;
-        primerCuadro(ventana);
-    }
+    arrancarHijo(state, {QString::fromLatin1(kRolVacia)});
 }
 BENCHMARK(BM_VentanaVaciaHastaPrimerCuadro)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -131,6 +147,10 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     fijarRaizRecursos(QStringLiteral(ZORBALIN_DATOS));
+    if (argc >= 2 && qstrcmp(argv[1], kRolVacia) == 0)
+        return hijoVentanaVacia();
+    if (argc >= 3 && qstrcmp(argv[1], kRolZorbalin) == 0)
+        return hijoZorbalin(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
