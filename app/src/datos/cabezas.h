@@ -7,7 +7,7 @@
 #include <vector>
 
 // The expression heads of the art library: group -> (expression -> head path),
-// both in order of first appearance (Part 3.4).
+// both in order of first appearance.
 using ExpresionesGrupo = std::vector<std::pair<QString, QString>>;
 using CabezasPorGrupo = std::vector<std::pair<QString, ExpresionesGrupo>>;
 

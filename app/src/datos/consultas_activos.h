@@ -8,7 +8,7 @@
 
 #include <vector>
 
-// The read-only queries of the art library (Part 3.4) on an open connection.
+// The read-only queries of the art library on an open connection.
 // Every value is bound as a parameter; none is spliced into the SQL.
 class ConsultasActivos
 {

@@ -10,7 +10,7 @@
 
 class BaseDatos;
 
-// The sample storyboard "La leyenda del cristal oscuro" (Part 3.5).
+// The sample storyboard "La leyenda del cristal oscuro".
 
 // What the sample is made from, read from the art library in library order.
 struct ArteEjemplo
