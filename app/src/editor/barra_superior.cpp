@@ -2,7 +2,7 @@
 
 #include "editor/campo_confirmable.h"
 #include "editor/estado_editor.h"
-#include "inicio/fuente.h"
+#include "tema/fuente.h"
 #include "tema/iconos.h"
 
 #include <QEvent>

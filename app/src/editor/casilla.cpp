@@ -2,7 +2,7 @@
 
 #include "editor/estado_editor.h"
 #include "editor/lienzo_panel.h"
-#include "inicio/fuente.h"
+#include "tema/fuente.h"
 
 #include <QPainter>
 

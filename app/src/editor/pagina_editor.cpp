@@ -6,7 +6,7 @@
 #include "editor/estado_editor.h"
 #include "editor/lienzo_panel.h"
 #include "editor/tablero.h"
-#include "inicio/indicador_circular.h"
+#include "tema/indicador_circular.h"
 #include "tema/aviso_transitorio.h"
 #include "tema/iconos.h"
 

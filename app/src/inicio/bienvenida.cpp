@@ -1,7 +1,7 @@
 #include "inicio/bienvenida.h"
 
 #include "inicio/boton_accion.h"
-#include "inicio/fuente.h"
+#include "tema/fuente.h"
 #include "tema/iconos.h"
 
 #include <QBoxLayout>

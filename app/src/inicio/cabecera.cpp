@@ -1,6 +1,6 @@
 #include "inicio/cabecera.h"
 
-#include "inicio/fuente.h"
+#include "tema/fuente.h"
 #include "tema/iconos.h"
 
 #include <QHBoxLayout>

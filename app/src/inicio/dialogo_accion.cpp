@@ -1,6 +1,6 @@
 #include "inicio/dialogo_accion.h"
 
-#include "inicio/fuente.h"
+#include "tema/fuente.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

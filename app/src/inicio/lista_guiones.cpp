@@ -1,8 +1,8 @@
 #include "inicio/lista_guiones.h"
 
 #include "inicio/boton_accion.h"
-#include "inicio/fuente.h"
-#include "inicio/indicador_circular.h"
+#include "tema/fuente.h"
+#include "tema/indicador_circular.h"
 #include "inicio/tarjeta_guion.h"
 
 #include <QHBoxLayout>

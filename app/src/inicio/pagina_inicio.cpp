@@ -4,7 +4,7 @@
 #include "inicio/bienvenida.h"
 #include "inicio/cabecera.h"
 #include "inicio/dialogo_accion.h"
-#include "inicio/indicador_circular.h"
+#include "tema/indicador_circular.h"
 #include "inicio/lista_guiones.h"
 #include "tema/aviso_transitorio.h"
 

@@ -1,6 +1,6 @@
 #include "inicio/tarjeta_guion.h"
 
-#include "inicio/fuente.h"
+#include "tema/fuente.h"
 #include "inicio/mini_tablero.h"
 #include "tema/iconos.h"
 

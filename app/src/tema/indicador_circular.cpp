@@ -1,4 +1,4 @@
-#include "inicio/indicador_circular.h"
+#include "tema/indicador_circular.h"
 
 #include <QPainter>
 
