@@ -201,29 +201,29 @@ void PaginaEditor::refrescar()
     area_->colocar();
 }
 
-QCoro::Task<> PaginaEditor::_guardar()
+QCoro::Task<bool> PaginaEditor::guardarAhora()
 {
-    const QPointer<PaginaEditor> vivo(this);
     try {
         co_await _editor->guardarAhora();
     } catch (...) {
-        // The state stays dirty and the status says so; there is no notice to give.
-        co_return;
+        // The state stays dirty and the status says so.
+        co_return false;
     }
-    if (vivo)
+    co_return true;
+}
+
+QCoro::Task<> PaginaEditor::_guardar()
+{
+    const QPointer<PaginaEditor> vivo(this);
+    if (co_await guardarAhora() && vivo)
         _aviso(tr("Guion guardado. Puedes cerrar la app sin perder nada."));
 }
 
 QCoro::Task<> PaginaEditor::_salir()
 {
     const QPointer<PaginaEditor> vivo(this);
-    try {
-        co_await _editor->guardarAhora();
-    } catch (...) {
-        // Leaving now would lose the changes: stay in the editor.
-        co_return;
-    }
-    if (vivo)
+    // A failed save keeps the user here: leaving would lose the changes.
+    if (co_await guardarAhora() && vivo)
         alCerrar_();
 }
 

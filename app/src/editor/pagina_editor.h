@@ -54,6 +54,8 @@ private:
     enum class Atajo { guardar, deshacer, rehacer };
 
     QCoro::Task<> _cargar();
+    // Whether the explicit save went through.
+    QCoro::Task<bool> guardarAhora();
     QCoro::Task<> _guardar();
     QCoro::Task<> _salir();
     void _aviso(const QString &texto);
