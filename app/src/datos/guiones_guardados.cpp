@@ -3,6 +3,9 @@
 #include "datos/fondos_documento.h"
 #include "datos/marca_tiempo.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 std::string textoDe(const Sentencia &s, int columna)
@@ -35,20 +38,12 @@ std::optional<std::string> documentoRetitulado(Conexion &db, const QString &id, 
 
 std::vector<ResumenProyecto> GuionesGuardados::proyectos()
 {
-    // Sorting only the row ids, then reading each row, keeps SQLite from
-    // carrying every whole document through the sort.
-    std::vector<std::int64_t> orden;
-    Sentencia ids = db_.preparar("SELECT rowid FROM proyecto ORDER BY actualizado DESC");
-    while (ids.paso())
-        orden.push_back(ids.entero(0));
-
-    Sentencia s = db_.preparar("SELECT * FROM proyecto WHERE rowid = ?");
+    // One pass in table order, sorted here: `actualizado` is stored after the
+    // whole document, so letting SQLite sort would walk every document twice.
+    Sentencia s = db_.preparar("SELECT * FROM proyecto");
     std::vector<ResumenProyecto> lista;
-    lista.reserve(orden.size());
-    for (const std::int64_t fila : orden) {
-        s.reiniciar();
-        s.enlazar(1, fila);
-        if (!s.paso() || s.esNulo(0))
+    while (s.paso()) {
+        if (s.esNulo(0))
             continue; // a row without id cannot be opened, renamed or deleted
         ResumenProyecto r;
         r.id = s.texto(0);
@@ -58,6 +53,8 @@ std::vector<ResumenProyecto> GuionesGuardados::proyectos()
         r.fondos = primerosFondos(s.utf8(5));
         lista.push_back(std::move(r));
     }
+    // Stable, so equal stamps keep the table's order, as SQLite's sort would.
+    std::ranges::stable_sort(lista, std::greater<>(), &ResumenProyecto::actualizado);
     return lista;
 }
 
