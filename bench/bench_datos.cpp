@@ -19,7 +19,9 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -89,7 +91,7 @@ private:
     sqlite3 *db_ = nullptr;
 };
 
-void texto(sqlite3_stmt *s, int i, const std::string &v)
+void texto(sqlite3_stmt *s, int i, std::string_view v)
 {
     sqlite3_bind_text64(s, i, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
@@ -306,8 +308,10 @@ constexpr int kPersonajes = 500;
 struct PaqueteGenerado
 {
     QTemporaryDir dir;
+    std::optional<FilasCatalogo> genericas;
+    std::optional<FilasCatalogo> dePersonajes;
+    // All rows of both catalogs, for the bare baseline.
     std::vector<FilaActivo> filas;
-    std::vector<FilaCabeza> cabezas;
 
     PaqueteGenerado()
     {
@@ -341,14 +345,16 @@ struct PaqueteGenerado
         escribir("assets/catalogo.json", generico.dump());
         escribir("assets/personajes/catalogo-personajes.json", personajes.dump());
 
-        // The rows the import makes, for the bare baseline.
+        // The rows the import makes.
         fijarRaizRecursos(dir.path());
         Tienda t;
         ImportadorCatalogo imp(t.db);
-        filas = imp.filasGenericas(generico);
-        auto pj = imp.filasPersonajes(personajes);
-        filas.insert(filas.end(), pj.poses.begin(), pj.poses.end());
-        cabezas = std::move(pj.cabezas);
+        genericas = imp.filasGenericas(QByteArray::fromStdString(generico.dump()));
+        dePersonajes = imp.filasPersonajes(QByteArray::fromStdString(personajes.dump()));
+        if (!genericas || !dePersonajes)
+            throw std::runtime_error("catalog");
+        filas = genericas->activos;
+        filas.insert(filas.end(), dePersonajes->activos.begin(), dePersonajes->activos.end());
     }
 
     void escribir(const char *relativa, const std::string &texto)
@@ -415,7 +421,7 @@ void BM_sincronizarCatalogo_crudo(benchmark::State &state)
         }
         sqlite3_finalize(s);
         sqlite3_stmt *c = crudo->preparar("INSERT OR REPLACE INTO cabezas (grupo, expresion, ruta) VALUES (?, ?, ?)");
-        for (const FilaCabeza &f : p.cabezas) {
+        for (const FilaCabeza &f : p.dePersonajes->cabezas) {
             texto(c, 1, f.grupo);
             texto(c, 2, f.expresion);
             texto(c, 3, f.ruta);
@@ -432,13 +438,13 @@ void BM_sincronizarCatalogo_crudo(benchmark::State &state)
 }
 BENCHMARK(BM_sincronizarCatalogo_crudo)->Unit(benchmark::kMillisecond);
 
-// Where the import's time goes: reading and parsing the catalogs, then making the rows.
+// Where the import's time goes: reading the catalogs, then parsing them into rows.
 void BM_sincronizarCatalogo_soloLectura(benchmark::State &state)
 {
     paquete();
     for (auto _ : state) {
-        auto g = ImportadorCatalogo::decodificarLista(*leerRecurso(QString::fromLatin1(ImportadorCatalogo::kCatalogoGenerico)));
-        auto p = ImportadorCatalogo::decodificarLista(*leerRecurso(QString::fromLatin1(ImportadorCatalogo::kCatalogoPersonajes)));
+        auto g = leerRecurso(QString::fromLatin1(ImportadorCatalogo::kCatalogoGenerico));
+        auto p = leerRecurso(QString::fromLatin1(ImportadorCatalogo::kCatalogoPersonajes));
         benchmark::DoNotOptimize(g);
         benchmark::DoNotOptimize(p);
     }
@@ -448,8 +454,8 @@ BENCHMARK(BM_sincronizarCatalogo_soloLectura)->Unit(benchmark::kMillisecond);
 void BM_sincronizarCatalogo_soloFilas(benchmark::State &state)
 {
     paquete();
-    const auto g = *ImportadorCatalogo::decodificarLista(*leerRecurso(QString::fromLatin1(ImportadorCatalogo::kCatalogoGenerico)));
-    const auto p = *ImportadorCatalogo::decodificarLista(*leerRecurso(QString::fromLatin1(ImportadorCatalogo::kCatalogoPersonajes)));
+    const QByteArray g = *leerRecurso(QString::fromLatin1(ImportadorCatalogo::kCatalogoGenerico));
+    const QByteArray p = *leerRecurso(QString::fromLatin1(ImportadorCatalogo::kCatalogoPersonajes));
     Tienda t;
     for (auto _ : state) {
         ImportadorCatalogo imp(t.db);
@@ -465,15 +471,13 @@ BENCHMARK(BM_sincronizarCatalogo_soloFilas)->Unit(benchmark::kMillisecond);
 void BM_sincronizarCatalogo_soloSubir(benchmark::State &state)
 {
     const PaqueteGenerado &p = paquete();
-    const std::size_t genericos = std::size_t(kGenericos);
-    const std::vector<FilaActivo> a(p.filas.begin(), p.filas.begin() + std::ptrdiff_t(genericos));
-    const std::vector<FilaActivo> b(p.filas.begin() + std::ptrdiff_t(genericos), p.filas.end());
     for (auto _ : state) {
         state.PauseTiming();
         auto t = std::make_unique<Tienda>();
         state.ResumeTiming();
         ImportadorCatalogo imp(t->db);
-        benchmark::DoNotOptimize(imp.subir(a) + imp.subir(b, p.cabezas));
+        benchmark::DoNotOptimize(imp.subir(p.genericas->activos)
+                                 + imp.subir(p.dePersonajes->activos, p.dePersonajes->cabezas));
         state.PauseTiming();
         t.reset();
         state.ResumeTiming();

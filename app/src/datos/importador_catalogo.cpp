@@ -1,5 +1,6 @@
 #include "datos/importador_catalogo.h"
 
+#include "datos/lector_json.h"
 #include "datos/recursos.h"
 
 #include <QDir>
@@ -8,71 +9,105 @@
 namespace {
 
 using JsonCatalogo = ImportadorCatalogo::JsonCatalogo;
+using Tipo = LectorJson::Tipo;
 
-// Thrown inside one entry's reading: the entry is skipped.
-struct EntradaRota
+// One key of an entry as read. A key written twice counts with its last
+// value, as in a parsed document; null counts as missing.
+struct Campo
 {
+    enum class Estado { falta, bien, roto };
+    Estado estado = Estado::falta;
+    std::string_view texto;
+    double numero = 0;
+
+    std::string_view oTexto(std::string_view siFalta) const { return estado == Estado::bien ? texto : siFalta; }
+    double oNumero(double siFalta) const { return estado == Estado::bien ? numero : siFalta; }
 };
 
-// The value under a key; nullptr when absent or null ("missing").
-const JsonCatalogo *campo(const JsonCatalogo &entrada, const char *clave)
+// Reads a value of the expected kind with leer; anything else is read past.
+template<typename Leer>
+Campo campo(LectorJson &lector, Tipo esperado, Leer &&leer)
 {
-    const auto it = entrada.find(clave);
-    return it == entrada.end() || it->is_null() ? nullptr : &*it;
+    const Tipo t = lector.tipo();
+    Campo c;
+    if (t == esperado) {
+        c.estado = Campo::Estado::bien;
+        leer(c);
+        return c;
+    }
+    lector.valor();
+    c.estado = t == Tipo::nulo ? Campo::Estado::falta : Campo::Estado::roto;
+    return c;
 }
 
-std::optional<std::string> textoOpcional(const JsonCatalogo &entrada, const char *clave)
+Campo texto(LectorJson &lector)
 {
-    const JsonCatalogo *v = campo(entrada, clave);
-    if (!v)
-        return std::nullopt;
-    if (!v->is_string())
-        throw EntradaRota{};
-    return v->get_ref<const std::string &>();
+    return campo(lector, Tipo::texto, [&](Campo &c) { c.texto = lector.texto(); });
 }
 
-double numero(const JsonCatalogo &entrada, const char *clave, double siFalta)
+Campo numero(LectorJson &lector)
 {
-    const JsonCatalogo *v = campo(entrada, clave);
-    if (!v)
-        return siFalta;
-    if (!v->is_number())
-        throw EntradaRota{};
-    return v->get<double>();
-}
-
-const JsonCatalogo &arreglo(const JsonCatalogo &entrada, const char *clave)
-{
-    static const JsonCatalogo vacio = JsonCatalogo::array();
-    const JsonCatalogo *v = campo(entrada, clave);
-    if (!v)
-        return vacio;
-    if (!v->is_array())
-        throw EntradaRota{};
-    return *v;
+    return campo(lector, Tipo::numero, [&](Campo &c) { c.numero = lector.numero(); });
 }
 
 // A JSON value's text form: a string is itself, anything else its JSON text
-// (1 -> "1", 1.5 -> "1.5", true -> "true").
-std::string formaTexto(const JsonCatalogo &v)
+// as the document tree writes it (1 -> "1", 1.50 -> "1.5", true -> "true").
+std::string_view formaTexto(LectorJson &lector, ArenaTexto &textos)
 {
-    return v.is_string() ? v.get_ref<const std::string &>() : v.dump();
+    if (lector.tipo() == Tipo::texto)
+        return lector.texto();
+    return textos.guardar({JsonCatalogo::parse(lector.valor()).dump()});
 }
 
-std::string unir(const JsonCatalogo &etiquetas)
+// Any value but an array or an object, in its text form.
+Campo escalar(LectorJson &lector, ArenaTexto &textos)
 {
-    std::string texto;
-    bool primera = true;
-    for (const JsonCatalogo &e : etiquetas) {
-        if (!primera)
-            texto += ',';
-        texto += formaTexto(e);
-        primera = false;
+    Campo c;
+    const Tipo t = lector.tipo();
+    if (t == Tipo::arreglo || t == Tipo::objeto || t == Tipo::nulo) {
+        lector.valor();
+        c.estado = t == Tipo::nulo ? Campo::Estado::falta : Campo::Estado::roto;
+    } else {
+        c.estado = Campo::Estado::bien;
+        c.texto = formaTexto(lector, textos);
     }
-    return texto;
+    return c;
 }
 
-QString qtexto(const std::string &utf8)
+// An array's elements in their text forms.
+Campo formas(LectorJson &lector, ArenaTexto &textos, std::vector<std::string_view> &formas)
+{
+    formas.clear();
+    return campo(lector, Tipo::arreglo, [&](Campo &) {
+        for (LectorJson::Contenedor lista = lector.entrar(); lector.siguiente(lista);)
+            formas.push_back(formaTexto(lector, textos));
+    });
+}
+
+// The tags joined with "," (no spaces added).
+Campo etiquetas(LectorJson &lector, ArenaTexto &textos, std::string &unidas)
+{
+    unidas.clear();
+    return campo(lector, Tipo::arreglo, [&](Campo &c) {
+        bool primera = true;
+        for (LectorJson::Contenedor lista = lector.entrar(); lector.siguiente(lista); primera = false) {
+            if (!primera)
+                unidas += ',';
+            unidas += formaTexto(lector, textos);
+        }
+        c.texto = textos.guardar({unidas});
+    });
+}
+
+bool algunoRoto(std::initializer_list<const Campo *> campos)
+{
+    for (const Campo *c : campos)
+        if (c->estado == Campo::Estado::roto)
+            return true;
+    return false;
+}
+
+QString qtexto(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
@@ -99,7 +134,63 @@ std::optional<JsonCatalogo> ImportadorCatalogo::decodificarLista(const QByteArra
     return std::nullopt;
 }
 
-bool ImportadorCatalogo::carpetaEnPaquete(const std::string &carpeta)
+std::optional<FilasCatalogo> ImportadorCatalogo::filasGenericas(QByteArray texto)
+{
+    return filas(std::move(texto), &ImportadorCatalogo::entradaGenerica);
+}
+
+std::optional<FilasCatalogo> ImportadorCatalogo::filasPersonajes(QByteArray texto)
+{
+    return filas(std::move(texto), &ImportadorCatalogo::entradaPersonaje);
+}
+
+std::optional<FilasCatalogo> ImportadorCatalogo::filas(QByteArray texto, LeerEntrada leer)
+{
+    FilasCatalogo filas;
+    filas.texto = std::move(texto);
+    try {
+        LectorJson lector(std::string_view(filas.texto.constData(), std::size_t(filas.texto.size())), filas.textos);
+        bool lista = lector.tipo() == Tipo::arreglo;
+        if (lista) {
+            entradas(lector, filas, leer);
+        } else if (lector.tipo() == Tipo::objeto) {
+            // "activos" written twice counts with its last value.
+            for (LectorJson::Contenedor raiz = lector.entrar(); lector.siguiente(raiz);) {
+                const bool activos = lector.clave() == "activos";
+                if (activos && lector.tipo() == Tipo::arreglo) {
+                    filas.activos.clear();
+                    filas.cabezas.clear();
+                    entradas(lector, filas, leer);
+                    lista = true;
+                } else {
+                    if (activos)
+                        lista = false;
+                    lector.valor();
+                }
+            }
+        } else {
+            lector.valor();
+        }
+        lector.terminar();
+        if (!lista)
+            return std::nullopt;
+    } catch (const ErrorJson &) {
+        return std::nullopt;
+    }
+    return filas;
+}
+
+void ImportadorCatalogo::entradas(LectorJson &lector, FilasCatalogo &filas, LeerEntrada leer)
+{
+    for (LectorJson::Contenedor lista = lector.entrar(); lector.siguiente(lista);) {
+        if (lector.tipo() == Tipo::objeto)
+            (this->*leer)(lector, filas);
+        else
+            lector.valor(); // not an entry: skipped
+    }
+}
+
+bool ImportadorCatalogo::carpetaEnPaquete(std::string_view carpeta)
 {
     const auto visto = carpetas_.find(carpeta);
     if (visto != carpetas_.end())
@@ -119,110 +210,123 @@ bool ImportadorCatalogo::carpetaEnPaquete(const std::string &carpeta)
     return dentro;
 }
 
-bool ImportadorCatalogo::rutaEnPaquete(const std::string &ruta)
+bool ImportadorCatalogo::rutaEnPaquete(std::string_view ruta)
 {
     constexpr std::string_view kPaquete = "assets/";
-    if (ruta.size() <= kPaquete.size() || ruta.compare(0, kPaquete.size(), kPaquete) != 0)
+    if (ruta.size() <= kPaquete.size() || !ruta.starts_with(kPaquete))
         return false;
     // rutaRecursoValida on the UTF-8 bytes: these characters are ASCII.
-    if (ruta.find("..") != std::string::npos || ruta.find_first_of(std::string_view("\\:\0", 3)) != std::string::npos)
-        return false;
+    for (std::size_t i = 0; i < ruta.size(); ++i) {
+        const char c = ruta[i];
+        if (c == '\\' || c == ':' || c == '\0' || (c == '.' && i + 1 < ruta.size() && ruta[i + 1] == '.'))
+            return false;
+    }
     return carpetaEnPaquete(ruta.substr(0, ruta.rfind('/')));
 }
 
-std::vector<FilaActivo> ImportadorCatalogo::filasGenericas(const JsonCatalogo &entradas)
+void ImportadorCatalogo::entradaGenerica(LectorJson &lector, FilasCatalogo &filas)
 {
-    std::vector<FilaActivo> filas;
-    filas.reserve(entradas.size());
-    for (const JsonCatalogo &e : entradas) {
-        try {
-            if (!e.is_object())
-                throw EntradaRota{};
-            std::optional<std::string> ruta = textoOpcional(e, "ruta");
-            if (!ruta)
-                continue; // the Part's own rule: no file, no row
-            std::optional<std::string> id = textoOpcional(e, "id");
-            std::optional<std::string> tipo = textoOpcional(e, "tipo");
-            if (!id || !tipo)
-                throw EntradaRota{};
-            FilaActivo f;
-            f.categoria = textoOpcional(e, "categoria").value_or("General");
-            f.nombre = textoOpcional(e, "nombre").value_or(*id);
-            f.etiquetas = unir(arreglo(e, "etiquetas"));
-            f.ancho = numero(e, "ancho", 400);
-            f.alto = numero(e, "alto", 400);
-            if (!rutaEnPaquete(*ruta))
-                throw EntradaRota{};
-            f.id = std::move(*id);
-            f.tipo = std::move(*tipo);
-            f.ruta = std::move(*ruta);
-            filas.push_back(std::move(f));
-        } catch (const EntradaRota &) {
-            // skipped: the rest of the catalog still counts
-        }
+    Campo id, tipo, ruta, categoria, nombre, tags, ancho, alto;
+    for (LectorJson::Contenedor entrada = lector.entrar(); lector.siguiente(entrada);) {
+        const std::string_view clave = lector.clave();
+        if (clave == "id")
+            id = texto(lector);
+        else if (clave == "tipo")
+            tipo = texto(lector);
+        else if (clave == "ruta")
+            ruta = texto(lector);
+        else if (clave == "categoria")
+            categoria = texto(lector);
+        else if (clave == "nombre")
+            nombre = texto(lector);
+        else if (clave == "etiquetas")
+            tags = etiquetas(lector, filas.textos, borrador_);
+        else if (clave == "ancho")
+            ancho = numero(lector);
+        else if (clave == "alto")
+            alto = numero(lector);
+        else
+            lector.valor();
     }
-    return filas;
+    // No file, no row; nor for a broken entry.
+    if (algunoRoto({&id, &tipo, &ruta, &categoria, &nombre, &tags, &ancho, &alto}) || ruta.estado == Campo::Estado::falta
+        || id.estado == Campo::Estado::falta || tipo.estado == Campo::Estado::falta || !rutaEnPaquete(ruta.texto))
+        return;
+    filas.activos.push_back({id.texto, tipo.texto, categoria.oTexto("General"), nombre.oTexto(id.texto), ruta.texto,
+                             tags.oTexto(""), std::nullopt, ancho.oNumero(400), alto.oNumero(400)});
 }
 
-ImportadorCatalogo::FilasPersonajes ImportadorCatalogo::filasPersonajes(const JsonCatalogo &entradas)
+void ImportadorCatalogo::entradaPersonaje(LectorJson &lector, FilasCatalogo &filas)
 {
-    FilasPersonajes filas;
-    for (const JsonCatalogo &e : entradas) {
-        try {
-            if (!e.is_object())
-                throw EntradaRota{};
-            const JsonCatalogo *id = campo(e, "id");
-            if (!id || id->is_object() || id->is_array())
-                throw EntradaRota{};
-            std::string base = textoOpcional(e, "baseRuta").value_or(std::string());
-            if (!base.empty() && base.back() == '/')
-                base.pop_back();
-            const std::string grupo = base.substr(base.rfind('/') + 1); // npos + 1 == 0
-            const std::string nombre = textoOpcional(e, "nombre").value_or(grupo);
-            const std::string categoria = textoOpcional(e, "categoria").value_or("Personajes");
-            const std::string etiquetas = unir(arreglo(e, "etiquetas"));
-            const double ancho = numero(e, "ancho", 400);
-            const double alto = numero(e, "alto", 600);
-            const JsonCatalogo &posiciones = arreglo(e, "posiciones");
-            const JsonCatalogo &expresiones = arreglo(e, "expresiones");
-            if (base.empty())
-                continue;
-            if (!rutaEnPaquete(base + "/x"))
-                throw EntradaRota{};
-
-            const std::string prefijoId = formaTexto(*id) + '-';
-            std::vector<FilaActivo> poses;
-            std::vector<FilaCabeza> cabezas;
-            for (const JsonCatalogo &p : posiciones) {
-                const std::string pose = formaTexto(p);
-                FilaActivo f;
-                f.ruta = base + "/pose_" + pose + ".svg";
-                if (!rutaEnPaquete(f.ruta))
-                    throw EntradaRota{};
-                f.id = prefijoId + pose;
-                f.tipo = "personaje";
-                f.categoria = categoria;
-                f.nombre = nombre + " · pose " + pose;
-                f.etiquetas = etiquetas;
-                f.grupo = grupo;
-                f.ancho = ancho;
-                f.alto = alto;
-                poses.push_back(std::move(f));
-            }
-            for (const JsonCatalogo &x : expresiones) {
-                const std::string expresion = formaTexto(x);
-                FilaCabeza c{grupo, expresion, base + "/exp_" + expresion + ".svg"};
-                if (!rutaEnPaquete(c.ruta))
-                    throw EntradaRota{};
-                cabezas.push_back(std::move(c));
-            }
-            std::move(poses.begin(), poses.end(), std::back_inserter(filas.poses));
-            std::move(cabezas.begin(), cabezas.end(), std::back_inserter(filas.cabezas));
-        } catch (const EntradaRota &) {
-            // skipped as a whole: no half characters
-        }
+    Campo id, base, nombre, categoria, tags, ancho, alto, poses, expresiones;
+    posiciones_.clear();
+    expresiones_.clear();
+    for (LectorJson::Contenedor entrada = lector.entrar(); lector.siguiente(entrada);) {
+        const std::string_view clave = lector.clave();
+        if (clave == "id")
+            id = escalar(lector, filas.textos);
+        else if (clave == "baseRuta")
+            base = texto(lector);
+        else if (clave == "nombre")
+            nombre = texto(lector);
+        else if (clave == "categoria")
+            categoria = texto(lector);
+        else if (clave == "etiquetas")
+            tags = etiquetas(lector, filas.textos, borrador_);
+        else if (clave == "ancho")
+            ancho = numero(lector);
+        else if (clave == "alto")
+            alto = numero(lector);
+        else if (clave == "posiciones")
+            poses = formas(lector, filas.textos, posiciones_);
+        else if (clave == "expresiones")
+            expresiones = formas(lector, filas.textos, expresiones_);
+        else
+            lector.valor();
     }
-    return filas;
+    if (algunoRoto({&id, &base, &nombre, &categoria, &tags, &ancho, &alto, &poses, &expresiones})
+        || id.estado == Campo::Estado::falta)
+        return;
+    std::string_view carpeta = base.oTexto("");
+    if (carpeta.ends_with('/'))
+        carpeta.remove_suffix(1);
+    const std::string_view grupo = carpeta.substr(carpeta.rfind('/') + 1); // npos + 1 == 0
+    if (carpeta.empty())
+        return;
+    const FilaActivo modelo{{}, "personaje", categoria.oTexto("Personajes"), nombre.oTexto(grupo), {}, tags.oTexto(""),
+                            grupo, ancho.oNumero(400), alto.oNumero(600)};
+    posesYCabezas(id.texto, carpeta, grupo, modelo, filas);
+}
+
+// A character's rows after its model row, or none at all when a file path
+// leaves the pack: no half characters.
+void ImportadorCatalogo::posesYCabezas(std::string_view id, std::string_view carpeta, std::string_view grupo,
+                                       const FilaActivo &modelo, FilasCatalogo &filas)
+{
+    borrador_.assign(carpeta).append("/x");
+    if (!rutaEnPaquete(borrador_))
+        return;
+    const std::size_t activosAntes = filas.activos.size();
+    const std::size_t cabezasAntes = filas.cabezas.size();
+    const auto deshacer = [&] {
+        filas.activos.resize(activosAntes);
+        filas.cabezas.resize(cabezasAntes);
+    };
+    for (std::string_view pose : posiciones_) {
+        FilaActivo f = modelo;
+        f.ruta = filas.textos.guardar({carpeta, "/pose_", pose, ".svg"});
+        if (!rutaEnPaquete(f.ruta))
+            return deshacer();
+        f.id = filas.textos.guardar({id, "-", pose});
+        f.nombre = filas.textos.guardar({modelo.nombre, " · pose ", pose});
+        filas.activos.push_back(f);
+    }
+    for (std::string_view expresion : expresiones_) {
+        const std::string_view ruta = filas.textos.guardar({carpeta, "/exp_", expresion, ".svg"});
+        if (!rutaEnPaquete(ruta))
+            return deshacer();
+        filas.cabezas.push_back({grupo, expresion, ruta});
+    }
 }
 
 namespace {
@@ -232,14 +336,10 @@ void insertarActivos(Conexion &db, const std::vector<FilaActivo> &filas)
     Sentencia s = db.preparar("INSERT OR REPLACE INTO activos (id, tipo, categoria, nombre, ruta, etiquetas, grupo, "
                               "ancho, alto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const FilaActivo &f : filas) {
-        s.enlazar(1, std::string_view(f.id))
-            .enlazar(2, std::string_view(f.tipo))
-            .enlazar(3, std::string_view(f.categoria))
-            .enlazar(4, std::string_view(f.nombre))
-            .enlazar(5, std::string_view(f.ruta))
-            .enlazar(6, std::string_view(f.etiquetas));
+        s.enlazar(1, f.id).enlazar(2, f.tipo).enlazar(3, f.categoria).enlazar(4, f.nombre).enlazar(5, f.ruta);
+        s.enlazar(6, f.etiquetas);
         if (f.grupo)
-            s.enlazar(7, std::string_view(*f.grupo));
+            s.enlazar(7, *f.grupo);
         else
             s.enlazar(7, nullptr);
         s.enlazar(8, f.ancho).enlazar(9, f.alto);
@@ -252,7 +352,7 @@ void insertarCabezas(Conexion &db, const std::vector<FilaCabeza> &filas)
 {
     Sentencia s = db.preparar("INSERT OR REPLACE INTO cabezas (grupo, expresion, ruta) VALUES (?, ?, ?)");
     for (const FilaCabeza &f : filas) {
-        s.enlazar(1, std::string_view(f.grupo)).enlazar(2, std::string_view(f.expresion)).enlazar(3, std::string_view(f.ruta));
+        s.enlazar(1, f.grupo).enlazar(2, f.expresion).enlazar(3, f.ruta);
         s.ejecutar();
         s.reiniciar();
     }
@@ -275,25 +375,20 @@ int ImportadorCatalogo::subir(const std::vector<FilaActivo> &filas, const std::v
 
 int ImportadorCatalogo::importarGenerico()
 {
-    const std::optional<QByteArray> texto = leerAsset(kCatalogoGenerico);
+    std::optional<QByteArray> texto = leerAsset(kCatalogoGenerico);
     if (!texto)
         return 0;
-    const std::optional<JsonCatalogo> entradas = decodificarLista(*texto);
-    if (!entradas)
-        return 0;
-    return subir(filasGenericas(*entradas));
+    const std::optional<FilasCatalogo> filas = filasGenericas(std::move(*texto));
+    return filas ? subir(filas->activos) : 0;
 }
 
 int ImportadorCatalogo::importarPersonajes()
 {
-    const std::optional<QByteArray> texto = leerAsset(kCatalogoPersonajes);
+    std::optional<QByteArray> texto = leerAsset(kCatalogoPersonajes);
     if (!texto)
         return 0;
-    const std::optional<JsonCatalogo> entradas = decodificarLista(*texto);
-    if (!entradas)
-        return 0;
-    const FilasPersonajes filas = filasPersonajes(*entradas);
-    return subir(filas.poses, filas.cabezas);
+    const std::optional<FilasCatalogo> filas = filasPersonajes(std::move(*texto));
+    return filas ? subir(filas->activos, filas->cabezas) : 0;
 }
 
 int ImportadorCatalogo::sincronizar()
