@@ -257,9 +257,11 @@ TEST_F(EjemploTest, ElPaqueteRealDaSeisVinetasCompletas)
     // Nothing of the real pack is skipped: every entry and every pose makes a row.
     std::size_t esperado = 0;
     for (const char *catalogo : {ImportadorCatalogo::kCatalogoGenerico, ImportadorCatalogo::kCatalogoPersonajes}) {
-        const auto entradas = ImportadorCatalogo::decodificarLista(leerRecurso(QString::fromLatin1(catalogo)).value_or(""));
-        ASSERT_TRUE(entradas.has_value()) << catalogo;
-        for (const auto &e : *entradas)
+        const QByteArray texto = leerRecurso(QString::fromLatin1(catalogo)).value_or("");
+        const nlohmann::json raiz = nlohmann::json::parse(texto.constBegin(), texto.constEnd(), nullptr, false);
+        const nlohmann::json &entradas = raiz.is_object() ? raiz["activos"] : raiz;
+        ASSERT_TRUE(entradas.is_array()) << catalogo;
+        for (const auto &e : entradas)
             esperado += e.contains("posiciones") ? e["posiciones"].size() : 1;
     }
     EXPECT_EQ(base.sincronizarCatalogo().result(), int(esperado));

@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
-using JsonCatalogo = ImportadorCatalogo::JsonCatalogo;
+// Catalogs are not storyboard documents: key order does not matter here.
+using JsonCatalogo = nlohmann::json;
 using Tipo = LectorJson::Tipo;
 
 // One key of an entry as read. A key written twice counts with its last
@@ -118,21 +121,6 @@ std::optional<QByteArray> leerAsset(const char *ruta)
 }
 
 } // namespace
-
-std::optional<JsonCatalogo> ImportadorCatalogo::decodificarLista(const QByteArray &texto)
-{
-    JsonCatalogo raiz = JsonCatalogo::parse(texto.constBegin(), texto.constEnd(), nullptr, false);
-    if (raiz.is_discarded())
-        return std::nullopt;
-    if (raiz.is_array())
-        return raiz;
-    if (raiz.is_object()) {
-        const auto it = raiz.find("activos");
-        if (it != raiz.end() && it->is_array())
-            return std::move(*it);
-    }
-    return std::nullopt;
-}
 
 std::optional<FilasCatalogo> ImportadorCatalogo::filasGenericas(QByteArray texto)
 {

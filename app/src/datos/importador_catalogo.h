@@ -3,7 +3,6 @@
 #include "datos/arena_texto.h"
 #include "datos/sqlite.h"
 
-#include <nlohmann/json.hpp>
 
 #include <QByteArray>
 #include <QString>
@@ -62,9 +61,6 @@ struct FilasCatalogo
 class ImportadorCatalogo
 {
 public:
-    // Catalogs are not storyboard documents: key order does not matter here.
-    using JsonCatalogo = nlohmann::json;
-
     static constexpr const char *kCatalogoGenerico = "assets/catalogo.json";
     static constexpr const char *kCatalogoPersonajes = "assets/personajes/catalogo-personajes.json";
 
@@ -79,9 +75,8 @@ public:
     int importarPersonajes();
 
     // The steps, public for tests and benchmarks.
-    // The entries of a catalog text: a top-level array, or an object's "activos" array; else none.
-    static std::optional<JsonCatalogo> decodificarLista(const QByteArray &texto);
-    // The rows of a catalog text, read with the same rule; none where decodificarLista has none.
+    // The rows of a catalog text whose top level is an array of entries, or an
+    // object whose "activos" is that array; none for any other text.
     std::optional<FilasCatalogo> filasGenericas(QByteArray texto);
     std::optional<FilasCatalogo> filasPersonajes(QByteArray texto);
     // One catalog's rows in one transaction, one reused statement per table,
