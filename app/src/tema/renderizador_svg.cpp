@@ -35,17 +35,12 @@ void dibujarMarcador(QPainter &p, const QRectF &caja)
     p.drawPath(montes);
 }
 
-QString clave(const QString &ruta, QSize pixeles, qreal razon, ModoSvg modo)
-{
-    return QStringLiteral("%1|%2x%3|%4|%5")
-        .arg(ruta)
-        .arg(pixeles.width())
-        .arg(pixeles.height())
-        .arg(razon)
-        .arg(int(modo));
-}
-
 } // namespace
+
+size_t qHash(const RenderizadorSvg::ClaveImagen &k, size_t semilla)
+{
+    return qHashMulti(semilla, k.ruta, k.pixeles.width(), k.pixeles.height(), k.razon, int(k.modo));
+}
 
 RenderizadorSvg &RenderizadorSvg::instancia()
 {
@@ -119,7 +114,7 @@ QImage RenderizadorSvg::imagen(const QString &ruta, QSize tamano, qreal razonPix
                         int(std::ceil(tamano.height() * razonPixel - 0.01)));
     if (pixeles.isEmpty())
         return {};
-    const QString k = clave(ruta, pixeles, razonPixel, modo);
+    const ClaveImagen k{ruta, pixeles, razonPixel, modo};
     if (cacheActiva_) {
         if (const QImage *guardada = imagenes_.object(k))
             return *guardada;

@@ -51,6 +51,17 @@ public:
     // Forgets parsed files and images, for instance when the resources root moves.
     void vaciar();
 
+    // A raster in the cache. Looked up on every paint of every layer, so it is
+    // compared field by field rather than formatted into a text.
+    struct ClaveImagen
+    {
+        QString ruta;
+        QSize pixeles;
+        qreal razon = 1;
+        ModoSvg modo = ModoSvg::estirar;
+        bool operator==(const ClaveImagen &) const = default;
+    };
+
 private:
     RenderizadorSvg();
     ~RenderizadorSvg();
@@ -59,7 +70,9 @@ private:
     QImage rasterizar(const QString &ruta, QSize pixeles, ModoSvg modo);
 
     std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers_; // null: not drawable
-    QCache<QString, QImage> imagenes_;
+    QCache<ClaveImagen, QImage> imagenes_;
     bool cacheActiva_ = true;
     quint64 rasterizaciones_ = 0;
 };
+
+size_t qHash(const RenderizadorSvg::ClaveImagen &clave, size_t semilla = 0);
