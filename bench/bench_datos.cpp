@@ -317,7 +317,7 @@ struct PaqueteGenerado
     {
         const char *tipos[] = {"escena", "objeto", "texto"};
         const char *palabras[] = {"aula", "mesa", "feliz", "bosque", "noche", "libro", "calle", "playa", "fiesta", "perro"};
-        ImportadorCatalogo::JsonCatalogo generico = ImportadorCatalogo::JsonCatalogo::array();
+        nlohmann::json generico = nlohmann::json::array();
         for (int i = 0; i < kGenericos; ++i) {
             const std::string n = std::to_string(i);
             generico.push_back({{"id", "obj-" + n},
@@ -329,7 +329,7 @@ struct PaqueteGenerado
                                 {"ancho", 400 + i % 200},
                                 {"alto", 300.5}});
         }
-        ImportadorCatalogo::JsonCatalogo personajes = ImportadorCatalogo::JsonCatalogo::array();
+        nlohmann::json personajes = nlohmann::json::array();
         for (int i = 0; i < kPersonajes; ++i) {
             const std::string n = std::to_string(i);
             personajes.push_back({{"id", "pj" + n},
