@@ -58,6 +58,7 @@ QTemporaryDir &almacenCon(int guiones)
 // The harness starts itself as a child in one of two roles, so both starts
 // pay the same process, toolkit and teardown costs.
 constexpr const char *kRolZorbalin = "--primer-cuadro-zorbalin";
+constexpr const char *kRolZorbalinTarjetas = "--tarjetas-zorbalin";
 constexpr const char *kRolVacia = "--primer-cuadro-vacia";
 
 int hijoVentanaVacia()
@@ -69,8 +70,9 @@ int hijoVentanaVacia()
     return 0;
 }
 
-// From a cold store connection to the first frame of the home page showing its cards.
-int hijoZorbalin(const QString &carpeta)
+// From a cold store connection to the first frame of the home page; with
+// hastaTarjetas, on to the frame that shows the stored storyboards' cards.
+int hijoZorbalin(const QString &carpeta, bool hastaTarjetas)
 {
     BaseDatos db(carpeta);
     db.sincronizarCatalogo().waitForFinished();
@@ -81,10 +83,12 @@ int hijoZorbalin(const QString &carpeta)
     capa->addWidget(raiz);
     ventana.resize(kVentana);
     ventana.show();
-    procesarHasta([&] {
-        auto *lista = raiz->findChild<ListaGuiones *>();
-        return lista && lista->tarjeta(0);
-    });
+    if (hastaTarjetas) {
+        procesarHasta([&] {
+            auto *lista = raiz->findChild<ListaGuiones *>();
+            return lista && lista->tarjeta(0);
+        });
+    }
     benchmark::DoNotOptimize(ventana.grab());
     return 0;
 }
@@ -104,6 +108,12 @@ void BM_ArranqueHastaPrimerCuadro(benchmark::State &state)
     arrancarHijo(state, {QString::fromLatin1(kRolZorbalin), almacenCon(200).path()});
 }
 BENCHMARK(BM_ArranqueHastaPrimerCuadro)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ArranqueHastaTarjetas(benchmark::State &state)
+{
+    arrancarHijo(state, {QString::fromLatin1(kRolZorbalinTarjetas), almacenCon(200).path()});
+}
+BENCHMARK(BM_ArranqueHastaTarjetas)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_VentanaVaciaHastaPrimerCuadro(benchmark::State &state)
 {
@@ -150,7 +160,9 @@ int main(int argc, char **argv)
     if (argc >= 2 && qstrcmp(argv[1], kRolVacia) == 0)
         return hijoVentanaVacia();
     if (argc >= 3 && qstrcmp(argv[1], kRolZorbalin) == 0)
-        return hijoZorbalin(QString::fromLocal8Bit(argv[2]));
+        return hijoZorbalin(QString::fromLocal8Bit(argv[2]), false);
+    if (argc >= 3 && qstrcmp(argv[1], kRolZorbalinTarjetas) == 0)
+        return hijoZorbalin(QString::fromLocal8Bit(argv[2]), true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
