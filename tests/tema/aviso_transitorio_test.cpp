@@ -53,12 +53,13 @@ TEST(AvisoTransitorio, TextoLargoSeParteEnLineasDentroDeLaVentana)
     QWidget ventana;
     ventana.resize(420, 300);
     ventana.show();
+    const int unaLinea = AvisoTransitorio::mostrar(&ventana, QStringLiteral("Guardado"))->height();
     AvisoTransitorio *aviso = AvisoTransitorio::mostrar(
         &ventana, QStringLiteral("No hay arte instalado, así que el ejemplo saldría vacío. Revisa que la carpeta "
                                  "assets/ llegó con la instalación."));
     EXPECT_LE(aviso->width(), 420 - 2 * 24);
     EXPECT_GE(aviso->x(), 24);
-    EXPECT_GT(aviso->height(), aviso->fontMetrics().height() * 2);
+    EXPECT_GE(aviso->height(), unaLinea + aviso->fontMetrics().height()) << "wrapped onto more lines";
 }
 
 TEST(AvisoTransitorio, SeAnunciaALosLectoresDePantalla)
