@@ -9,27 +9,12 @@
 #include <dwmapi.h>
 #endif
 
-namespace {
-int vivas_ = 0;
-}
-
 Win32Window::Win32Window()
 {
-    ++vivas_;
     setAttribute(Qt::WA_QuitOnClose, false);
     auto *capa = new QVBoxLayout(this);
     capa->setContentsMargins(0, 0, 0, 0);
     capa->setSpacing(0);
-}
-
-Win32Window::~Win32Window()
-{
-    --vivas_;
-}
-
-int Win32Window::vivas()
-{
-    return vivas_;
 }
 
 bool Win32Window::create(const QString &titulo, QPoint origen, QSize tamano)

@@ -11,16 +11,11 @@ class Win32Window : public QWidget
 {
 public:
     Win32Window();
-    ~Win32Window() override;
 
     // Creates the window hidden; true when it exists and onCreate succeeded.
     bool create(const QString &titulo, QPoint origen, QSize tamano);
     void setChildContent(QWidget *contenido);
-    QWidget *childContent() const { return contenido_; }
     void setQuitOnClose(bool salir);
-
-    // Live windows of the process.
-    static int vivas();
 
 protected:
     virtual bool onCreate() { return true; }
