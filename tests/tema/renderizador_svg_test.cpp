@@ -6,6 +6,7 @@
 
 #include <QDirIterator>
 #include <QPainter>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -162,3 +163,54 @@ TEST(RenderizadorArte, CadaSvgDelPaqueteSeDibuja)
 }
 
 } // namespace
+
+namespace {
+
+// Pixels whose colour differs by more than a quarter in some channel.
+int distintos(const QImage &a, const QImage &b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            n += std::abs(p.red() - q.red()) > 64 || std::abs(p.green() - q.green()) > 64
+                || std::abs(p.blue() - q.blue()) > 64 || std::abs(p.alpha() - q.alpha()) > 64;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+TEST_F(Renderizador, UnaCajaGiradaYEspejadaSeDibujaDondeLaPoneSuTransformacion)
+{
+    const QRectF caja(-50, -25, 100, 50);
+    const QTransform giro = QTransform().translate(100, 100).rotate(30).scale(-1, 1);
+    auto lienzo = [] {
+        QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        return img;
+    };
+
+    QImage referencia = lienzo();
+    {
+        QPainter p(&referencia);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(giro);
+        p.setClipRect(caja);
+        QSvgRenderer(carpeta.archivo(QStringLiteral("datos/assets/mitades.svg"))).render(&p, caja);
+    }
+    const quint64 antes = svg.rasterizaciones();
+    for (int vez = 0; vez < 2; ++vez) {
+        QImage dibujada = lienzo();
+        QPainter p(&dibujada);
+        p.setTransform(giro);
+        svg.dibujar(p, caja, QStringLiteral("assets/mitades.svg"), ModoSvg::estirar);
+        p.end();
+        // Only the anti-aliased rim may differ (the copy lands on whole pixels):
+        // fewer pixels than the box's perimeter, where a flipped or misplaced
+        // drawing would differ in thousands.
+        EXPECT_LT(distintos(dibujada, referencia), 300) << "paint " << vez;
+    }
+    EXPECT_EQ(svg.rasterizaciones(), antes + 1) << "the turned raster is kept like an upright one";
+}

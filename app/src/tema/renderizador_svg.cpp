@@ -39,7 +39,7 @@ void dibujarMarcador(QPainter &p, const QRectF &caja)
 
 size_t qHash(const RenderizadorSvg::ClaveImagen &k, size_t semilla)
 {
-    return qHashMulti(semilla, k.ruta, k.pixeles.width(), k.pixeles.height(), k.razon, int(k.modo));
+    return qHashMulti(semilla, k.ruta, k.pixeles.width(), k.pixeles.height(), k.razon, int(k.modo), k.giro);
 }
 
 RenderizadorSvg &RenderizadorSvg::instancia()
@@ -89,14 +89,15 @@ bool RenderizadorSvg::valido(const QString &ruta)
     return renderer(ruta) != nullptr;
 }
 
-QImage RenderizadorSvg::rasterizar(const QString &ruta, QSize pixeles, ModoSvg modo)
+QImage RenderizadorSvg::rasterizar(const QString &ruta, QSize pixeles, const QTransform &colocacion,
+                                   const QRectF &caja, ModoSvg modo)
 {
     ++rasterizaciones_;
     QImage img(pixeles, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QRectF caja(QPointF(0, 0), QSizeF(pixeles));
+    p.setTransform(colocacion);
     if (QSvgRenderer *r = renderer(ruta)) {
         // QtSvg draws what lies outside the viewBox; an SVG viewer cuts it off.
         const QRectF rect = destino(r->viewBoxF().size(), caja, modo);
@@ -108,36 +109,72 @@ QImage RenderizadorSvg::rasterizar(const QString &ruta, QSize pixeles, ModoSvg m
     return img;
 }
 
+template<typename Hacer>
+QImage RenderizadorSvg::enCache(const ClaveImagen &clave, Hacer hacer)
+{
+    if (cacheActiva_) {
+        if (const QImage *guardada = imagenes_.object(clave))
+            return *guardada;
+    }
+    QImage img = hacer();
+    img.setDevicePixelRatio(clave.razon);
+    if (cacheActiva_)
+        imagenes_.insert(clave, new QImage(img), int(img.sizeInBytes() / 1024) + 1);
+    return img;
+}
+
 QImage RenderizadorSvg::imagen(const QString &ruta, QSize tamano, qreal razonPixel, ModoSvg modo)
 {
     const QSize pixeles(int(std::ceil(tamano.width() * razonPixel - 0.01)),
                         int(std::ceil(tamano.height() * razonPixel - 0.01)));
     if (pixeles.isEmpty())
         return {};
-    const ClaveImagen k{ruta, pixeles, razonPixel, modo};
-    if (cacheActiva_) {
-        if (const QImage *guardada = imagenes_.object(k))
-            return *guardada;
-    }
-    QImage img = rasterizar(ruta, pixeles, modo);
-    img.setDevicePixelRatio(razonPixel);
-    if (cacheActiva_)
-        imagenes_.insert(k, new QImage(img), int(img.sizeInBytes() / 1024) + 1);
-    return img;
+    return enCache({ruta, pixeles, razonPixel, modo, {}},
+                   [&] { return rasterizar(ruta, pixeles, {}, QRectF(QPointF(0, 0), QSizeF(pixeles)), modo); });
 }
 
 void RenderizadorSvg::dibujar(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo)
 {
-    // Rasterise at the size the box really takes on the device, so a scaled
-    // or rotated layer is as sharp as an upright one.
     const QTransform &t = painter.worldTransform();
-    const qreal sx = std::hypot(t.m11(), t.m12());
-    const qreal sy = std::hypot(t.m21(), t.m22());
     const qreal razon = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    const QSize tamano(int(std::ceil(caja.width() * sx - 0.01)), int(std::ceil(caja.height() * sy - 0.01)));
+    if (t.type() > QTransform::TxScale || t.m11() < 0 || t.m22() < 0) {
+        dibujarGirada(painter, caja, ruta, modo, razon);
+        return;
+    }
+    // Rasterise at the size the box really takes on the device, so a scaled
+    // layer is as sharp as an upright one.
+    const QSize tamano(int(std::ceil(caja.width() * t.m11() - 0.01)), int(std::ceil(caja.height() * t.m22() - 0.01)));
     const QImage img = imagen(ruta, tamano, razon, modo);
     if (!img.isNull())
         painter.drawImage(caja, img);
+}
+
+// A turned or mirrored box is rasterised through its own turn into an upright
+// image, so every later paint of it is a plain copy instead of a resampling.
+void RenderizadorSvg::dibujarGirada(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo,
+                                    qreal razon)
+{
+    const QTransform &t = painter.worldTransform();
+    const QTransform giro(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+    const QRectF local(QPointF(0, 0), caja.size());
+    const QRectF envolvente = giro.mapRect(local);
+    const QSize pixeles(int(std::ceil(envolvente.width() * razon)), int(std::ceil(envolvente.height() * razon)));
+    if (pixeles.isEmpty())
+        return;
+    // The box size goes into the key at 1/64 px; the image size alone could be shared by two boxes.
+    const QSize tamCaja(qRound(caja.width() * 64), qRound(caja.height() * 64));
+    const QImage img = enCache({ruta, tamCaja, razon, modo, giro}, [&] {
+        const QTransform colocacion = giro * QTransform::fromTranslate(-envolvente.x(), -envolvente.y())
+            * QTransform::fromScale(razon, razon);
+        return rasterizar(ruta, pixeles, colocacion, local, modo);
+    });
+    // Placed on whole device pixels, where the turned box's corner lands.
+    const QPointF esquina = t.mapRect(caja).topLeft();
+    const QPointF destinoImagen(std::round(esquina.x() * razon) / razon, std::round(esquina.y() * razon) / razon);
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(destinoImagen, img);
+    painter.restore();
 }
 
 void RenderizadorSvg::fijarCacheActiva(bool activa)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCache>
+#include <QTransform>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -59,6 +60,9 @@ public:
         QSize pixeles;
         qreal razon = 1;
         ModoSvg modo = ModoSvg::estirar;
+        // Identity for an upright raster; for a turned or mirrored one, the
+        // linear part of the device transform it was drawn through.
+        QTransform giro;
         bool operator==(const ClaveImagen &) const = default;
     };
 
@@ -67,7 +71,12 @@ private:
     ~RenderizadorSvg();
 
     QSvgRenderer *renderer(const QString &ruta);
-    QImage rasterizar(const QString &ruta, QSize pixeles, ModoSvg modo);
+    // The art of the box `caja` drawn through `colocacion` into a transparent image.
+    QImage rasterizar(const QString &ruta, QSize pixeles, const QTransform &colocacion, const QRectF &caja,
+                      ModoSvg modo);
+    template<typename Hacer>
+    QImage enCache(const ClaveImagen &clave, Hacer hacer);
+    void dibujarGirada(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo, qreal razon);
 
     std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers_; // null: not drawable
     QCache<ClaveImagen, QImage> imagenes_;
