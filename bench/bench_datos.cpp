@@ -138,6 +138,20 @@ void BM_guardar(benchmark::State &state)
 }
 BENCHMARK(BM_guardar)->Unit(benchmark::kMicrosecond);
 
+// The proyecto row's parameters, bound the way guardar binds them.
+void enlazarFilaProyecto(sqlite3_stmt *s, const Guion &g, const std::string &id, const std::string &titulo,
+                         const std::string &datos, const std::string &ahora)
+{
+    texto(s, 1, id);
+    texto(s, 2, titulo);
+    texto(s, 3, std::string());
+    sqlite3_bind_int(s, 4, g.filas);
+    sqlite3_bind_int(s, 5, g.columnas);
+    texto(s, 6, datos);
+    texto(s, 7, ahora);
+    texto(s, 8, ahora);
+}
+
 // The proyecto row's INSERT with the same bytes, bare: what guardar costs at least.
 void BM_guardar_crudo_insert(benchmark::State &state)
 {
@@ -149,14 +163,7 @@ void BM_guardar_crudo_insert(benchmark::State &state)
                                      "actualizado) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     const std::string id = g->id.toStdString(), titulo = g->titulo.toStdString(), ahora = "2026-01-01T10:00:00.000";
     for (auto _ : state) {
-        texto(s, 1, id);
-        texto(s, 2, titulo);
-        texto(s, 3, std::string());
-        sqlite3_bind_int(s, 4, g->filas);
-        sqlite3_bind_int(s, 5, g->columnas);
-        texto(s, 6, datos);
-        texto(s, 7, ahora);
-        texto(s, 8, ahora);
+        enlazarFilaProyecto(s, *g, id, titulo, datos, ahora);
         Crudo::paso(s);
     }
     sqlite3_finalize(s);
@@ -179,14 +186,7 @@ void BM_guardar_crudo_mismas_sentencias(benchmark::State &state)
         sqlite3_finalize(sel);
         sqlite3_stmt *s = crudo.preparar("INSERT OR REPLACE INTO proyecto (id, titulo, sinopsis, filas, columnas, datos, "
                                          "creado, actualizado) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-        texto(s, 1, id);
-        texto(s, 2, titulo);
-        texto(s, 3, std::string());
-        sqlite3_bind_int(s, 4, g->filas);
-        sqlite3_bind_int(s, 5, g->columnas);
-        texto(s, 6, datos);
-        texto(s, 7, ahora);
-        texto(s, 8, ahora);
+        enlazarFilaProyecto(s, *g, id, titulo, datos, ahora);
         Crudo::paso(s);
         sqlite3_finalize(s);
         sqlite3_stmt *v = crudo.preparar("INSERT INTO version (proyecto_id, datos, creada) VALUES (?, ?, ?)");
