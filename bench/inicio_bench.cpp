@@ -1,5 +1,6 @@
 #include "zorbalin_app.h"
 
+#include "arranque.h"
 #include "datos/base_datos.h"
 #include "datos/recursos.h"
 #include "inicio/lista_guiones.h"
@@ -70,12 +71,13 @@ int hijoVentanaVacia()
     return 0;
 }
 
-// From a cold store connection to the first frame of the home page; with
-// hastaTarjetas, on to the frame that shows the stored storyboards' cards.
+// From a cold store connection, through the program's own start-up, to the
+// first frame of the home page; with hastaTarjetas, on to the frame that shows
+// the stored storyboards' cards.
 int hijoZorbalin(const QString &carpeta, bool hastaTarjetas)
 {
     BaseDatos db(carpeta);
-    db.sincronizarCatalogo().waitForFinished();
+    prepararArranque(*qApp, db);
     QWidget ventana;
     auto *capa = new QVBoxLayout(&ventana);
     capa->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,8 @@
 #include "arranque.h"
 
 #include "datos/base_datos.h"
+#include "tema/aplicar_tema.h"
+#include "tema/tema.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -30,5 +32,7 @@ void prepararArranque(QApplication &app, BaseDatos &baseDatos)
     app.setApplicationName(QStringLiteral("Zorbalin"));
     app.setOrganizationName(QStringLiteral("Zorbalin"));
     app.setApplicationDisplayName(QStringLiteral("Zorbalín"));
-    esperar(baseDatos.sincronizarCatalogo());
+    const QFuture<int> catalogo = baseDatos.sincronizarCatalogo();
+    prepararLetras(temaZorbalin(Brillo::claro));
+    esperar(catalogo);
 }

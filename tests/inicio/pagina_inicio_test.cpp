@@ -1,5 +1,6 @@
 #include "inicio/bienvenida.h"
 #include "inicio/cabecera.h"
+#include "inicio/chip_arte.h"
 #include "inicio/dialogo_accion.h"
 #include "inicio/lista_guiones.h"
 #include "inicio/pagina_inicio.h"
@@ -90,8 +91,8 @@ protected:
         pagina->resize(1440, 900);
         pagina->show();
         cuerpo = pagina->findChild<QStackedWidget *>();
-        lista = pagina->findChild<ListaGuiones *>();
         esperarHasta([this] { return cuerpo->currentWidget() != cuerpo->widget(0); });
+        lista = pagina->findChild<ListaGuiones *>();
     }
 
     // After the store answered everything asked so far, and the page took the answers.
@@ -227,9 +228,10 @@ TEST_F(Pagina, BorrarSoloConUnSiExplicito)
 TEST_F(Pagina, SinArteElEjemploSoloAvisa)
 {
     abrirPagina();
-    QWidget *chip = pagina->findChild<Cabecera *>()->findChild<QWidget *>(QStringLiteral("chipArte"));
+    auto *chip = pagina->findChild<Cabecera *>()->findChild<ChipArte *>();
     EXPECT_EQ(chip->toolTip(), QStringLiteral("La biblioteca de arte no se encontró"));
-    EXPECT_EQ(chip->findChildren<QLabel *>()[1]->text(), QStringLiteral("Sin arte"));
+    EXPECT_EQ(chip->texto(), QStringLiteral("Sin arte"));
+    EXPECT_EQ(chip->accessibleName(), QStringLiteral("Sin arte"));
     QTest::mouseClick(boton(pagina.get(), QStringLiteral("Ver el ejemplo")), Qt::LeftButton);
     esperarHasta([this] { return AvisoTransitorio::de(pagina.get()) != nullptr; });
     AvisoTransitorio *aviso = AvisoTransitorio::de(pagina.get());
@@ -250,8 +252,9 @@ TEST_F(Pagina, ConArteElEjemploSeGuardaYSeAbre)
     db.sincronizarCatalogo().waitForFinished();
     guardar(QStringLiteral("Uno"));
     abrirPagina();
-    QWidget *chip = pagina->findChild<Cabecera *>()->findChild<QWidget *>(QStringLiteral("chipArte"));
+    auto *chip = pagina->findChild<Cabecera *>()->findChild<ChipArte *>();
     EXPECT_EQ(chip->toolTip(), QStringLiteral("1 piezas de arte disponibles"));
+    EXPECT_EQ(chip->texto(), QStringLiteral("1 piezas"));
     QTest::mouseClick(boton(pagina.get(), QStringLiteral("Cargar ejemplo")), Qt::LeftButton);
     esperarHasta([this] { return !abiertos.empty(); });
     const std::vector<ResumenProyecto> lista = proyectos();

@@ -2,9 +2,10 @@
 
 #include "tema/tema.h"
 
+#include <QIcon>
 #include <QWidget>
 
-class QLabel;
+class ChipArte;
 class QToolButton;
 
 // The top of the home page: the badge and name of the program, the size of
@@ -24,15 +25,11 @@ public:
 signals:
     void cambiarTema();
 
-private:
-    void _pintarChip();
+protected:
+    void paintEvent(QPaintEvent *) override;
 
-    Tema tema_;
-    int total_ = 0;
-    QLabel *insignia_;
-    QLabel *subtitulo_;
-    QWidget *chip_;
-    QLabel *iconoChip_;
-    QLabel *textoChip_;
+private:
+    QIcon insignia_;
+    ChipArte *chip_;
     QToolButton *botonTema_;
 };

@@ -49,30 +49,12 @@ PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro,
     , tema_(temaDe(oscuro))
     , cabecera_(new Cabecera(tema_, this))
     , cuerpo_(new QStackedWidget(this))
-    , bienvenida_(new Bienvenida(tema_))
-    , lista_(new ListaGuiones(tema_))
 {
     auto *giroCarga = new IndicadorCircular(40);
     giroCarga->setColor(tema_.colores.primario);
     giroCarga->setGirando(true);
     carga_ = vistaCarga(giroCarga);
-
-    errorCarga_ = new QWidget;
-    auto *aviso = new QLabel(QStringLiteral("No se pudo leer la lista de guiones."), errorCarga_);
-    aviso->setProperty("tono", QStringLiteral("tenue"));
-    auto *reintentar = new QPushButton(QStringLiteral("Reintentar"), errorCarga_);
-    auto *columnaError = new QVBoxLayout(errorCarga_);
-    columnaError->addStretch();
-    columnaError->addWidget(aviso, 0, Qt::AlignCenter);
-    columnaError->addSpacing(12);
-    columnaError->addWidget(reintentar, 0, Qt::AlignCenter);
-    columnaError->addStretch();
-    connect(reintentar, &QPushButton::clicked, this, [this] { _recargar(); });
-
     cuerpo_->addWidget(carga_);
-    cuerpo_->addWidget(errorCarga_);
-    cuerpo_->addWidget(bienvenida_);
-    cuerpo_->addWidget(lista_);
 
     auto *divisor = new QFrame(this);
     divisor->setProperty("divisor", QStringLiteral("horizontal"));
@@ -84,8 +66,55 @@ PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro,
     columna->addWidget(cuerpo_, 1);
 
     connect(cabecera_, &Cabecera::cambiarTema, this, [this] { alCambiarTema_(!oscuro_); });
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(f5, &QShortcut::activated, this, [this] {
+        if (lista_ && cuerpo_->currentWidget() == lista_)
+            lista_->refrescar();
+        else
+            _recargar();
+    });
+
+    _mostrar();
+    _recargar();
+}
+
+// The first frame shows only the spinner; each other view of the body is
+// built the first time it is shown, so the window appears sooner.
+QWidget *PaginaInicio::_errorCarga()
+{
+    if (errorCarga_)
+        return errorCarga_;
+    errorCarga_ = new QWidget;
+    auto *aviso = new QLabel(QStringLiteral("No se pudo leer la lista de guiones."), errorCarga_);
+    aviso->setProperty("tono", QStringLiteral("tenue"));
+    auto *reintentar = new QPushButton(QStringLiteral("Reintentar"), errorCarga_);
+    auto *columnaError = new QVBoxLayout(errorCarga_);
+    columnaError->addStretch();
+    columnaError->addWidget(aviso, 0, Qt::AlignCenter);
+    columnaError->addSpacing(12);
+    columnaError->addWidget(reintentar, 0, Qt::AlignCenter);
+    columnaError->addStretch();
+    connect(reintentar, &QPushButton::clicked, this, [this] { _recargar(); });
+    cuerpo_->addWidget(errorCarga_);
+    return errorCarga_;
+}
+
+Bienvenida *PaginaInicio::_bienvenida()
+{
+    if (bienvenida_)
+        return bienvenida_;
+    bienvenida_ = new Bienvenida(tema_);
     connect(bienvenida_, &Bienvenida::nuevo, this, [this] { _nuevo(); });
     connect(bienvenida_, &Bienvenida::ejemplo, this, [this] { _ejemplo(); });
+    cuerpo_->addWidget(bienvenida_);
+    return bienvenida_;
+}
+
+ListaGuiones *PaginaInicio::_lista()
+{
+    if (lista_)
+        return lista_;
+    lista_ = new ListaGuiones(tema_);
     connect(lista_, &ListaGuiones::nuevo, this, [this] { _nuevo(); });
     connect(lista_, &ListaGuiones::ejemplo, this, [this] { _ejemplo(); });
     connect(lista_, &ListaGuiones::abrir, this, [this](int k) {
@@ -96,17 +125,8 @@ PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro,
     connect(lista_, &ListaGuiones::duplicar, this, [this](int k) { _conResumen(k, &PaginaInicio::_duplicar); });
     connect(lista_, &ListaGuiones::borrar, this, [this](int k) { _conResumen(k, &PaginaInicio::_borrar); });
     lista_->setAlRefrescar([this] { return _recargar(); });
-
-    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    connect(f5, &QShortcut::activated, this, [this] {
-        if (cuerpo_->currentWidget() == lista_)
-            lista_->refrescar();
-        else
-            _recargar();
-    });
-
-    _mostrar();
-    _recargar();
+    cuerpo_->addWidget(lista_);
+    return lista_;
 }
 
 void PaginaInicio::setOscuro(bool oscuro)
@@ -116,17 +136,21 @@ void PaginaInicio::setOscuro(bool oscuro)
     oscuro_ = oscuro;
     tema_ = temaDe(oscuro);
     cabecera_->setTema(tema_);
-    bienvenida_->setTema(tema_);
-    lista_->setTema(tema_);
+    if (bienvenida_)
+        bienvenida_->setTema(tema_);
+    if (lista_)
+        lista_->setTema(tema_);
 }
 
 void PaginaInicio::_mostrar()
 {
     cabecera_->setTotalActivos(_totalActivos);
-    bienvenida_->setTotalActivos(_totalActivos);
-    lista_->setProyectos(_proyectos);
+    if (bienvenida_ || (!_cargando && _proyectos.empty()))
+        _bienvenida()->setTotalActivos(_totalActivos);
+    if (lista_ || (!_cargando && !_proyectos.empty()))
+        _lista()->setProyectos(_proyectos);
     if (_cargando)
-        cuerpo_->setCurrentWidget(falloCarga_ ? errorCarga_ : carga_);
+        cuerpo_->setCurrentWidget(falloCarga_ ? _errorCarga() : carga_);
     else
         cuerpo_->setCurrentWidget(_proyectos.empty() ? static_cast<QWidget *>(bienvenida_) : lista_);
 }

@@ -40,6 +40,9 @@ private:
     QCoro::Task<> _borrar(ResumenProyecto resumen);
     QCoro::Task<> _ejemplo();
     void _mostrar();
+    QWidget *_errorCarga();
+    Bienvenida *_bienvenida();
+    ListaGuiones *_lista();
     // Runs an action on the summary at position k at the moment it runs.
     void _conResumen(int k, QCoro::Task<> (PaginaInicio::*accion)(ResumenProyecto));
 
@@ -57,7 +60,7 @@ private:
     Cabecera *cabecera_;
     QStackedWidget *cuerpo_;
     QWidget *carga_;
-    QWidget *errorCarga_;
-    Bienvenida *bienvenida_;
-    ListaGuiones *lista_;
+    QWidget *errorCarga_ = nullptr;
+    Bienvenida *bienvenida_ = nullptr;
+    ListaGuiones *lista_ = nullptr;
 };

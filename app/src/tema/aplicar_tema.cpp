@@ -2,10 +2,13 @@
 
 #include "tema/estilo_zorbalin.h"
 #include "tema/hoja_estilo.h"
+#include "tema/iconos.h"
 #include "tema/tema.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHash>
 #include <QPointer>
 
 #include <optional>
@@ -19,13 +22,25 @@ std::optional<QPalette> &paletaOriginal()
 }
 
 // Segoe UI exists only on Windows; elsewhere the nearest common sans-serif
-// families stand in under its name, so every font request can keep it.
-void sustituirFamilia(const QString &familia)
+// that is installed takes its place. Asking for an installed family by name
+// keeps every font request a direct hit instead of a fallback search.
+QString familiaInstalada(const QString &preferida)
 {
-    if (QFontDatabase::families().contains(familia) || !QFont::substitutes(familia).isEmpty())
-        return;
-    QFont::insertSubstitutions(familia, {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"),
-                                         QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    static QHash<QString, QString> elegidas;
+    auto it = elegidas.constFind(preferida);
+    if (it != elegidas.cend())
+        return *it;
+    const QStringList instaladas = QFontDatabase::families();
+    QString elegida = preferida;
+    for (const QString &familia : {preferida, QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"),
+                                   QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}) {
+        if (instaladas.contains(familia)) {
+            elegida = familia;
+            break;
+        }
+    }
+    elegidas.insert(preferida, elegida);
+    return elegida;
 }
 
 void fijarEstilo(QApplication &app, const Tema &tema)
@@ -40,7 +55,6 @@ void fijarEstilo(QApplication &app, const Tema &tema)
 
 void fijarLetra(QApplication &app, const Tema &tema)
 {
-    sustituirFamilia(tema.familiaLetra);
     QFont letra(tema.familiaLetra);
     letra.setPixelSize(tema.tamLetra);
     if (app.font() != letra)
@@ -82,10 +96,12 @@ QPalette paletaDe(const Tema &tema)
     return p;
 }
 
-void aplicarTema(QApplication &app, const Tema &tema)
+void aplicarTema(QApplication &app, const Tema &pedido)
 {
     if (!paletaOriginal())
         paletaOriginal() = app.palette();
+    Tema tema = pedido;
+    tema.familiaLetra = familiaInstalada(pedido.familiaLetra);
     fijarEstilo(app, tema);
     fijarLetra(app, tema);
     const QPalette paleta = paletaDe(tema);
@@ -99,4 +115,12 @@ void aplicarTema(QApplication &app, const Tema &tema)
 QPalette paletaSistema()
 {
     return paletaOriginal().value_or(QGuiApplication::palette());
+}
+
+void prepararLetras(const Tema &tema)
+{
+    QFont letra(familiaInstalada(tema.familiaLetra));
+    letra.setPixelSize(tema.tamLetra);
+    QFontMetrics(letra).height();
+    familiaIconos();
 }

@@ -18,3 +18,8 @@ void aplicarTema(QApplication &app, const Tema &tema);
 // The application palette as it was before the first aplicarTema: what the
 // platform offers, for telling whether the system is dark.
 QPalette paletaSistema();
+
+// The font work the first screen needs, done ahead: the system's font list,
+// the theme's font and the icon font loaded. Start-up does it while the store
+// is busy on its own thread, so the two costs overlap.
+void prepararLetras(const Tema &tema);
