@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QSize kVentana(1440, 900);
@@ -71,9 +74,25 @@ int hijoVentanaVacia()
     return 0;
 }
 
+// Tells when a card has been painted anywhere in the application: the frame
+// that shows the cards is the first one that paints one.
+class VigiaTarjetas : public QObject
+{
+public:
+    bool pintada = false;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint && qobject_cast<TarjetaGuion *>(objeto))
+            pintada = true;
+        return false;
+    }
+};
+
 // From a cold store connection, through the program's own start-up, to the
-// first frame of the home page; with hastaTarjetas, on to the frame that shows
-// the stored storyboards' cards.
+// first frame of the home page; with hastaTarjetas, on to the frame that
+// shows the stored storyboards' cards, as the event loop paints it.
 int hijoZorbalin(const QString &carpeta, bool hastaTarjetas)
 {
     BaseDatos db(carpeta);
@@ -81,47 +100,77 @@ int hijoZorbalin(const QString &carpeta, bool hastaTarjetas)
     QWidget ventana;
     auto *capa = new QVBoxLayout(&ventana);
     capa->setContentsMargins(0, 0, 0, 0);
-    auto *raiz = new ZorbalinApp(db);
-    capa->addWidget(raiz);
+    capa->addWidget(new ZorbalinApp(db));
     ventana.resize(kVentana);
-    ventana.show();
-    if (hastaTarjetas) {
-        procesarHasta([&] {
-            auto *lista = raiz->findChild<ListaGuiones *>();
-            return lista && lista->tarjeta(0);
-        });
+    if (!hastaTarjetas) {
+        ventana.show();
+        benchmark::DoNotOptimize(ventana.grab());
+        return 0;
     }
-    benchmark::DoNotOptimize(ventana.grab());
+    VigiaTarjetas vigia;
+    qApp->installEventFilter(&vigia);
+    ventana.show();
+    procesarHasta([&] { return vigia.pintada; });
+    qApp->removeEventFilter(&vigia);
     return 0;
 }
 
-void arrancarHijo(benchmark::State &state, const QStringList &argumentos)
+// Wall time of one child start, in milliseconds.
+double arrancarHijo(benchmark::State &state, const QStringList &argumentos)
 {
+    QElapsedTimer reloj;
+    reloj.start();
+    QProcess hijo;
+    hijo.start(QCoreApplication::applicationFilePath(), argumentos);
+    if (!hijo.waitForFinished(60000) || hijo.exitCode() != 0)
+        state.SkipWithError("the child start failed");
+    return reloj.nsecsElapsed() / 1e6;
+}
+
+double mediana(std::vector<double> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    const std::size_t n = valores.size();
+    return n == 0 ? 0 : (valores[(n - 1) / 2] + valores[n / 2]) / 2;
+}
+
+// Our start and the bare window's, alternated, so both meet the machine in the
+// same state (on a shared VM the bare start alone drifts by a third between
+// minutes). Reports each start's median and the median of the pairs' ratios.
+void compararConVentanaVacia(benchmark::State &state, const char *rol)
+{
+    const QStringList nuestro{QString::fromLatin1(rol), almacenCon(200).path()};
+    const QStringList vacia{QString::fromLatin1(kRolVacia)};
+    arrancarHijo(state, nuestro); // the first start of a new store file pays for its creation
+    std::vector<double> propios, vacios, proporciones;
     for (auto _ : state) {
-        QProcess hijo;
-        hijo.start(QCoreApplication::applicationFilePath(), argumentos);
-        if (!hijo.waitForFinished(60000) || hijo.exitCode() != 0)
-            state.SkipWithError("the child start failed");
+        // Which goes first alternates, so neither always follows the other's teardown.
+        const bool propioPrimero = propios.size() % 2 == 0;
+        const double antes = arrancarHijo(state, propioPrimero ? nuestro : vacia);
+        const double despues = arrancarHijo(state, propioPrimero ? vacia : nuestro);
+        const double propio = propioPrimero ? antes : despues;
+        const double vacio = propioPrimero ? despues : antes;
+        state.SetIterationTime(propio / 1000);
+        propios.push_back(propio);
+        vacios.push_back(vacio);
+        proporciones.push_back(propio / vacio);
     }
+    state.counters["propio_ms"] = mediana(propios);
+    state.counters["vacia_ms"] = mediana(vacios);
+    state.counters["proporcion"] = mediana(proporciones);
 }
 
 void BM_ArranqueHastaPrimerCuadro(benchmark::State &state)
 {
-    arrancarHijo(state, {QString::fromLatin1(kRolZorbalin), almacenCon(200).path()});
+    compararConVentanaVacia(state, kRolZorbalin);
 }
-BENCHMARK(BM_ArranqueHastaPrimerCuadro)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArranqueHastaPrimerCuadro)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 void BM_ArranqueHastaTarjetas(benchmark::State &state)
 {
-    arrancarHijo(state, {QString::fromLatin1(kRolZorbalinTarjetas), almacenCon(200).path()});
+    compararConVentanaVacia(state, kRolZorbalinTarjetas);
 }
-BENCHMARK(BM_ArranqueHastaTarjetas)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_VentanaVaciaHastaPrimerCuadro(benchmark::State &state)
-{
-    arrancarHijo(state, {QString::fromLatin1(kRolVacia)});
-}
-BENCHMARK(BM_VentanaVaciaHastaPrimerCuadro)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArranqueHastaTarjetas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // One frame of the grid of a thousand cards after scrolling by one row.
 void BM_DesplazarRejilla(benchmark::State &state)
