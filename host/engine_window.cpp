@@ -1,5 +1,6 @@
 #include "engine_window.h"
 
+#include "guardia_cierre.h"
 #include "zorbalin_app.h"
 
 #include <QLayout>
@@ -13,6 +14,7 @@ bool EngineWindow::onCreate()
 {
     auto *raiz = new ZorbalinApp(baseDatos_, this);
     setChildContent(raiz);
+    guardia_ = new GuardiaCierre(this, *raiz);
     // Lay out and polish everything before the window appears, so its first
     // frame is the finished home page and not an empty surface.
     ensurePolished();

@@ -3,6 +3,7 @@
 #include "win32_window.h"
 
 class BaseDatos;
+class GuardiaCierre;
 
 // The main window: hosts the application's root view as its only content and
 // comes up together with its first drawn frame.
@@ -11,9 +12,13 @@ class EngineWindow : public Win32Window
 public:
     explicit EngineWindow(BaseDatos &baseDatos);
 
+    // Holds a close until the pending edits are stored; null before onCreate.
+    GuardiaCierre *guardia() const { return guardia_; }
+
 protected:
     bool onCreate() override;
 
 private:
     BaseDatos &baseDatos_;
+    GuardiaCierre *guardia_ = nullptr;
 };

@@ -1,10 +1,12 @@
 #include "arranque.h"
 #include "engine_window.h"
+#include "guardia_cierre.h"
 
 #include "datos/base_datos.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSessionManager>
 
 namespace {
 
@@ -33,6 +35,10 @@ int main(int argc, char *argv[])
     if (!ventana.create(QStringLiteral("Zorbalín"), QPoint(10, 10), QSize(1440, 900)))
         return 1;
     ventana.setQuitOnClose(true);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, ventana.guardia(),
+                     [&ventana](QSessionManager &sesion) { ventana.guardia()->terminarSesion(sesion); });
     ventana.show();
-    return app.exec();
+    const int codigo = app.exec();
+    baseDatos.detener();
+    return codigo;
 }

@@ -18,6 +18,7 @@ ZorbalinApp::ZorbalinApp(BaseDatos &baseDatos, QWidget *parent)
     , capa_(new QVBoxLayout(this))
 {
     capa_->setContentsMargins(0, 0, 0, 0);
+    setMinimumSize(kTamanoMinimo);
     animacion_.setDuration(kDuracionCambioTema);
     animacion_.setStartValue(0.0);
     animacion_.setEndValue(1.0);
@@ -113,8 +114,19 @@ void ZorbalinApp::construirPagina()
     }
     pagina_ = nueva;
     capa_->addWidget(nueva);
+    setFocusProxy(nueva);
     nueva->setFocus();
     emit paginaCambiada();
+}
+
+QCoro::Task<std::optional<QString>> ZorbalinApp::guardarPendiente()
+{
+    BaseDatos &baseDatos = baseDatos_;
+    std::optional<QString> error;
+    if (auto *editor = qobject_cast<PaginaEditor *>(pagina_.data()))
+        error = co_await editor->guardarPendiente();
+    co_await baseDatos.esperarPendientes();
+    co_return error;
 }
 
 void ZorbalinApp::abrir(const QString &id)

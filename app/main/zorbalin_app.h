@@ -33,10 +33,16 @@ public:
     QWidget *pagina() const { return pagina_; }
 
     static constexpr int kDuracionCambioTema = 200;
+    // The smallest window in which the editor's side columns leave the board room to work.
+    static constexpr QSize kTamanoMinimo{1024, 640};
 
     // The two ways between pages: the home page opens a storyboard, the editor closes.
     void abrir(const QString &id);
     void cerrar();
+
+    // Writes what the open storyboard has pending and waits for every store
+    // call made before; the store's reason when it refused a write.
+    QCoro::Task<std::optional<QString>> guardarPendiente();
 
 signals:
     void paginaCambiada();

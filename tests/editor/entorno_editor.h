@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 
 // An editor state over a store in a temporary folder, opened on a small board:
 // 1 x 2 panels, the first with layers "a" (z 1) and "b" (z 3), the second empty.
@@ -67,6 +68,15 @@ protected:
         ASSERT_TRUE(temporizador.isActive());
         temporizador.stop();
         QMetaObject::invokeMethod(&temporizador, "timeout");
+    }
+
+    // Runs the event loop for a while, as the program would, then waits until
+    // the store has run every call made meanwhile.
+    void dejarCorrer(int ms)
+    {
+        QTest::qWait(ms);
+        db.esperarPendientes().waitForFinished();
+        QCoreApplication::processEvents();
     }
 
     int versiones() const

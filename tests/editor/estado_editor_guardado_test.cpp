@@ -1,36 +1,10 @@
 #include "entorno_editor.h"
 
-#include <QPromise>
+#include "almacen_controlado.h"
 
 namespace {
 
 using Guardado = EntornoEditor;
-
-// Keeps the store's worker busy until soltar() so that a write stays in progress.
-class Bloqueo
-{
-public:
-    explicit Bloqueo(BaseDatos &db)
-    {
-        promesa_.start();
-        db.ejecutar([liberado = promesa_.future()](Almacen &) mutable { liberado.waitForFinished(); });
-    }
-    ~Bloqueo() { soltar(); }
-    void soltar()
-    {
-        if (!promesa_.future().isFinished())
-            promesa_.finish();
-    }
-
-private:
-    QPromise<void> promesa_;
-};
-
-void soloLectura(BaseDatos &db, bool activo)
-{
-    db.ejecutar([activo](Almacen &a) { a.abrir().ejecutar(activo ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0"); })
-        .waitForFinished();
-}
 
 } // namespace
 
@@ -38,6 +12,7 @@ TEST_F(Guardado, ElTemporizadorEscribeElUltimoValor)
 {
     estado.cambiarTitulo(QStringLiteral("Uno"));
     estado.cambiarTitulo(QStringLiteral("Dos"));
+    dejarCorrer(EstadoEditor::kEsperaTrasCambioMs / 2);
     EXPECT_EQ(versiones(), 0) << "a burst of changes waits for the timer";
     avisos.clear();
     vencerTemporizador();
@@ -79,13 +54,28 @@ TEST_F(Guardado, UnaEscrituraFallidaDejaElEstadoSucio)
     EXPECT_THROW(std::rethrow_exception(error), ErrorSqlite);
     EXPECT_TRUE(estado.sucio());
     EXPECT_EQ(estado.ultimoGuardado(), antes);
-    EXPECT_EQ(avisos.count(), 0);
+    ASSERT_TRUE(estado.errorGuardado());
+    EXPECT_FALSE(estado.errorGuardado()->isEmpty());
+    EXPECT_GE(avisos.count(), 1) << "the views learn that the write failed";
 
     soloLectura(db, false);
     estado.cambiarSinopsis(QStringLiteral("Otra"));
     vencerTemporizador();
     esperarHasta([&] { return !estado.sucio(); });
     EXPECT_EQ(guardado()->titulo, QStringLiteral("Sin escribir"));
+    EXPECT_FALSE(estado.errorGuardado());
+}
+
+TEST_F(Guardado, GuardarTodoTerminaConLaUltimaEdicion)
+{
+    estado.cambiarTitulo(QStringLiteral("Antes"));
+    Bloqueo bloqueo(db);
+    const QCoro::Task<void> escritura = estado.guardarTodo();
+    estado.cambiarTitulo(QStringLiteral("Durante"));
+    bloqueo.soltar();
+    esperar(escritura);
+    EXPECT_FALSE(estado.sucio());
+    EXPECT_EQ(guardado()->titulo, QStringLiteral("Durante"));
 }
 
 TEST_F(Guardado, UnCambioDuranteLaEscrituraNoSePierde)
@@ -114,6 +104,7 @@ TEST_F(Guardado, DisposeCancelaElAutoguardadoYCallaALosOyentes)
     avisos.clear();
     estado.seleccionarPanel(1);
     EXPECT_EQ(avisos.count(), 0);
+    dejarCorrer(EstadoEditor::kEsperaTrasCambioMs + 300);
     EXPECT_EQ(versiones(), 0);
 }
 

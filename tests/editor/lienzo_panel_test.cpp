@@ -7,6 +7,8 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 #include <cmath>
 
@@ -100,6 +102,51 @@ TEST_F(Lienzo, DobleClicEnUnBocadilloLoEditaEnElSitioYEscribirCambiaLaCapa)
     estado().deshacer();
     EXPECT_EQ(capaDe(0, "b")->texto, QStringLiteral("Hola"));
     EXPECT_FALSE(lienzo(0)->capaWidget("b")->editorTexto());
+}
+
+TEST_F(Lienzo, ElMangoQuedaEncimaDeLasCapasDeArribaYSeAgarraAntes)
+{
+    abrir();
+    estado().seleccionarCapa(QStringLiteral("b"));
+    // Balloon "b" (above "p") moved over p's bottom-right corner.
+    const CapaPtr p = capaDe(0, "p");
+    const CapaPtr b = capaDe(0, "b");
+    estado().moverCapa(QStringLiteral("b"), p->x + p->ancho / 2 - b->x, p->y + p->alto / 2 - b->y);
+    estado().seleccionarCapa(QStringLiteral("p"));
+    MangoEsquina *mango = lienzo(0)->capaWidget("p")->mango();
+    ASSERT_TRUE(mango);
+    const QPoint punto = lienzo(0)->mapFromScene(mango->scenePos());
+    EXPECT_EQ(lienzo(0)->itemAt(punto), mango);
+
+    const double anchoP = capaDe(0, "p")->ancho;
+    const CapaPtr bAntes = capaDe(0, "b");
+    arrastrar(lienzo(0), punto, punto + QPoint(25, 25));
+    EXPECT_GT(capaDe(0, "p")->ancho, anchoP);
+    EXPECT_EQ(capaDe(0, "b"), bAntes) << "the layer above the handle stays where it was";
+}
+
+// The editor painted as the view paints a focused item, against a plain paint.
+QImage pintarEditor(EditorTexto *editor, QStyle::State estado)
+{
+    const QRectF caja = editor->boundingRect();
+    QImage imagen(caja.size().toSize() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+    imagen.fill(Qt::transparent);
+    QPainter pintor(&imagen);
+    pintor.translate(2 - caja.left(), 2 - caja.top());
+    QStyleOptionGraphicsItem opcion;
+    opcion.state = estado | QStyle::State_Enabled;
+    opcion.exposedRect = caja;
+    editor->paint(&pintor, &opcion, nullptr);
+    return imagen;
+}
+
+TEST_F(Lienzo, ElEditorEnElSitioNoDibujaMarco)
+{
+    abrir();
+    estado().empezarEdicionTexto(QStringLiteral("b"));
+    EditorTexto *editor = lienzo(0)->capaWidget("b")->editorTexto();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(pintarEditor(editor, QStyle::State_HasFocus | QStyle::State_Selected), pintarEditor(editor, {}));
 }
 
 TEST_F(Lienzo, ElEditorQueDesapareceConSuCapaTerminaLaEdicion)

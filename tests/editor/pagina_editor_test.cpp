@@ -6,6 +6,8 @@
 #include "editor/casilla.h"
 #include "tema/aviso_transitorio.h"
 
+#include "almacen_controlado.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,6 +148,77 @@ TEST_F(Pagina, VolverGuardaAntesDeCerrar)
     esperarHasta([this] { return cierres > 0; });
     EXPECT_EQ(cierres, 1);
     EXPECT_EQ(db.cargar(QStringLiteral("guion-prueba")).result()->titulo, QStringLiteral("Antes de salir"));
+}
+
+TEST_F(Pagina, UnaEdicionDuranteElGuardadoDeVolverTambienSeGuarda)
+{
+    abrir();
+    estado().cambiarTitulo(QStringLiteral("Antes"));
+    Bloqueo bloqueo(db);
+    QTest::mouseClick(pagina->barra()->findChild<QToolButton *>(), Qt::LeftButton);
+    estado().cambiarNota(1, QStringLiteral("Escrita mientras se guardaba"));
+    bloqueo.soltar();
+    esperarHasta([this] { return cierres > 0; });
+    EXPECT_EQ(cierres, 1);
+    const GuionPtr guardado = db.cargar(QStringLiteral("guion-prueba")).result();
+    EXPECT_EQ(guardado->titulo, QStringLiteral("Antes"));
+    EXPECT_EQ(guardado->paneles[1]->nota, QStringLiteral("Escrita mientras se guardaba"));
+}
+
+TEST_F(Pagina, UnGuardadoFallidoSeVeSeReintentaYNoDejaSalir)
+{
+    abrir();
+    QLabel *estadoGuardado = pagina->barra()->estadoGuardado();
+    soloLectura(db, true);
+    estado().cambiarTitulo(QStringLiteral("Pendiente"));
+    QTest::keyClick(lienzo(0)->viewport(), Qt::Key_S, Qt::ControlModifier);
+    esperarHasta([&] { return estado().errorGuardado().has_value(); });
+    EXPECT_EQ(estadoGuardado->text(), QStringLiteral("No se pudo guardar"));
+    EXPECT_FALSE(estadoGuardado->toolTip().isEmpty()) << "the reason is one hover away";
+
+    QTest::mouseClick(pagina->barra()->findChild<QToolButton *>(), Qt::LeftButton);
+    db.esperarPendientes().waitForFinished();
+    QTest::qWait(20);
+    EXPECT_EQ(cierres, 0) << "leaving would lose the edit";
+
+    soloLectura(db, false);
+    QTest::keyClick(lienzo(0)->viewport(), Qt::Key_S, Qt::ControlModifier);
+    esperarHasta([&] { return !estado().sucio(); });
+    EXPECT_TRUE(estadoGuardado->text().startsWith(QStringLiteral("Guardado "))) << estadoGuardado->text().toStdString();
+    EXPECT_TRUE(estadoGuardado->toolTip().isEmpty());
+    EXPECT_EQ(db.cargar(QStringLiteral("guion-prueba")).result()->titulo, QStringLiteral("Pendiente"));
+}
+
+// Enter commits, Ctrl+Z undoes it: the field shows the restored title and
+// leaving it commits nothing, so the redo step stays.
+TEST_F(Pagina, DeshacerConElCampoEnfocadoMuestraElValorRestaurado)
+{
+    abrir();
+    auto *campo = qobject_cast<QLineEdit *>(pagina->barra()->titulo()->campo());
+    QTest::mouseClick(campo, Qt::LeftButton);
+    campo->selectAll();
+    QTest::keyClicks(campo, QStringLiteral("Nuevo"));
+    QTest::keyClick(campo, Qt::Key_Return);
+    ASSERT_EQ(estado().guion()->titulo, QStringLiteral("Nuevo"));
+    QTest::keyClick(campo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Prueba"));
+    EXPECT_EQ(campo->text(), QStringLiteral("Prueba"));
+    lienzo(0)->setFocus();
+    EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Prueba"));
+    EXPECT_TRUE(estado().puedeRehacer());
+}
+
+TEST_F(Pagina, ElEditorTomaElFocoAlMostrarse)
+{
+    abrir();
+    pagina->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pagina.get()));
+    QWidget *foco = QApplication::focusWidget();
+    ASSERT_TRUE(foco);
+    EXPECT_TRUE(pagina->isAncestorOf(foco));
+    estado().cambiarTitulo(QStringLiteral("Otro"));
+    QTest::keyClick(pagina->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Prueba"));
 }
 
 } // namespace

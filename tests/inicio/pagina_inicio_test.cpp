@@ -9,6 +9,7 @@
 #include "datos/recursos.h"
 #include "tema/aviso_transitorio.h"
 
+#include "almacen_controlado.h"
 #include "carpeta_temporal.h"
 #include "esperar.h"
 
@@ -30,14 +31,23 @@ namespace {
 
 enum class Respuesta { confirmar, enter, cancelar, escape };
 
-// Answers the next modal dialog from the event loop, as a user would.
+// The dialog on screen, if any.
+DialogoAccion *dialogoAbierto()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<DialogoAccion *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+// Answers the next dialog from the event loop, as a user would.
 void responder(Respuesta r, std::function<void(DialogoAccion *)> antes = {})
 {
     auto *reloj = new QTimer;
     reloj->setInterval(5);
     QObject::connect(reloj, &QTimer::timeout, [reloj, r, antes] {
-        auto *d = qobject_cast<DialogoAccion *>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible())
+        DialogoAccion *d = dialogoAbierto();
+        if (!d)
             return;
         reloj->stop();
         reloj->deleteLater();
@@ -155,7 +165,7 @@ TEST_F(Pagina, UnTituloVacioOUnDialogoCerradoNoCreanNada)
                                            std::pair{Respuesta::escape, "Algo"}}) {
         responder(respuesta, [texto](DialogoAccion *d) { escribirTitulo(d, QString::fromUtf8(texto)); });
         QTest::mouseClick(boton(pagina.get(), QStringLiteral("Nuevo guion")), Qt::LeftButton);
-        esperarHasta([] { return QApplication::activeModalWidget() == nullptr; });
+        esperarHasta([] { return dialogoAbierto() == nullptr; });
         asentar();
     }
     EXPECT_EQ(proyectos().size(), 1u);
@@ -205,7 +215,7 @@ TEST_F(Pagina, BorrarSoloConUnSiExplicito)
     for (const Respuesta r : {Respuesta::cancelar, Respuesta::escape}) {
         responder(r);
         menu(0, QStringLiteral("Borrar"));
-        esperarHasta([] { return QApplication::activeModalWidget() == nullptr; });
+        esperarHasta([] { return dialogoAbierto() == nullptr; });
         asentar();
         EXPECT_EQ(proyectos().size(), 1u);
     }
@@ -223,6 +233,60 @@ TEST_F(Pagina, BorrarSoloConUnSiExplicito)
     esperarHasta([this] { return cuerpo->currentWidget() == pagina->findChild<Bienvenida *>(); });
     EXPECT_TRUE(proyectos().empty());
     EXPECT_TRUE(abiertos.empty());
+}
+
+TEST_F(Pagina, EnElDialogoDeBorrarCancelarEsLoPrimeroYEnterNoBorra)
+{
+    guardar(QStringLiteral("Uno"));
+    abrirPagina();
+    menu(0, QStringLiteral("Borrar"));
+    esperarHasta([] { return dialogoAbierto() != nullptr; });
+    DialogoAccion *d = dialogoAbierto();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->botonCancelar()->isDefault());
+    EXPECT_FALSE(d->botonConfirmar()->isDefault());
+    EXPECT_EQ(d->focusWidget(), d->botonCancelar());
+    QTest::keyClick(d, Qt::Key_Return);
+    esperarHasta([] { return dialogoAbierto() == nullptr; });
+    asentar();
+    EXPECT_EQ(proyectos().size(), 1u);
+}
+
+TEST_F(Pagina, UnClicFueraCierraElDialogoPeroNoElSegundoDeUnDobleClic)
+{
+    abrirPagina();
+    QTest::mouseClick(boton(pagina.get(), QStringLiteral("Crear mi primer guion")), Qt::LeftButton);
+    esperarHasta([] { return dialogoAbierto() != nullptr; });
+    DialogoAccion *d = dialogoAbierto();
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(d->velo());
+    EXPECT_TRUE(d->velo()->isVisible());
+    QTest::mouseClick(d->velo(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(dialogoAbierto(), d) << "the double click that opened it is no click outside";
+    EXPECT_EQ(d->focusWidget(), d->findChild<QLineEdit *>());
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QPointer<QWidget> velo = d->velo();
+    QTest::mouseClick(velo, Qt::LeftButton, {}, QPoint(5, 5));
+    esperarHasta([] { return dialogoAbierto() == nullptr; });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(velo.isNull());
+    asentar();
+    EXPECT_TRUE(proyectos().empty());
+    EXPECT_TRUE(abiertos.empty());
+}
+
+TEST_F(Pagina, EnterPulsaElBotonEnfocado)
+{
+    abrirPagina();
+    pagina->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pagina.get()));
+    boton(pagina.get(), QStringLiteral("Crear mi primer guion"))->setFocus();
+    bool pedido = false;
+    responder(Respuesta::cancelar, [&pedido](DialogoAccion *) { pedido = true; });
+    QTest::keyClick(pagina->windowHandle(), Qt::Key_Return);
+    esperarHasta([&pedido] { return pedido; });
+    EXPECT_TRUE(pedido);
 }
 
 TEST_F(Pagina, SinArteElEjemploSoloAvisa)
@@ -288,13 +352,21 @@ TEST_F(Pagina, F5RecargaLaLista)
     EXPECT_EQ(lista->tarjeta(0)->resumen().titulo, QStringLiteral("Dos"));
 }
 
+// The store answers only once the page is gone; the page's continuations
+// then run inside this test, where the sanitizer build catches any touch of
+// the freed page.
 TEST_F(Pagina, LasRespuestasQueLleganSinPaginaSeDescartan)
 {
     guardar(QStringLiteral("Uno"));
+    auto bloqueo = std::make_unique<Bloqueo>(db);
     auto efimera = std::make_unique<PaginaInicio>([this](QString id) { abiertos.push_back(id); }, false,
                                                   [](bool) {}, db);
     efimera.reset();
-    asentar();
+    bloqueo.reset();
+    for (int ronda = 0; ronda < 3; ++ronda) {
+        db.esperarPendientes().waitForFinished();
+        QTest::qWait(10);
+    }
     EXPECT_TRUE(abiertos.empty());
 }
 

@@ -64,7 +64,8 @@ TEST_P(Miniatura, ColumnasFilasYCeldasDeRelleno)
 INSTANTIATE_TEST_SUITE_P(Casillas, Miniatura,
                          ::testing::Values(CasoMiniatura{0, 0, 1}, CasoMiniatura{1, 1, 1}, CasoMiniatura{2, 2, 1},
                                            CasoMiniatura{4, 2, 2}, CasoMiniatura{5, 2, 3}, CasoMiniatura{6, 3, 2},
-                                           CasoMiniatura{9, 3, 3}));
+                                           CasoMiniatura{9, 3, 3}),
+                         [](const auto &info) { return "De" + std::to_string(info.param.casillas); });
 
 TEST(Miniatura, UnPanelSinFondoMuestraElMarcador)
 {
@@ -78,6 +79,7 @@ TEST(Miniatura, UnPanelSinFondoMuestraElMarcador)
 
 struct CasoFecha
 {
+    const char *nombre;
     const char *actualizado;
     QString esperado;
 };
@@ -96,15 +98,16 @@ TEST_P(Fecha, SegundaLineaDeLaTarjeta)
 INSTANTIATE_TEST_SUITE_P(
     Actualizado, Fecha,
     ::testing::Values(
-        CasoFecha{"2025-03-05T09:07:41.123456", QStringLiteral("05/03/2025 · 09:07")},
-        CasoFecha{"2025-12-31T23:59:59", QStringLiteral("31/12/2025 · 23:59")},
-        CasoFecha{"0987-01-02T00:00:00", QStringLiteral("02/01/0987 · 00:00")},
-        CasoFecha{"2025-03-05T09:07:00Z",
+        CasoFecha{"ConMicrosegundos", "2025-03-05T09:07:41.123456", QStringLiteral("05/03/2025 · 09:07")},
+        CasoFecha{"FinDeAno", "2025-12-31T23:59:59", QStringLiteral("31/12/2025 · 23:59")},
+        CasoFecha{"AnoDeTresCifras", "0987-01-02T00:00:00", QStringLiteral("02/01/0987 · 00:00")},
+        CasoFecha{"EnUtc", "2025-03-05T09:07:00Z",
                   QDateTime(QDate(2025, 3, 5), QTime(9, 7), Qt::UTC).toLocalTime().toString(QStringLiteral("dd/MM/yyyy · HH:mm"))},
-        CasoFecha{"2025-03-05T09:07:00+05:30",
+        CasoFecha{"ConDesfase", "2025-03-05T09:07:00+05:30",
                   QDateTime(QDate(2025, 3, 5), QTime(3, 37), Qt::UTC).toLocalTime().toString(QStringLiteral("dd/MM/yyyy · HH:mm"))},
-        CasoFecha{"", QStringLiteral("sin fecha")}, CasoFecha{"ayer", QStringLiteral("sin fecha")},
-        CasoFecha{"2025-13-45T10:00:00", QStringLiteral("sin fecha")}));
+        CasoFecha{"Vacia", "", QStringLiteral("sin fecha")}, CasoFecha{"Palabra", "ayer", QStringLiteral("sin fecha")},
+        CasoFecha{"MesImposible", "2025-13-45T10:00:00", QStringLiteral("sin fecha")}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST(Tarjeta, ClicTecladoYMenu)
 {

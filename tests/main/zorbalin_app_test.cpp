@@ -1,9 +1,16 @@
+#include "guardia_cierre.h"
 #include "zorbalin_app.h"
 
 #include "datos/base_datos.h"
+#include "editor/barra_superior.h"
+#include "editor/campo_confirmable.h"
+#include "editor/estado_editor.h"
+#include "editor/lienzo_panel.h"
+#include "editor/pagina_editor.h"
 #include "inicio/pagina_inicio.h"
 #include "tema/tema.h"
 
+#include "almacen_controlado.h"
 #include "carpeta_temporal.h"
 #include "esperar.h"
 
@@ -11,7 +18,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <deque>
 
 namespace {
 
@@ -41,6 +53,61 @@ protected:
     }
 
     static QColor fondoVentana() { return qApp->palette().color(QPalette::Window); }
+};
+
+using Respuesta = GuardiaCierre::Respuesta;
+
+// The main window as the program builds it: the root view as its only
+// content and the guard that holds a close until the edits are stored. The
+// user's answers to the guard's question are queued in respuestas.
+class VentanaPrincipal : public ZorbalinAppTest
+{
+protected:
+    VentanaPrincipal()
+    {
+        db.guardar(Guion::nuevo(QStringLiteral("Antes"))->copia({.id = QStringLiteral("g")})).waitForFinished();
+        auto *capa = new QVBoxLayout(&ventana);
+        capa->setContentsMargins(0, 0, 0, 0);
+        app = new ZorbalinApp(db);
+        capa->addWidget(app);
+        guardia = new GuardiaCierre(&ventana, *app, [this](QWidget *, const QString &motivo) {
+            motivos << motivo;
+            const auto [respuesta, antes] = respuestas.front();
+            respuestas.pop_front();
+            if (antes)
+                antes();
+            return respuesta;
+        });
+        ventana.resize(1440, 900);
+    }
+
+    // Shows the window and opens the stored storyboard, as the home page does.
+    PaginaEditor *abrirEditor()
+    {
+        ventana.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+        app->abrir(QStringLiteral("g"));
+        auto *pagina = qobject_cast<PaginaEditor *>(app->pagina());
+        esperarHasta([pagina] { return !pagina->cargando(); });
+        QCoreApplication::processEvents();
+        return pagina;
+    }
+
+    // Asks the window to close, as its close button does, and lets the guard finish.
+    void cerrar()
+    {
+        ventana.close();
+        esperarHasta([&] { return !guardia->enCurso(); });
+        QCoreApplication::processEvents();
+    }
+
+    GuionPtr guardado() { return db.cargar(QStringLiteral("g")).result(); }
+
+    QWidget ventana;
+    ZorbalinApp *app = nullptr;
+    GuardiaCierre *guardia = nullptr;
+    QStringList motivos;
+    std::deque<std::pair<Respuesta, std::function<void()>>> respuestas;
 };
 
 } // namespace
@@ -100,4 +167,72 @@ TEST_F(ZorbalinAppTest, CadaPaginaNaceConSuIdentidad)
     EXPECT_EQ(app.contador(), 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(primera.isNull()) << "a page left behind is gone, not hidden";
+}
+
+TEST_F(VentanaPrincipal, CerrarLaVentanaGuardaLoPendienteAntesDeIrse)
+{
+    PaginaEditor *pagina = abrirEditor();
+    pagina->editor().cambiarNota(0, QStringLiteral("Sin autoguardar"));
+    auto *campo = qobject_cast<QLineEdit *>(pagina->barra()->titulo()->campo());
+    QTest::mouseClick(campo, Qt::LeftButton);
+    campo->selectAll();
+    QTest::keyClicks(campo, QStringLiteral("Escrito sin Enter"));
+
+    cerrar();
+    EXPECT_FALSE(ventana.isVisible());
+    EXPECT_TRUE(motivos.isEmpty());
+    const GuionPtr g = guardado();
+    EXPECT_EQ(g->titulo, QStringLiteral("Escrito sin Enter"));
+    EXPECT_EQ(g->paneles[0]->nota, QStringLiteral("Sin autoguardar"));
+}
+
+// A write that fails at closing asks; "Cancelar" keeps the window and the
+// edit, then the user retries (with the store writable again) or gives up.
+TEST_F(VentanaPrincipal, UnaEscrituraFallidaAlCerrarPregunta)
+{
+    for (const bool reintentar : {true, false}) {
+        SCOPED_TRACE(reintentar ? "reintentar" : "cerrar sin guardar");
+        PaginaEditor *pagina = abrirEditor();
+        const QString antes = guardado()->titulo;
+        pagina->editor().cambiarTitulo(reintentar ? QStringLiteral("Reintentado") : QStringLiteral("Descartado"));
+        soloLectura(db, true);
+        respuestas = {{Respuesta::cancelar, {}}};
+        cerrar();
+        EXPECT_TRUE(ventana.isVisible());
+        ASSERT_EQ(motivos.size(), 1);
+        EXPECT_FALSE(motivos[0].isEmpty());
+
+        if (reintentar)
+            respuestas = {{Respuesta::reintentar, [this] { soloLectura(db, false); }}};
+        else
+            respuestas = {{Respuesta::cerrarSinGuardar, {}}};
+        cerrar();
+        EXPECT_FALSE(ventana.isVisible());
+        soloLectura(db, false);
+        EXPECT_EQ(guardado()->titulo, reintentar ? QStringLiteral("Reintentado") : antes);
+        motivos.clear();
+        app->cerrar();
+    }
+}
+
+TEST_F(VentanaPrincipal, LosAtajosFuncionanNadaMasAbrirDesdeElInicio)
+{
+    PaginaEditor *pagina = abrirEditor();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    pagina->editor().cambiarTitulo(QStringLiteral("Cambiado"));
+    QTest::keyClick(ventana.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pagina->editor().guion()->titulo, QStringLiteral("Antes"));
+    QTest::keyClick(ventana.windowHandle(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(pagina->editor().guion()->titulo, QStringLiteral("Cambiado"));
+}
+
+TEST_F(VentanaPrincipal, LaVentanaMasPequenaAunDejaVerElTablero)
+{
+    ventana.resize(320, 200);
+    PaginaEditor *pagina = abrirEditor();
+    EXPECT_GE(ventana.width(), ZorbalinApp::kTamanoMinimo.width());
+    EXPECT_GE(ventana.height(), ZorbalinApp::kTamanoMinimo.height());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(pagina->lienzo(i)->height(), 32) << "panel " << i;
 }

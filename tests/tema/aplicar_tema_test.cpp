@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -32,19 +35,11 @@ protected:
     }
 };
 
-TEST(HojaEstilo, CampoEnfocadoLlevaBordePrimarioDeUnoComaSeis)
+TEST(HojaEstilo, NoQuedanMarcasSinRellenar)
 {
     for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
-        const Tema tema = temaZorbalin(brillo);
-        const QColor p = tema.colores.primario;
-        const QString borde = QStringLiteral("border: 1.6px solid rgba(%1, %2, %3, 255);")
-                                  .arg(p.red()).arg(p.green()).arg(p.blue());
-        const QString hoja = hojaEstilo(tema);
-        const qsizetype foco = hoja.indexOf(QStringLiteral("QLineEdit:focus"));
-        ASSERT_GE(foco, 0);
-        const qsizetype fin = hoja.indexOf(u'}', foco);
-        EXPECT_TRUE(hoja.mid(foco, fin - foco).contains(borde)) << hoja.mid(foco, fin - foco).toStdString();
-        EXPECT_FALSE(hoja.contains(u'{' + QStringLiteral("primario")));
+        const QString hoja = hojaEstilo(temaZorbalin(brillo));
+        EXPECT_FALSE(hoja.contains(QRegularExpression(QStringLiteral("\\{[a-zA-Z]+\\}"))));
     }
 }
 
@@ -70,39 +65,49 @@ TEST_F(AplicarTema, QtAceptaLaHojaYElEstiloTomaElRetardo)
     EXPECT_FALSE(QFontInfo(QApplication::font()).family().isEmpty());
 }
 
-// Paints the field and reads the colour halfway down its left border.
-QColor bordeIzquierdo(QLineEdit &campo)
+// Paints the field and reads the colours across its left border, halfway down.
+std::array<QColor, 3> bordeIzquierdo(QLineEdit &campo)
 {
     const QImage img = campo.grab().toImage();
-    return img.pixelColor(0, img.height() / 2);
+    const int y = img.height() / 2;
+    return {img.pixelColor(0, y), img.pixelColor(1, y), img.pixelColor(2, y)};
 }
 
+// The focused border is drawn in the primary colour, two pixels wide (the
+// theme's 1.6 rounds up); the idle one is one pixel of the outline variant.
 TEST_F(AplicarTema, ElFocoPintaElBordeEnPrimario)
 {
-    const Tema tema = temaZorbalin(Brillo::claro);
-    aplicarTema(*qApp, tema);
-    QWidget ventana;
-    auto *capa = new QVBoxLayout(&ventana);
-    auto *campo = new QLineEdit;
-    auto *otro = new QLineEdit;
-    capa->addWidget(campo);
-    capa->addWidget(otro);
-    ventana.show();
-    ventana.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
+        SCOPED_TRACE(brillo == Brillo::claro ? "claro" : "oscuro");
+        const Tema tema = temaZorbalin(brillo);
+        aplicarTema(*qApp, tema);
+        QWidget ventana;
+        auto *capa = new QVBoxLayout(&ventana);
+        auto *campo = new QLineEdit;
+        auto *otro = new QLineEdit;
+        capa->addWidget(campo);
+        capa->addWidget(otro);
+        ventana.show();
+        ventana.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
 
-    otro->setFocus();
-    QApplication::processEvents();
-    const QColor reposo = bordeIzquierdo(*campo);
-    campo->setFocus();
-    QApplication::processEvents();
-    ASSERT_TRUE(campo->hasFocus());
-    const QColor enfocado = bordeIzquierdo(*campo);
+        otro->setFocus();
+        QApplication::processEvents();
+        const auto reposo = bordeIzquierdo(*campo);
+        campo->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(campo->hasFocus());
+        const auto enfocado = bordeIzquierdo(*campo);
 
-    EXPECT_EQ(enfocado.rgb(), tema.colores.primario.rgb());
-    EXPECT_NE(reposo.rgb(), tema.colores.primario.rgb());
-    // The idle border blends the outline-variant over the translucent fill.
-    EXPECT_LT(std::abs(reposo.red() - tema.colores.contornoVariante.red()), 12);
+        const QRgb primario = tema.colores.primario.rgb();
+        EXPECT_EQ(enfocado[0].rgb(), primario);
+        EXPECT_EQ(enfocado[1].rgb(), primario);
+        EXPECT_NE(enfocado[2].rgb(), primario);
+        EXPECT_NE(reposo[0].rgb(), primario);
+        // The idle border blends the outline-variant over the translucent fill.
+        EXPECT_LT(std::abs(reposo[0].red() - tema.colores.contornoVariante.red()), 12);
+        EXPECT_NE(reposo[1], reposo[0]);
+    }
 }
 
 } // namespace

@@ -18,6 +18,8 @@ public:
 
     // The open connection; a failed open leaves nothing open, so the next call retries.
     Conexion &abrir();
+    // Closes the connection; the next call opens it again.
+    void cerrar() { db_.reset(); }
 
     std::optional<QString> ajuste(const QString &clave);
     void guardarAjuste(const QString &clave, const QString &valor);

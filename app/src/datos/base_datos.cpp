@@ -17,6 +17,17 @@ BaseDatos &BaseDatos::instancia()
     return *unica;
 }
 
+QFuture<void> BaseDatos::esperarPendientes()
+{
+    return ejecutar([](Almacen &) {});
+}
+
+void BaseDatos::detener()
+{
+    ejecutar([](Almacen &a) { a.cerrar(); });
+    trabajador_.esperarTodo();
+}
+
 QFuture<std::optional<QString>> BaseDatos::ajuste(QString clave)
 {
     return ejecutar([clave](Almacen &a) { return a.ajuste(clave); });

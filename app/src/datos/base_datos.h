@@ -45,6 +45,13 @@ public:
     QFuture<int> totalActivos();
     QFuture<CabezasPorGrupo> cabezasPorGrupo();
 
+    // Finishes once every call made before it has run: what ends the program
+    // waits for it, so no write is cut off.
+    QFuture<void> esperarPendientes();
+    // Runs what is queued, then closes the connection; the end of the
+    // program's orderly exit. A later call opens it again.
+    void detener();
+
     // Runs f(Almacen &) on the worker, after every call made before it.
     template<typename F>
     auto ejecutar(F f)

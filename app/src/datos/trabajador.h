@@ -20,7 +20,10 @@ public:
         pool_.setExpiryTimeout(-1);
     }
 
-    ~Trabajador() { pool_.waitForDone(); }
+    ~Trabajador() { esperarTodo(); }
+
+    // Blocks until every task sent so far has run.
+    void esperarTodo() { pool_.waitForDone(); }
 
     Trabajador(const Trabajador &) = delete;
     Trabajador &operator=(const Trabajador &) = delete;

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -94,6 +95,8 @@ void BarraSuperior::changeEvent(QEvent *evento)
 
 QString BarraSuperior::textoEstado(const EstadoEditor &editor)
 {
+    if (editor.sucio() && editor.errorGuardado())
+        return tr("No se pudo guardar");
     if (editor.sucio())
         return tr("Guardando…");
     if (!editor.ultimoGuardado())
@@ -105,6 +108,11 @@ void BarraSuperior::refrescar()
 {
     titulo_->setContenido(editor_.guion()->titulo);
     estado_->setText(textoEstado(editor_));
+    const QString motivo = editor_.sucio() ? editor_.errorGuardado().value_or(QString()) : QString();
+    estado_->setToolTip(motivo);
+    estado_->setAccessibleDescription(motivo);
+    estado_->setProperty("tono", motivo.isEmpty() ? "tenue" : "error");
+    estado_->style()->polish(estado_);
     deshacer_->setEnabled(editor_.puedeDeshacer());
     rehacer_->setEnabled(editor_.puedeRehacer());
 }

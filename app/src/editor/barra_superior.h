@@ -29,7 +29,7 @@ public:
     QToolButton *botonRehacer() const { return rehacer_; }
     QPushButton *botonGuardar() const { return guardar_; }
 
-    // "Guardando…", "Sin cambios" or "Guardado HH:MM".
+    // "No se pudo guardar", "Guardando…", "Sin cambios" or "Guardado HH:MM".
     static QString textoEstado(const EstadoEditor &editor);
 
 protected:

@@ -36,11 +36,13 @@ CampoConfirmable::CampoConfirmable(QString contenido, std::function<void(const Q
         linea_ = new QLineEdit(contenido_, this);
         // Enter keeps the focus; the focus-out that may follow finds nothing new to commit.
         connect(linea_, &QLineEdit::returnPressed, this, &CampoConfirmable::_confirmar);
+        connect(linea_, &QLineEdit::textChanged, this, &CampoConfirmable::alEscribir);
         editor = linea_;
     } else {
         varias_ = new QPlainTextEdit(contenido_, this);
         varias_->setTabChangesFocus(true);
         varias_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        connect(varias_, &QPlainTextEdit::textChanged, this, &CampoConfirmable::alEscribir);
         editor = varias_;
     }
     if (opciones.estilo)
@@ -75,23 +77,33 @@ QWidget *CampoConfirmable::campo() const
 void CampoConfirmable::setContenido(const QString &contenido)
 {
     contenido_ = contenido;
-    if (!campo()->hasFocus() && texto() != contenido_)
+    if (!(campo()->hasFocus() && editado_) && texto() != contenido_)
         ponerTexto(contenido_);
 }
 
 void CampoConfirmable::ponerTexto(const QString &texto)
 {
+    poniendo_ = true;
     if (linea_)
         linea_->setText(texto);
     else
         varias_->setPlainText(texto);
+    poniendo_ = false;
+    editado_ = false;
+}
+
+void CampoConfirmable::alEscribir()
+{
+    if (!poniendo_)
+        editado_ = true;
 }
 
 void CampoConfirmable::_confirmar()
 {
     const QString actual = texto();
-    if (actual == contenido_)
+    if (!editado_ || actual == contenido_)
         return;
+    editado_ = false;
     // Until the owner answers with its new value, this is what was committed;
     // a focus-out right after Enter must not report it twice.
     contenido_ = actual;

@@ -14,7 +14,9 @@ class QPlainTextEdit;
 // A text field that reports its text once per confirmation (Enter in a
 // one-line field, or leaving the field) and only when it differs from the
 // committed value, so every commit is one editing operation and one undo step.
-// It follows the owner's value only while the user is not typing in it.
+// It follows the owner's value unless the user has typed into it since the
+// last commit: only typed text is ever committed, so an undo while the field
+// has the focus shows the restored value and leaving does not undo the undo.
 class CampoConfirmable : public QWidget
 {
     Q_OBJECT
@@ -45,8 +47,12 @@ protected:
 private:
     void _confirmar();
     void ponerTexto(const QString &texto);
+    void alEscribir();
 
     QString contenido_;
+    // Typed into since the last commit or the last value shown from the owner.
+    bool editado_ = false;
+    bool poniendo_ = false;
     std::function<void(const QString &)> alConfirmar_;
     QLabel *etiqueta_ = nullptr;
     QLineEdit *linea_ = nullptr;

@@ -23,6 +23,16 @@ CapaWidget::CapaWidget(EstadoEditor &editor, int indicePanel, QGraphicsItem *par
     setAcceptedMouseButtons(Qt::LeftButton);
 }
 
+CapaWidget::~CapaWidget()
+{
+    delete mango_.data();
+}
+
+MangoEsquina *CapaWidget::mango() const
+{
+    return mango_.data();
+}
+
 QRectF CapaWidget::caja() const
 {
     // Whole pixels: an upright layer's art is then copied, not resampled, on every frame.
@@ -66,15 +76,15 @@ void CapaWidget::colocar()
 
 void CapaWidget::ponerMango(bool visible)
 {
-    if (visible && !mango_)
+    if (visible && !mango_ && scene()) {
         mango_ = new MangoEsquina([this] { editor_.capturaHistorial(); },
-                                  [this](double dx, double dy) { escalarDesdeMango(dx, dy); }, this);
-    else if (!visible && mango_) {
-        delete mango_;
-        mango_ = nullptr;
+                                  [this](double dx, double dy) { escalarDesdeMango(dx, dy); });
+        scene()->addItem(mango_);
+    } else if (!visible && mango_) {
+        delete mango_.data();
     }
     if (mango_)
-        mango_->setPos(caja().bottomRight());
+        mango_->colocar(caja().bottomRight(), sceneTransform());
 }
 
 bool CapaWidget::ponerEditor(bool visible)

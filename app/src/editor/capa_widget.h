@@ -3,6 +3,7 @@
 #include "dominio/capa.h"
 
 #include <QGraphicsItem>
+#include <QPointer>
 #include <QSizeF>
 #include <QTextDocument>
 
@@ -27,12 +28,13 @@ public:
     };
 
     CapaWidget(EstadoEditor &editor, int indicePanel, QGraphicsItem *parent = nullptr);
+    ~CapaWidget() override;
 
     // Returns whether an in-place editor left the screen with this change.
     bool actualizar(const Vista &vista);
     const Vista &vista() const { return vista_; }
     EditorTexto *editorTexto() const { return editorTexto_; }
-    MangoEsquina *mango() const { return mango_; }
+    MangoEsquina *mango() const;
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *opcion, QWidget *widget) override;
@@ -55,7 +57,8 @@ private:
     int indicePanel_;
     Vista vista_;
     QTextDocument texto_;
-    MangoEsquina *mango_ = nullptr;
+    // Not a child: the scene may delete it first when it goes.
+    QPointer<MangoEsquina> mango_;
     EditorTexto *editorTexto_ = nullptr;
     QPointF ultimaEscena_;
     bool arrastrando_ = false;

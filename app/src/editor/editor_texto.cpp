@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
+#include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
 
 EditorTexto::EditorTexto(QString id, const QString &texto, EstadoEditor &editor, QGraphicsItem *parent)
@@ -43,6 +44,15 @@ void EditorTexto::centrar()
 {
     const double alto = document()->size().height();
     setPos(area_.left(), area_.top() + (area_.height() - alto) / 2);
+}
+
+void EditorTexto::paint(QPainter *painter, const QStyleOptionGraphicsItem *opcion, QWidget *widget)
+{
+    // The text sits in its balloon like the static text it replaces: the
+    // toolkit's dashed focus frame around it would not.
+    QStyleOptionGraphicsItem sinMarco(*opcion);
+    sinMarco.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QGraphicsTextItem::paint(painter, &sinMarco, widget);
 }
 
 void EditorTexto::keyPressEvent(QKeyEvent *evento)

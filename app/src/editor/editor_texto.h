@@ -19,6 +19,8 @@ public:
     // Letter size, colour and the layer's text area (in the layer's coordinates).
     void ajustar(double tamLetra, QColor color, const QRectF &area);
 
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *opcion, QWidget *widget) override;
+
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
 

@@ -59,6 +59,8 @@ public:
     const QTimer &temporizadorGuardado() const { return temporizador_; }
     const std::optional<QDateTime> &ultimoGuardado() const { return ultimoGuardado_; }
     bool sucio() const { return sucio_; }
+    // Why the last write failed, until a write goes through.
+    const std::optional<QString> &errorGuardado() const { return errorGuardado_; }
 
     const PanelPtr &panelActivo() const;
     CapaPtr capaSeleccionada() const;
@@ -69,6 +71,9 @@ public:
     QCoro::Task<void> abrir(GuionPtr g);
     QCoro::Task<void> guardar();
     QCoro::Task<void> guardarAhora();
+    // Writes until the store holds the last edit, edits made during a write
+    // included; what leaves the storyboard (back, closing) waits for it.
+    QCoro::Task<void> guardarTodo();
     void capturaHistorial();
     void deshacer();
     void rehacer();
@@ -112,6 +117,7 @@ private:
     void _postHistorial();
     void _capa(const QString &id, const CambioCapa &cambio, bool historial = true);
     QCoro::Task<void> autoguardar();
+    void anotarFallo(const QString &motivo);
     void limitarPanelSeleccionado();
 
     BaseDatos &baseDatos_;
@@ -124,6 +130,7 @@ private:
     std::deque<GuionPtr> pilaRehacer_{};
     QTimer temporizador_;
     std::optional<QDateTime> ultimoGuardado_{};
+    std::optional<QString> errorGuardado_{};
     bool sucio_ = false;
     // Counts every change that makes the state dirty, so that a write can tell
     // whether the storyboard moved on while it was running.

@@ -33,13 +33,26 @@ QCoro::Task<void> EstadoEditor::guardar()
         co_return;
     const QPointer<EstadoEditor> vivo(this);
     const quint64 cambiosEscritos = cambios_;
-    co_await baseDatos_.guardar(guion_);
+    try {
+        co_await baseDatos_.guardar(guion_);
+    } catch (const std::exception &e) {
+        if (vivo)
+            anotarFallo(QString::fromUtf8(e.what()));
+        throw;
+    }
     if (!vivo)
         co_return;
     // A change made during the write stays dirty: its restarted timer writes it.
     if (cambios_ == cambiosEscritos)
         sucio_ = false;
     ultimoGuardado_ = QDateTime::currentDateTime();
+    errorGuardado_.reset();
+    emit cambiado();
+}
+
+void EstadoEditor::anotarFallo(const QString &motivo)
+{
+    errorGuardado_ = motivo;
     emit cambiado();
 }
 
@@ -50,10 +63,19 @@ QCoro::Task<void> EstadoEditor::guardarAhora()
     co_await guardar();
 }
 
+QCoro::Task<void> EstadoEditor::guardarTodo()
+{
+    const QPointer<EstadoEditor> vivo(this);
+    do {
+        co_await guardarAhora();
+    } while (vivo && sucio_);
+}
+
 QCoro::Task<void> EstadoEditor::autoguardar()
 {
-    // Nobody waits for a timer's save. A failed write leaves the state dirty,
-    // so the next change or explicit save writes again.
+    // Nobody waits for a timer's save. A failed write leaves the state dirty
+    // and its reason in errorGuardado(), so the status shows it and the next
+    // change or explicit save writes again.
     try {
         co_await guardar();
     } catch (...) {

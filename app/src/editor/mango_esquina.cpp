@@ -7,14 +7,18 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
-MangoEsquina::MangoEsquina(std::function<void()> alEmpezar, std::function<void(double, double)> alArrastrar,
-                           QGraphicsItem *parent)
-    : QGraphicsItem(parent)
-    , alEmpezar_(std::move(alEmpezar))
+MangoEsquina::MangoEsquina(std::function<void()> alEmpezar, std::function<void(double, double)> alArrastrar)
+    : alEmpezar_(std::move(alEmpezar))
     , alArrastrar_(std::move(alArrastrar))
 {
     setCursor(Qt::SizeFDiagCursor);
     setAcceptedMouseButtons(Qt::LeftButton);
+    setZValue(kZ);
+}
+
+void MangoEsquina::colocar(QPointF enCapa, const QTransform &capaAEscena)
+{
+    setTransform(QTransform::fromTranslate(enCapa.x(), enCapa.y()) * capaAEscena);
 }
 
 QRectF MangoEsquina::boundingRect() const

@@ -9,6 +9,7 @@
 #include "tema/indicador_circular.h"
 #include "tema/aviso_transitorio.h"
 #include "tema/iconos.h"
+#include "tema/intro_pulsa.h"
 
 #include <QApplication>
 #include <QCoroFuture>
@@ -45,6 +46,7 @@ PaginaEditor::PaginaEditor(QString guionId, std::function<void()> alCerrar, Base
     // Shortcuts work wherever the focus is inside the page, text fields
     // included, which would otherwise take Ctrl+Z for themselves.
     qApp->installEventFilter(this);
+    new IntroPulsa(this);
     _cargar();
 }
 
@@ -102,6 +104,11 @@ void PaginaEditor::mostrar(QWidget *vista)
     }
     pila_->addWidget(vista);
     pila_->setCurrentWidget(vista);
+    // Keys go where the view wants them as soon as it shows, so shortcuts
+    // work without a click first.
+    setFocusProxy(vista);
+    if (isVisible())
+        vista->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *PaginaEditor::vistaCarga()
@@ -138,7 +145,7 @@ QWidget *PaginaEditor::vistaError()
     columna->addSpacing(16);
     columna->addWidget(volver, 0, Qt::AlignHCenter);
     columna->addStretch(1);
-    volver->setFocus();
+    vista->setFocusProxy(volver);
     return vista;
 }
 
@@ -170,7 +177,6 @@ QWidget *PaginaEditor::vistaEditor()
 
     connect(_editor, &EstadoEditor::cambiado, this, &PaginaEditor::refrescar);
     refrescar();
-    contenido_->setFocus(Qt::OtherFocusReason);
     return contenido_;
 }
 
@@ -219,11 +225,33 @@ QCoro::Task<> PaginaEditor::_guardar()
         _aviso(tr("Guion guardado. Puedes cerrar la app sin perder nada."));
 }
 
+QCoro::Task<std::optional<QString>> PaginaEditor::escribirTodo()
+{
+    try {
+        co_await _editor->guardarTodo();
+    } catch (const std::exception &e) {
+        // The status shows it too; the caller decides whether to stay.
+        co_return QString::fromUtf8(e.what());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> PaginaEditor::guardarPendiente()
+{
+    // Taking the focus makes a field being typed into confirm first.
+    if (contenido_ && contenido_->isAncestorOf(QApplication::focusWidget()))
+        contenido_->setFocus(Qt::OtherFocusReason);
+    if (!_editor->sucio())
+        co_return std::nullopt;
+    co_return co_await escribirTodo();
+}
+
 QCoro::Task<> PaginaEditor::_salir()
 {
     const QPointer<PaginaEditor> vivo(this);
     // A failed save keeps the user here: leaving would lose the changes.
-    if (co_await guardarAhora() && vivo)
+    const std::optional<QString> error = co_await escribirTodo();
+    if (!error && vivo)
         alCerrar_();
 }
 

@@ -42,6 +42,9 @@ public:
     // Capture keys: the drawn board, and each panel canvas by index.
     QWidget *claveTablero() const { return _claveTablero; }
     QWidget *claveCasilla(int indice) const;
+    // Confirms a field being typed into and writes every edit not yet stored,
+    // edits made meanwhile included; the store's reason when it refused.
+    QCoro::Task<std::optional<QString>> guardarPendiente();
 
 signals:
     // Loading ended, with the editor or with the error view.
@@ -56,6 +59,7 @@ private:
     QCoro::Task<> _cargar();
     // Whether the explicit save went through.
     QCoro::Task<bool> guardarAhora();
+    QCoro::Task<std::optional<QString>> escribirTodo();
     QCoro::Task<> _guardar();
     QCoro::Task<> _salir();
     void _aviso(const QString &texto);

@@ -1,6 +1,9 @@
 #include "inicio/dialogo_accion.h"
 
+#include "inicio/velo.h"
 #include "tema/fuente.h"
+
+#include <QApplication>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,13 +19,16 @@ DialogoAccion::DialogoAccion(const QString &encabezado, QWidget *contenido, cons
     auto *titulo = new QLabel(encabezado, this);
     titulo->setFont(fuentePx(titulo, 22, 600));
 
-    cancelar_->setAutoDefault(false);
     cancelar_->setStyleSheet(QStringLiteral("QPushButton:!focus { border-color: transparent; }"));
-    confirmar_->setDefault(true);
     confirmar_->setProperty("estilo", QStringLiteral("relleno"));
-    if (tono == Tono::peligro)
+    QPushButton *predeterminado = tono == Tono::peligro ? cancelar_ : confirmar_;
+    (predeterminado == cancelar_ ? confirmar_ : cancelar_)->setAutoDefault(false);
+    predeterminado->setDefault(true);
+    if (tono == Tono::peligro) {
         confirmar_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; }")
                                       .arg(tema.colores.error.name(), tema.colores.sobreError.name()));
+        cancelar_->setFocus();
+    }
     connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(confirmar_, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -41,4 +47,31 @@ DialogoAccion::DialogoAccion(const QString &encabezado, QWidget *contenido, cons
     columna->addSpacing(24);
     columna->addLayout(acciones);
     columna->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+DialogoAccion::~DialogoAccion()
+{
+    delete velo_.data();
+}
+
+void DialogoAccion::abrir()
+{
+    if (QWidget *debajo = parentWidget()) {
+        velo_ = new Velo(debajo->window(), [this] { alTocarVelo(); });
+        connect(this, &QDialog::finished, velo_.data(), &QObject::deleteLater);
+    }
+    abierto_.start();
+    show();
+    raise();
+    activateWindow();
+}
+
+void DialogoAccion::alTocarVelo()
+{
+    if (abierto_.elapsed() > QApplication::doubleClickInterval()) {
+        reject();
+        return;
+    }
+    raise();
+    activateWindow();
 }

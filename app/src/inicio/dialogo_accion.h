@@ -3,12 +3,16 @@
 #include "tema/tema.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
 
 class QPushButton;
 
-// A modal dialog with a heading, some content and two answers: "Cancelar"
-// rejects, the confirm button accepts. A dangerous confirmation is drawn in
-// the error colour.
+// A dialog with a heading, some content and two answers: "Cancelar" rejects,
+// the confirm button accepts. A dangerous confirmation is drawn in the error
+// colour, and then "Cancelar" is the default answer and takes the focus, so
+// Enter never destroys anything by accident. While it is open a veil covers
+// the window below; a click on the veil, like Escape, closes the dialog.
 class DialogoAccion : public QDialog
 {
     Q_OBJECT
@@ -17,11 +21,23 @@ public:
 
     DialogoAccion(const QString &encabezado, QWidget *contenido, const QString &confirmar, Tono tono,
                   const Tema &tema, QWidget *parent);
+    ~DialogoAccion() override;
 
     QPushButton *botonConfirmar() const { return confirmar_; }
     QPushButton *botonCancelar() const { return cancelar_; }
+    // The veil over the window below while the dialog is open.
+    QWidget *velo() const { return velo_; }
+
+    // Shows the dialog and its veil; finished() tells the answer.
+    void abrir();
 
 private:
+    void alTocarVelo();
+
     QPushButton *cancelar_;
     QPushButton *confirmar_;
+    QPointer<QWidget> velo_;
+    // The second click of the double click that opened the dialog is no
+    // click outside it.
+    QElapsedTimer abierto_;
 };

@@ -7,6 +7,7 @@
 #include "tema/indicador_circular.h"
 #include "inicio/lista_guiones.h"
 #include "tema/aviso_transitorio.h"
+#include "tema/intro_pulsa.h"
 
 #include <QCoroFuture>
 #include <QCoroSignal>
@@ -65,6 +66,7 @@ PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro,
     columna->addWidget(divisor);
     columna->addWidget(cuerpo_, 1);
 
+    new IntroPulsa(this);
     connect(cabecera_, &Cabecera::cambiarTema, this, [this] { alCambiarTema_(!oscuro_); });
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] {
@@ -169,6 +171,8 @@ QCoro::Task<> PaginaInicio::_recargar()
     BaseDatos &db = baseDatos_;
     try {
         std::vector<ResumenProyecto> proyectos = co_await db.proyectos();
+        if (!yo)
+            co_return;
         const int total = co_await db.totalActivos();
         if (!yo)
             co_return;
@@ -221,7 +225,7 @@ QCoro::Task<std::optional<QString>> PaginaInicio::_pedirTitulo(QString encabezad
     QPointer<DialogoAccion> dialogo =
         new DialogoAccion(encabezado, contenido, confirmar, DialogoAccion::Tono::normal, tema_, this);
     campo->setFocus();
-    dialogo->open();
+    dialogo->abrir();
     const int respuesta = co_await qCoro(dialogo.data(), &QDialog::finished);
     if (!dialogo)
         co_return std::nullopt;
@@ -243,7 +247,7 @@ QCoro::Task<bool> PaginaInicio::_confirmarBorrado(QString titulo)
     QPointer<DialogoAccion> dialogo = new DialogoAccion(QStringLiteral("¿Borrar este guion?"), texto,
                                                         QStringLiteral("Borrar"), DialogoAccion::Tono::peligro,
                                                         tema_, this);
-    dialogo->open();
+    dialogo->abrir();
     const int respuesta = co_await qCoro(dialogo.data(), &QDialog::finished);
     if (!dialogo)
         co_return false;

@@ -45,6 +45,7 @@ QFrame[tarjeta="true"] {
 QFrame[divisor="horizontal"] { background-color: {contornoVariante}; border: none; min-height: {divisor}px; max-height: {divisor}px; }
 QFrame[divisor="vertical"] { background-color: {contornoVariante}; border: none; min-width: {divisor}px; max-width: {divisor}px; }
 QLabel[tono="tenue"] { color: {sobreSuperficieVariante}; }
+QLabel[tono="error"] { color: {error}; }
 
 QLineEdit, QTextEdit, QPlainTextEdit {
     color: {sobreSuperficie}; background-color: {campoRelleno};
@@ -126,6 +127,7 @@ void anadirColores(QHash<QString, QString> &v, const Tema &t)
     v[QStringLiteral("sobreContenedorPrimario")] = css(c.sobreContenedorPrimario);
     v[QStringLiteral("sobreSuperficie")] = css(c.sobreSuperficie);
     v[QStringLiteral("sobreSuperficieVariante")] = css(c.sobreSuperficieVariante);
+    v[QStringLiteral("error")] = css(c.error);
     v[QStringLiteral("contorno")] = css(c.contorno);
     v[QStringLiteral("contornoVariante")] = css(c.contornoVariante);
     v[QStringLiteral("superficieInversa")] = css(c.superficieInversa);
