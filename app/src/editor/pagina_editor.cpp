@@ -153,6 +153,8 @@ QWidget *PaginaEditor::vistaEditor()
 {
     contenido_ = new QWidget;
     contenido_->setFocusPolicy(Qt::ClickFocus);
+    // Where the keys go when the page opens: a screen reader names the place.
+    contenido_->setAccessibleName(tr("Editor del guion"));
     auto *columna = new QVBoxLayout(contenido_);
     columna->setContentsMargins(0, 0, 0, 0);
     columna->setSpacing(0);
