@@ -4,14 +4,16 @@
 
 #include <QLayout>
 
-EngineWindow::EngineWindow(BaseDatos &baseDatos)
+EngineWindow::EngineWindow(BaseDatos &baseDatos, EstadoAlmacen estadoAlmacen)
     : baseDatos_(baseDatos)
+    , estadoAlmacen_(std::move(estadoAlmacen))
 {
 }
 
 bool EngineWindow::onCreate()
 {
     auto *raiz = new ZorbalinApp(baseDatos_, this);
+    raiz->setEstadoAlmacen(estadoAlmacen_);
     setChildContent(raiz);
     // Lay out and polish everything before the window appears, so its first
     // frame is the finished home page and not an empty surface.

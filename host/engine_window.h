@@ -2,6 +2,8 @@
 
 #include "win32_window.h"
 
+#include "datos/estado_almacen.h"
+
 class BaseDatos;
 
 // The main window: hosts the application's root view as its only content and
@@ -9,11 +11,12 @@ class BaseDatos;
 class EngineWindow : public Win32Window
 {
 public:
-    explicit EngineWindow(BaseDatos &baseDatos);
+    EngineWindow(BaseDatos &baseDatos, EstadoAlmacen estadoAlmacen);
 
 protected:
     bool onCreate() override;
 
 private:
     BaseDatos &baseDatos_;
+    EstadoAlmacen estadoAlmacen_;
 };

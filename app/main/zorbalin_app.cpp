@@ -103,6 +103,7 @@ void ZorbalinApp::construirPagina()
     } else {
         inicio_ = new PaginaInicio([this](QString id) { abrir(id); }, _esOscuro(),
                                    [this](bool oscuro) { _cambiarTema(oscuro); }, baseDatos_);
+        inicio_->setAviso(avisoAlmacen_);
         nueva = inicio_;
         nueva->setObjectName(QStringLiteral("inicio-") + QString::number(contador_));
     }
@@ -115,6 +116,17 @@ void ZorbalinApp::construirPagina()
     capa_->addWidget(nueva);
     nueva->setFocus();
     emit paginaCambiada();
+}
+
+void ZorbalinApp::setEstadoAlmacen(const EstadoAlmacen &estado)
+{
+    avisoAlmacen_.clear();
+    if (estado.uso == EstadoAlmacen::Uso::soloLectura)
+        avisoAlmacen_ = QStringLiteral("No se pueden guardar cambios ahora: %1. Puedes ver y abrir tus guiones, "
+                                       "pero lo que cambies no se guardará.")
+                            .arg(estado.motivo);
+    if (inicio_)
+        inicio_->setAviso(avisoAlmacen_);
 }
 
 void ZorbalinApp::abrir(const QString &id)

@@ -2,6 +2,7 @@
 
 #include "datos/sqlite.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -18,6 +19,12 @@ public:
 
     // The open connection; a failed open leaves nothing open, so the next call retries.
     Conexion &abrir();
+    // The database file; empty when the system names no data folder.
+    QString ruta() const;
+    // Closes the connection and moves the file, with SQLite's journals, to a
+    // name beside it that carries the moment; nothing is deleted. The next
+    // call starts an empty store. Returns the new name.
+    QString apartar(const QDateTime &cuando);
 
     std::optional<QString> ajuste(const QString &clave);
     void guardarAjuste(const QString &clave, const QString &valor);
