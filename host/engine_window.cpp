@@ -5,14 +5,16 @@
 
 #include <QLayout>
 
-EngineWindow::EngineWindow(BaseDatos &baseDatos)
+EngineWindow::EngineWindow(BaseDatos &baseDatos, EstadoAlmacen estadoAlmacen)
     : baseDatos_(baseDatos)
+    , estadoAlmacen_(std::move(estadoAlmacen))
 {
 }
 
 bool EngineWindow::onCreate()
 {
     auto *raiz = new ZorbalinApp(baseDatos_, this);
+    raiz->setEstadoAlmacen(estadoAlmacen_);
     setChildContent(raiz);
     guardia_ = new GuardiaCierre(this, *raiz);
     // Lay out and polish everything before the window appears, so its first

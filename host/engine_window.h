@@ -2,6 +2,8 @@
 
 #include "win32_window.h"
 
+#include "datos/estado_almacen.h"
+
 class BaseDatos;
 class GuardiaCierre;
 
@@ -10,7 +12,7 @@ class GuardiaCierre;
 class EngineWindow : public Win32Window
 {
 public:
-    explicit EngineWindow(BaseDatos &baseDatos);
+    EngineWindow(BaseDatos &baseDatos, EstadoAlmacen estadoAlmacen);
 
     // Holds a close until the pending edits are stored; null before onCreate.
     GuardiaCierre *guardia() const { return guardia_; }
@@ -21,4 +23,5 @@ protected:
 private:
     BaseDatos &baseDatos_;
     GuardiaCierre *guardia_ = nullptr;
+    EstadoAlmacen estadoAlmacen_;
 };

@@ -1,22 +1,32 @@
 #include "arranque.h"
 #include "engine_window.h"
 #include "guardia_cierre.h"
+#include "ventana_error_arranque.h"
 
 #include "datos/base_datos.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QSessionManager>
 
 namespace {
 
-int fallarArranque(const QString &motivo)
+// The store as start-up leaves it: a store that cannot be read is set aside
+// and replaced by an empty one only when the user asks for it.
+std::optional<EstadoAlmacen> abrirAlmacen(QApplication &app, BaseDatos &baseDatos)
 {
-    QMessageBox caja(QMessageBox::Critical, QStringLiteral("Zorbalín"),
-                     QStringLiteral("Zorbalín no pudo arrancar."), QMessageBox::Close);
-    caja.setInformativeText(motivo);
-    caja.exec();
-    return 1;
+    try {
+        EstadoAlmacen estado = prepararArranque(app, baseDatos);
+        if (estado.uso != EstadoAlmacen::Uso::ilegible)
+            return estado;
+        VentanaErrorArranque pregunta(estado);
+        pregunta.exec();
+        if (!pregunta.apartarElegido())
+            return std::nullopt;
+        return empezarDeNuevo(baseDatos);
+    } catch (const std::exception &e) {
+        VentanaErrorArranque(baseDatos.ruta(), QString::fromUtf8(e.what())).exec();
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -25,13 +35,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     BaseDatos &baseDatos = BaseDatos::instancia();
-    try {
-        prepararArranque(app, baseDatos);
-    } catch (const std::exception &e) {
-        return fallarArranque(QString::fromUtf8(e.what()));
-    }
+    const std::optional<EstadoAlmacen> estado = abrirAlmacen(app, baseDatos);
+    if (!estado)
+        return 1;
 
-    EngineWindow ventana(baseDatos);
+    EngineWindow ventana(baseDatos, *estado);
     if (!ventana.create(QStringLiteral("Zorbalín"), QPoint(10, 10), QSize(1440, 900)))
         return 1;
     ventana.setQuitOnClose(true);

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -25,14 +28,32 @@ T esperar(QFuture<T> futuro)
     return futuro.result();
 }
 
+// The toolkit's own texts (standard buttons, file dialog) in the program's language.
+void traducirQt(QApplication &app)
+{
+    auto *traductor = new QTranslator(&app);
+    if (traductor->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traductor);
+    else
+        delete traductor;
+}
+
 } // namespace
 
-void prepararArranque(QApplication &app, BaseDatos &baseDatos)
+EstadoAlmacen prepararArranque(QApplication &app, BaseDatos &baseDatos)
 {
     app.setApplicationName(QStringLiteral("Zorbalin"));
     app.setOrganizationName(QStringLiteral("Zorbalin"));
     app.setApplicationDisplayName(QStringLiteral("Zorbalín"));
-    const QFuture<int> catalogo = baseDatos.sincronizarCatalogo();
+    traducirQt(app);
+    const QFuture<EstadoAlmacen> almacen = baseDatos.importarAlArrancar();
     prepararLetras(temaZorbalin(Brillo::claro));
-    esperar(catalogo);
+    return esperar(almacen);
+}
+
+EstadoAlmacen empezarDeNuevo(BaseDatos &baseDatos)
+{
+    esperar(baseDatos.apartar());
+    return esperar(baseDatos.importarAlArrancar());
 }

@@ -104,6 +104,7 @@ void ZorbalinApp::construirPagina()
     } else {
         inicio_ = new PaginaInicio([this](QString id) { abrir(id); }, _esOscuro(),
                                    [this](bool oscuro) { _cambiarTema(oscuro); }, baseDatos_);
+        inicio_->setAviso(avisoAlmacen_);
         nueva = inicio_;
         nueva->setObjectName(QStringLiteral("inicio-") + QString::number(contador_));
     }
@@ -127,6 +128,17 @@ QCoro::Task<std::optional<QString>> ZorbalinApp::guardarPendiente()
         error = co_await editor->guardarPendiente();
     co_await baseDatos.esperarPendientes();
     co_return error;
+}
+
+void ZorbalinApp::setEstadoAlmacen(const EstadoAlmacen &estado)
+{
+    avisoAlmacen_.clear();
+    if (estado.uso == EstadoAlmacen::Uso::soloLectura)
+        avisoAlmacen_ = QStringLiteral("No se pueden guardar cambios ahora: %1. Puedes ver y abrir tus guiones, "
+                                       "pero lo que cambies no se guardará.")
+                            .arg(estado.motivo);
+    if (inicio_)
+        inicio_->setAviso(avisoAlmacen_);
 }
 
 void ZorbalinApp::abrir(const QString &id)

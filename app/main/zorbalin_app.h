@@ -2,6 +2,8 @@
 
 #include "modo_tema.h"
 
+#include "datos/estado_almacen.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <QVariantAnimation>
@@ -36,6 +38,11 @@ public:
     // The smallest window in which the editor's side columns leave the board room to work.
     static constexpr QSize kTamanoMinimo{1024, 640};
 
+    // What start-up found the store fit for; a store that cannot be written is
+    // named on the home page for as long as the program runs.
+    void setEstadoAlmacen(const EstadoAlmacen &estado);
+    const QString &avisoAlmacen() const { return avisoAlmacen_; }
+
     // The two ways between pages: the home page opens a storyboard, the editor closes.
     void abrir(const QString &id);
     void cerrar();
@@ -66,4 +73,5 @@ private:
     std::optional<QString> guionAbierto_;
     int contador_ = 0;
     std::optional<bool> oscuroAplicado_;
+    QString avisoAlmacen_;
 };

@@ -247,9 +247,7 @@ TEST_F(EjemploTest, SinAbuelaSaleLaMaestra)
 
 TEST_F(EjemploTest, ElPaqueteRealDaSeisVinetasCompletas)
 {
-    QString real = qEnvironmentVariable("ZORBALIN_DATA");
-    if (real.isEmpty())
-        real = QStringLiteral(ZORBALIN_DATA_FUENTE);
+    const QString real = QStringLiteral(ZORBALIN_DATA_FUENTE);
     if (!QFile::exists(real + QStringLiteral("/assets/catalogo.json")))
         GTEST_SKIP() << "the art pack is not there yet";
     fijarRaizRecursos(real);

@@ -132,6 +132,7 @@ TEST(JsonGuion, DocumentosRotosFallanConErrorDeLectura)
         R"({"titulo":3})",
         R"({"filas":"2"})",
         R"({"filas":1e300})",
+        R"({"paneles":[{"id":"p","capas":[{"id":"c","x":1e999}]}]})",
         R"({"filas":100000,"columnas":100000})",
         R"({"paneles":[{"id":"p","capas":[{"id":"c"},"capa"]}]})",
         R"([1,2,3])",

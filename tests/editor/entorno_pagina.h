@@ -22,7 +22,7 @@ class EntornoPagina : public ::testing::Test
 protected:
     EntornoPagina()
     {
-        fijarRaizRecursos(qEnvironmentVariable("ZORBALIN_DATA"));
+        fijarRaizRecursos(QStringLiteral(ZORBALIN_DATA_FUENTE));
         db.guardar(tablero()).waitForFinished();
     }
 

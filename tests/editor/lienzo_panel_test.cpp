@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -269,6 +270,51 @@ TEST_F(Lienzo, UnCambioRedibujaSoloSuPanelYNoRasterizaDeNuevo)
     for (int i : {0, 2, 3, 4, 5})
         EXPECT_EQ(contador.cuenta[lienzo(i)->viewport()], 0) << "panel " << i;
     EXPECT_EQ(svg.rasterizaciones(), rasterizadas);
+}
+
+TEST_F(Lienzo, UnaCapaDoceVecesMayorQueElPanelSoloSeRasterizaDondeSeVe)
+{
+    // Four quadrants of different colours: any misplacement shows.
+    CarpetaTemporal arte;
+    arte.escribir(QStringLiteral("assets/cuartos.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+<rect width="50" height="50" fill="#ff0000"/><rect x="50" width="50" height="50" fill="#0000ff"/>
+<rect y="50" width="50" height="50" fill="#00ff00"/><rect x="50" y="50" width="50" height="50" fill="#ffff00"/>
+<circle cx="47" cy="48" r="2" fill="#000000"/></svg>)");
+    fijarRaizRecursos(arte.ruta());
+    GuionPtr g = tablero();
+    auto enorme = std::make_shared<Capa>(*capa("g", TipoCapa::objeto, "assets/cuartos.svg", 0.5, 0.5));
+    enorme->ancho = 12;
+    enorme->alto = 12;
+    g = g->conPanel(2, g->paneles[2]->copia({.capas = std::vector<CapaPtr>{enorme}}));
+    db.guardar(g).waitForFinished();
+    abrir();
+    auto &svg = RenderizadorSvg::instancia();
+    svg.vaciar();
+    QWidget *vp = lienzo(2)->viewport();
+    const quint64 antes = svg.pixelesRasterizados();
+    const QImage vista = vp->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_LE(svg.pixelesRasterizados() - antes, quint64(vp->width() * vp->height()));
+
+    // Drawn where the whole layer puts it: straight from QtSvg, with no raster between.
+    QImage esperada(vista.size(), QImage::Format_ARGB32_Premultiplied);
+    esperada.fill(Qt::white);
+    {
+        QPainter p(&esperada);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QSizeF caja(std::round(12.0 * vp->width()), std::round(12.0 * vp->height()));
+        p.translate(std::round(0.5 * vp->width()) + std::round(-caja.width() / 2),
+                    std::round(0.5 * vp->height()) + std::round(-caja.height() / 2));
+        QSvgRenderer(arte.archivo(QStringLiteral("assets/cuartos.svg"))).render(&p, QRectF(QPointF(), caja));
+    }
+    int distintos = 0;
+    for (int y = 0; y < vista.height(); ++y) {
+        for (int x = 0; x < vista.width(); ++x) {
+            const QColor a = vista.pixelColor(x, y), b = esperada.pixelColor(x, y);
+            distintos += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 48;
+        }
+    }
+    EXPECT_LT(distintos, vista.width() * vista.height() / 100);
+    svg.vaciar();
 }
 
 } // namespace

@@ -222,3 +222,24 @@ TEST_F(Pagina, ElEditorTomaElFocoAlMostrarse)
 }
 
 } // namespace
+
+TEST_F(Pagina, ElMensajeDeErrorSeLeeEnteroAunqueOcupeVariasLineas)
+{
+    abrir(QStringLiteral("no-existe"));
+    QLabel *mensaje = nullptr;
+    for (QLabel *etiqueta : pagina->findChildren<QLabel *>()) {
+        if (etiqueta->text().startsWith(QStringLiteral("No se pudo abrir el guion.")))
+            mensaje = etiqueta;
+    }
+    ASSERT_TRUE(mensaje);
+    // A technical text as long as a parser's report, on the full-size page.
+    QString largo = QStringLiteral("No se pudo abrir el guion.\n");
+    for (int i = 0; i < 30; ++i)
+        largo += QStringLiteral("palabra%1 ").arg(i);
+    mensaje->setText(largo);
+    QCoreApplication::processEvents();
+    const int necesita = mensaje->heightForWidth(mensaje->width());
+    ASSERT_GT(necesita, 5 * mensaje->fontMetrics().lineSpacing() / 2) << "the case needs more than two lines";
+    EXPECT_GE(mensaje->height(), necesita) << "every line shows";
+    EXPECT_TRUE(mensaje->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+}

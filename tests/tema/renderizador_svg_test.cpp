@@ -180,29 +180,36 @@ int distintos(const QImage &a, const QImage &b)
     return n;
 }
 
+QImage lienzoVacio(QSize tamano)
+{
+    QImage img(tamano, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+// The drawing as QtSvg makes it straight on the target, with no raster between.
+QImage referencia(const QString &archivo, QSize tamano, const QTransform &colocacion, const QRectF &caja)
+{
+    QImage img = lienzoVacio(tamano);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(colocacion);
+    p.setClipRect(caja);
+    QSvgRenderer(archivo).render(&p, caja);
+    return img;
+}
+
 } // namespace
 
 TEST_F(Renderizador, UnaCajaGiradaYEspejadaSeDibujaDondeLaPoneSuTransformacion)
 {
     const QRectF caja(-50, -25, 100, 50);
     const QTransform giro = QTransform().translate(100, 100).rotate(30).scale(-1, 1);
-    auto lienzo = [] {
-        QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        return img;
-    };
-
-    QImage referencia = lienzo();
-    {
-        QPainter p(&referencia);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(giro);
-        p.setClipRect(caja);
-        QSvgRenderer(carpeta.archivo(QStringLiteral("datos/assets/mitades.svg"))).render(&p, caja);
-    }
+    const QImage esperada =
+        referencia(carpeta.archivo(QStringLiteral("datos/assets/mitades.svg")), {200, 200}, giro, caja);
     const quint64 antes = svg.rasterizaciones();
     for (int vez = 0; vez < 2; ++vez) {
-        QImage dibujada = lienzo();
+        QImage dibujada = lienzoVacio({200, 200});
         QPainter p(&dibujada);
         p.setTransform(giro);
         svg.dibujar(p, caja, QStringLiteral("assets/mitades.svg"), ModoSvg::estirar);
@@ -210,7 +217,31 @@ TEST_F(Renderizador, UnaCajaGiradaYEspejadaSeDibujaDondeLaPoneSuTransformacion)
         // Only the anti-aliased rim may differ (the copy lands on whole pixels):
         // fewer pixels than the box's perimeter, where a flipped or misplaced
         // drawing would differ in thousands.
-        EXPECT_LT(distintos(dibujada, referencia), 300) << "paint " << vez;
+        EXPECT_LT(distintos(dibujada, esperada), 300) << "paint " << vez;
     }
     EXPECT_EQ(svg.rasterizaciones(), antes + 1) << "the turned raster is kept like an upright one";
+}
+
+TEST_F(Renderizador, UnaCajaMayorQueLoVisibleSoloSeRasterizaDondeSeVe)
+{
+    // A 200 x 100 view on the middle of a box twelve times as large.
+    const QSize vista(200, 100);
+    const QRectF caja(-1200, -600, 2400, 1200);
+    const std::pair<const char *, QTransform> casos[] = {
+        {"derecha", QTransform::fromTranslate(100, 50)},
+        {"girada y espejada", QTransform().translate(100, 50).rotate(30).scale(-1, 1)},
+    };
+    for (const auto &[nombre, colocacion] : casos) {
+        SCOPED_TRACE(nombre);
+        const QImage esperada =
+            referencia(carpeta.archivo(QStringLiteral("datos/assets/mitades.svg")), vista, colocacion, caja);
+        const quint64 antes = svg.pixelesRasterizados();
+        QImage dibujada = lienzoVacio(vista);
+        QPainter p(&dibujada);
+        p.setTransform(colocacion);
+        svg.dibujar(p, caja, QStringLiteral("assets/mitades.svg"), ModoSvg::estirar, QRectF(QPointF(), vista));
+        p.end();
+        EXPECT_LE(svg.pixelesRasterizados() - antes, quint64(vista.width() * vista.height()));
+        EXPECT_LT(distintos(dibujada, esperada), 100) << "the part in view is where the whole box puts it";
+    }
 }

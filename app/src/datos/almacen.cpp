@@ -1,6 +1,8 @@
 #include "datos/almacen.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <array>
@@ -43,16 +45,38 @@ Almacen::Almacen(QString carpeta)
 
 Almacen::~Almacen() = default;
 
+QString Almacen::ruta() const
+{
+    const QString carpeta =
+        carpeta_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : carpeta_;
+    return carpeta.isEmpty() ? QString() : carpeta + QLatin1String(kNombreArchivo);
+}
+
 QString Almacen::rutaArchivo() const
 {
-    QString carpeta = carpeta_;
-    if (carpeta.isEmpty())
-        carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (carpeta.isEmpty())
+    const QString archivo = ruta();
+    if (archivo.isEmpty())
         throw std::runtime_error("No hay carpeta de datos de la aplicación");
+    const QString carpeta = QFileInfo(archivo).path();
     if (!QDir().mkpath(carpeta))
         throw std::runtime_error("No se pudo crear la carpeta " + carpeta.toStdString());
-    return carpeta + QLatin1String(kNombreArchivo);
+    return archivo;
+}
+
+QString Almacen::apartar(const QDateTime &cuando)
+{
+    db_.reset();
+    const QString actual = rutaArchivo();
+    const QString base = actual.chopped(3) + QStringLiteral("-apartado-") + cuando.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString nueva = base + QStringLiteral(".db");
+    for (int n = 2; QFile::exists(nueva); ++n)
+        nueva = base + QStringLiteral("-%1.db").arg(n);
+    // A journal left beside an empty file would be played into it: it goes with its file.
+    for (const QString sufijo : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if ((sufijo.isEmpty() || QFile::exists(actual + sufijo)) && !QFile::rename(actual + sufijo, nueva + sufijo))
+            throw std::runtime_error("No se pudo cambiar el nombre de " + (actual + sufijo).toStdString());
+    }
+    return nueva;
 }
 
 Conexion &Almacen::abrir()

@@ -2,6 +2,7 @@
 
 #include "datos/sqlite.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -20,6 +21,12 @@ public:
     Conexion &abrir();
     // Closes the connection; the next call opens it again.
     void cerrar() { db_.reset(); }
+    // The database file; empty when the system names no data folder.
+    QString ruta() const;
+    // Closes the connection and moves the file, with SQLite's journals, to a
+    // name beside it that carries the moment; nothing is deleted. The next
+    // call starts an empty store. Returns the new name.
+    QString apartar(const QDateTime &cuando);
 
     std::optional<QString> ajuste(const QString &clave);
     void guardarAjuste(const QString &clave, const QString &valor);

@@ -73,6 +73,16 @@ QFuture<int> BaseDatos::sincronizarCatalogo()
     return ejecutar([](Almacen &a) { return ImportadorCatalogo(a.abrir()).sincronizar(); });
 }
 
+QFuture<EstadoAlmacen> BaseDatos::importarAlArrancar()
+{
+    return ejecutar([](Almacen &a) { return ::importarAlArrancar(a); });
+}
+
+QFuture<QString> BaseDatos::apartar()
+{
+    return ejecutar([](Almacen &a) { return a.apartar(QDateTime::currentDateTime()); });
+}
+
 QFuture<std::vector<Activo>> BaseDatos::activos(QString tipo, QString q, int limite)
 {
     return ejecutar([tipo, q, limite](Almacen &a) { return ConsultasActivos(a.abrir()).activos(tipo, q, limite); });

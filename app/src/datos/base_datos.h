@@ -3,6 +3,7 @@
 #include "datos/activo.h"
 #include "datos/almacen.h"
 #include "datos/cabezas.h"
+#include "datos/estado_almacen.h"
 #include "datos/resumen_proyecto.h"
 #include "datos/trabajador.h"
 #include "dominio/guion.h"
@@ -40,6 +41,12 @@ public:
     // Indexes the art pack below the resources root (recursos.h); the number of
     // pieces written. Entries with wrong types or unsafe paths are skipped.
     QFuture<int> sincronizarCatalogo();
+    // The import as start-up runs it: a store that cannot be written still opens (estado_almacen.h).
+    QFuture<EstadoAlmacen> importarAlArrancar();
+    // Sets the database file aside under a dated name (Almacen::apartar); the next call starts an empty store.
+    QFuture<QString> apartar();
+    // The database file; safe from any thread.
+    QString ruta() const { return almacen_->ruta(); }
     QFuture<std::vector<Activo>> activos(QString tipo, QString q = {}, int limite = 400);
     QFuture<QStringList> categorias(QString tipo);
     QFuture<int> totalActivos();

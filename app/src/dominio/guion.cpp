@@ -102,6 +102,9 @@ GuionPtr Guion::fromTexto(const std::string &texto)
         documento = Json::parse(texto);
     } catch (const Json::parse_error &) {
         throw ErrorLectura("Documento no válido: no es JSON");
+    } catch (const Json::out_of_range &) {
+        // The parser's own text for a number beyond a double is English and technical.
+        throw ErrorLectura("Documento no válido: un número está fuera de rango");
     }
     if (!documento.is_object())
         throw ErrorLectura("Documento no válido: se esperaba un objeto");

@@ -116,14 +116,16 @@ QRectF CapaWidget::boundingRect() const
     return vista_.capa ? caja() : QRectF();
 }
 
-void CapaWidget::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void CapaWidget::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *widget)
 {
     const Capa &c = *vista_.capa;
     const QRectF box = caja();
+    // The canvas's viewport is the panel: art beyond it is never seen, whatever size the layer says.
+    const QRectF visible = widget ? QRectF(widget->rect()) : QRectF();
     auto &svg = RenderizadorSvg::instancia();
-    svg.dibujar(*painter, box, c.ruta, ModoSvg::estirar);
+    svg.dibujar(*painter, box, c.ruta, ModoSvg::estirar, visible);
     if (c.rutaCabeza && !c.rutaCabeza->isEmpty())
-        svg.dibujar(*painter, box, *c.rutaCabeza, ModoSvg::estirar);
+        svg.dibujar(*painter, box, *c.rutaCabeza, ModoSvg::estirar, visible);
     if (vista_.editando || c.texto.isEmpty())
         return;
     const QRectF area = TextoCapa::areaTexto(box);

@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int kIconoError = 36;
+constexpr int kAnchoMensajeError = 640;
 constexpr int kIndicador = 40;
 
 QFrame *divisor(const char *orientacion)
@@ -135,13 +136,21 @@ QWidget *PaginaEditor::vistaError()
     auto *mensaje = new QLabel(tr("No se pudo abrir el guion.") + QLatin1Char('\n') + _error.value_or(QString()), vista);
     mensaje->setAlignment(Qt::AlignCenter);
     mensaje->setWordWrap(true);
-    mensaje->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    mensaje->setTextFormat(Qt::PlainText);
+    mensaje->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    mensaje->setMaximumWidth(kAnchoMensajeError);
+    // Centred by stretches, not by an alignment flag: a layout item with an
+    // alignment gets its size hint's height, and a wrapped text loses its lines.
+    auto *centroMensaje = new QHBoxLayout;
+    centroMensaje->addStretch(1);
+    centroMensaje->addWidget(mensaje, 100);
+    centroMensaje->addStretch(1);
     auto *volver = new QPushButton(tr("Volver"), vista);
     volver->setProperty("estilo", "relleno");
     connect(volver, &QPushButton::clicked, this, [this] { alCerrar_(); });
     columna->addWidget(imagen, 0, Qt::AlignHCenter);
     columna->addSpacing(12);
-    columna->addWidget(mensaje, 0, Qt::AlignHCenter);
+    columna->addLayout(centroMensaje);
     columna->addSpacing(16);
     columna->addWidget(volver, 0, Qt::AlignHCenter);
     columna->addStretch(1);

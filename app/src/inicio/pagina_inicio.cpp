@@ -49,6 +49,7 @@ PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro,
     , oscuro_(oscuro)
     , tema_(temaDe(oscuro))
     , cabecera_(new Cabecera(tema_, this))
+    , aviso_(new QLabel(this))
     , cuerpo_(new QStackedWidget(this))
 {
     auto *giroCarga = new IndicadorCircular(40);
@@ -64,7 +65,12 @@ PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro,
     columna->setSpacing(0);
     columna->addWidget(cabecera_);
     columna->addWidget(divisor);
+    columna->addWidget(aviso_);
     columna->addWidget(cuerpo_, 1);
+    aviso_->setProperty("tono", QStringLiteral("alerta"));
+    aviso_->setWordWrap(true);
+    aviso_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    aviso_->hide();
 
     new IntroPulsa(this);
     connect(cabecera_, &Cabecera::cambiarTema, this, [this] { alCambiarTema_(!oscuro_); });
@@ -144,6 +150,13 @@ void PaginaInicio::setOscuro(bool oscuro)
         lista_->setTema(tema_);
 }
 
+void PaginaInicio::setAviso(const QString &texto)
+{
+    aviso_->setText(texto);
+    aviso_->setAccessibleName(texto);
+    aviso_->setVisible(!texto.isEmpty());
+}
+
 void PaginaInicio::_mostrar()
 {
     cabecera_->setTotalActivos(_totalActivos);
@@ -171,6 +184,7 @@ QCoro::Task<> PaginaInicio::_recargar()
     BaseDatos &db = baseDatos_;
     try {
         std::vector<ResumenProyecto> proyectos = co_await db.proyectos();
+        // A page gone may have taken its store with it: ask nothing more.
         if (!yo)
             co_return;
         const int total = co_await db.totalActivos();

@@ -29,6 +29,9 @@ public:
 
     // The shell calls this when the theme in force changes.
     void setOscuro(bool oscuro);
+    // A standing notice under the header about the whole program (empty: none).
+    void setAviso(const QString &texto);
+    QLabel *aviso() const { return aviso_; }
 
 private:
     QCoro::Task<> _recargar();
@@ -58,6 +61,7 @@ private:
     bool falloCarga_ = false;
 
     Cabecera *cabecera_;
+    QLabel *aviso_;
     QStackedWidget *cuerpo_;
     QWidget *carga_;
     QWidget *errorCarga_ = nullptr;

@@ -46,6 +46,10 @@ QFrame[divisor="horizontal"] { background-color: {contornoVariante}; border: non
 QFrame[divisor="vertical"] { background-color: {contornoVariante}; border: none; min-width: {divisor}px; max-width: {divisor}px; }
 QLabel[tono="tenue"] { color: {sobreSuperficieVariante}; }
 QLabel[tono="error"] { color: {error}; }
+QLabel[tono="alerta"] {
+    color: {sobreContenedorError}; background-color: {contenedorError};
+    font-family: "{familia}"; padding: 12px 24px;
+}
 
 QLineEdit, QTextEdit, QPlainTextEdit {
     color: {sobreSuperficie}; background-color: {campoRelleno};
@@ -139,6 +143,8 @@ void anadirColores(QHash<QString, QString> &v, const Tema &t)
     v[QStringLiteral("apagadoFondo")] = css(conAlfa(c.sobreSuperficie, 0.12));
     v[QStringLiteral("tarjeta")] = css(t.tarjeta.relleno);
     v[QStringLiteral("campoRelleno")] = css(conAlfa(c.contenedorSuperficieMaximo, t.campo.opacidadRelleno));
+    v[QStringLiteral("contenedorError")] = css(c.contenedorError);
+    v[QStringLiteral("sobreContenedorError")] = css(c.sobreContenedorError);
     v[QStringLiteral("avisoFondo")] = css(t.aviso.fondo);
     v[QStringLiteral("avisoTexto")] = css(t.aviso.texto);
 }

@@ -39,7 +39,8 @@ void dibujarMarcador(QPainter &p, const QRectF &caja)
 
 size_t qHash(const RenderizadorSvg::ClaveImagen &k, size_t semilla)
 {
-    return qHashMulti(semilla, k.ruta, k.pixeles.width(), k.pixeles.height(), k.razon, int(k.modo), k.giro);
+    return qHashMulti(semilla, k.ruta, k.pixeles.width(), k.pixeles.height(), k.razon, int(k.modo), k.giro,
+                      k.parte.width(), k.parte.height());
 }
 
 RenderizadorSvg &RenderizadorSvg::instancia()
@@ -93,6 +94,7 @@ QImage RenderizadorSvg::rasterizar(const QString &ruta, QSize pixeles, const QTr
                                    const QRectF &caja, ModoSvg modo)
 {
     ++rasterizaciones_;
+    pixelesRasterizados_ += quint64(pixeles.width()) * quint64(pixeles.height());
     QImage img(pixeles, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -129,14 +131,22 @@ QImage RenderizadorSvg::imagen(const QString &ruta, QSize tamano, qreal razonPix
                         int(std::ceil(tamano.height() * razonPixel - 0.01)));
     if (pixeles.isEmpty())
         return {};
-    return enCache({ruta, pixeles, razonPixel, modo, {}},
+    return enCache({ruta, pixeles, razonPixel, modo, {}, {}},
                    [&] { return rasterizar(ruta, pixeles, {}, QRectF(QPointF(0, 0), QSizeF(pixeles)), modo); });
 }
 
-void RenderizadorSvg::dibujar(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo)
+void RenderizadorSvg::dibujar(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo,
+                              const QRectF &visible)
 {
     const QTransform &t = painter.worldTransform();
     const qreal razon = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    if (!visible.isNull()) {
+        const QRectF enDispositivo = t.mapRect(caja);
+        if (enDispositivo.width() * enDispositivo.height() > visible.width() * visible.height()) {
+            dibujarParte(painter, caja, ruta, modo, razon, enDispositivo & visible);
+            return;
+        }
+    }
     if (t.type() > QTransform::TxScale || t.m11() < 0 || t.m22() < 0) {
         dibujarGirada(painter, caja, ruta, modo, razon);
         return;
@@ -163,7 +173,7 @@ void RenderizadorSvg::dibujarGirada(QPainter &painter, const QRectF &caja, const
         return;
     // The box size goes into the key at 1/64 px; the image size alone could be shared by two boxes.
     const QSize tamCaja(qRound(caja.width() * 64), qRound(caja.height() * 64));
-    const QImage img = enCache({ruta, tamCaja, razon, modo, giro}, [&] {
+    const QImage img = enCache({ruta, tamCaja, razon, modo, giro, {}}, [&] {
         const QTransform colocacion = giro * QTransform::fromTranslate(-envolvente.x(), -envolvente.y())
             * QTransform::fromScale(razon, razon);
         return rasterizar(ruta, pixeles, colocacion, local, modo);
@@ -174,6 +184,27 @@ void RenderizadorSvg::dibujarGirada(QPainter &painter, const QRectF &caja, const
     painter.save();
     painter.resetTransform();
     painter.drawImage(destinoImagen, img);
+    painter.restore();
+}
+
+// A box larger than all that can be seen (a stored size far beyond the panel)
+// is rasterised only over the part of the device where it shows. Smaller boxes
+// keep their whole raster, which a drag then copies instead of redrawing.
+void RenderizadorSvg::dibujarParte(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo,
+                                   qreal razon, const QRectF &parte)
+{
+    const QRect pixeles = QRectF(parte.topLeft() * razon, parte.size() * razon).toAlignedRect();
+    if (pixeles.isEmpty())
+        return;
+    const QRectF local(QPointF(0, 0), caja.size());
+    const QTransform colocacion = QTransform::fromTranslate(caja.x(), caja.y()) * painter.worldTransform()
+        * QTransform::fromScale(razon, razon) * QTransform::fromTranslate(-pixeles.x(), -pixeles.y());
+    const QSize tamCaja(qRound(caja.width() * 64), qRound(caja.height() * 64));
+    const QImage img = enCache({ruta, tamCaja, razon, modo, colocacion, pixeles.size()},
+                               [&] { return rasterizar(ruta, pixeles.size(), colocacion, local, modo); });
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(QPointF(pixeles.topLeft()) / razon, img);
     painter.restore();
 }
 

@@ -32,8 +32,12 @@ public:
     static RenderizadorSvg &instancia();
 
     // Draws the art in the box at the pixel density of the painter's device
-    // and transformation, from the cache when it can.
-    void dibujar(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo);
+    // and transformation, from the cache when it can. `visible` is the part
+    // of the device that can be seen, in its logical pixels (null: all of the
+    // box may be seen): a box larger than it is rasterised only where it can
+    // be seen, so no size of the box makes a raster larger than the view.
+    void dibujar(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo,
+                 const QRectF &visible = {});
     // The art as an image of tamano logical pixels at the given pixel ratio.
     QImage imagen(const QString &ruta, QSize tamano, qreal razonPixel, ModoSvg modo);
 
@@ -49,6 +53,8 @@ public:
     bool cacheActiva() const { return cacheActiva_; }
     // Images made since start (placeholders included): a test of the cache.
     quint64 rasterizaciones() const { return rasterizaciones_; }
+    // Pixels of the images made since start: what rasterising has cost in memory.
+    quint64 pixelesRasterizados() const { return pixelesRasterizados_; }
     // Forgets parsed files and images, for instance when the resources root moves.
     void vaciar();
 
@@ -61,8 +67,11 @@ public:
         qreal razon = 1;
         ModoSvg modo = ModoSvg::estirar;
         // Identity for an upright raster; for a turned or mirrored one, the
-        // linear part of the device transform it was drawn through.
+        // linear part of the device transform it was drawn through; for a
+        // visible part, the whole placement of the box on the image.
         QTransform giro;
+        // The image's size when it holds only the visible part of the box.
+        QSize parte;
         bool operator==(const ClaveImagen &) const = default;
     };
 
@@ -77,11 +86,14 @@ private:
     template<typename Hacer>
     QImage enCache(const ClaveImagen &clave, Hacer hacer);
     void dibujarGirada(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo, qreal razon);
+    void dibujarParte(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo, qreal razon,
+                      const QRectF &parte);
 
     std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers_; // null: not drawable
     QCache<ClaveImagen, QImage> imagenes_;
     bool cacheActiva_ = true;
     quint64 rasterizaciones_ = 0;
+    quint64 pixelesRasterizados_ = 0;
 };
 
 size_t qHash(const RenderizadorSvg::ClaveImagen &clave, size_t semilla = 0);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMessageBox>
+
+struct EstadoAlmacen;
+
+// The window shown when the program cannot start as it is: what happened in
+// plain words, the store's technical text in the details area below and, for
+// a store that cannot be read, the offer to set the file aside (renamed, never
+// deleted) and start with an empty one. Closing is the default answer.
+class VentanaErrorArranque : public QMessageBox
+{
+public:
+    // A store that is not a database or is damaged.
+    explicit VentanaErrorArranque(const EstadoAlmacen &ilegible, QWidget *parent = nullptr);
+    // Any other failure of the store at ruta.
+    VentanaErrorArranque(const QString &ruta, const QString &detalle, QWidget *parent = nullptr);
+
+    // The offer to set the file aside; null when there is none.
+    QAbstractButton *botonApartar() const { return apartar_; }
+    bool apartarElegido() const { return apartar_ && clickedButton() == apartar_; }
+
+private:
+    void preparar(const QString &titulo, const QString &explicacion, const QString &detalle);
+
+    QAbstractButton *apartar_ = nullptr;
+};

@@ -1,0 +1,63 @@
+#include "datos/estado_almacen.h"
+
+#include "datos/almacen.h"
+#include "datos/importador_catalogo.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+bool esIlegible(const ErrorSqlite &e)
+{
+    const int codigo = e.codigo() & 0xff;
+    return codigo == SQLITE_NOTADB || codigo == SQLITE_CORRUPT;
+}
+
+QString motivoSinEscritura(const ErrorSqlite &e)
+{
+    if (e.codigo() == SQLITE_READONLY_DIRECTORY)
+        return QStringLiteral("la carpeta del archivo de datos es de solo lectura");
+    switch (e.codigo() & 0xff) {
+    case SQLITE_READONLY: return QStringLiteral("el archivo de datos es de solo lectura");
+    case SQLITE_FULL: return QStringLiteral("el disco está lleno");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return QStringLiteral("otro programa está usando el archivo de datos");
+    default: return QStringLiteral("no se puede escribir en el archivo de datos");
+    }
+}
+
+EstadoAlmacen ilegible(const QString &ruta, const ErrorSqlite &e)
+{
+    return {EstadoAlmacen::Uso::ilegible, {}, QString::fromUtf8(e.what()), ruta};
+}
+
+} // namespace
+
+EstadoAlmacen importarAlArrancar(Almacen &almacen)
+{
+    EstadoAlmacen estado;
+    estado.ruta = almacen.ruta();
+    try {
+        Conexion &db = almacen.abrir();
+        ImportadorCatalogo(db).sincronizar();
+        // The import may have found nothing to write; a change undone at once
+        // still needs the file, its folder and some space to be writable.
+        Transaccion prueba(db);
+        db.fijarUserVersion(db.userVersion());
+    } catch (const ErrorSqlite &fallo) {
+        if (esIlegible(fallo))
+            return ilegible(estado.ruta, fallo);
+        estado.uso = EstadoAlmacen::Uso::soloLectura;
+        estado.motivo = motivoSinEscritura(fallo);
+        estado.detalle = QString::fromUtf8(fallo.what());
+    }
+    // A truncated file can take the import and still have lost its storyboards.
+    try {
+        almacen.abrir().preparar("SELECT COUNT(*) FROM proyecto").paso();
+    } catch (const ErrorSqlite &lectura) {
+        if (!esIlegible(lectura))
+            throw;
+        return ilegible(estado.ruta, lectura);
+    }
+    return estado;
+}
