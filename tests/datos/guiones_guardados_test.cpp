@@ -2,6 +2,7 @@
 #include "datos/guiones_guardados.h"
 #include "datos/marca_tiempo.h"
 
+#include "anidado.h"
 #include "carpeta_temporal.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,21 @@ TEST_F(GuionesGuardadosTest, ListaFilasDanadasConValoresSeguros)
     EXPECT_THROW(guiones.cargar(QStringLiteral("roto")), ErrorLectura);
     EXPECT_THROW(guiones.cargar(QStringLiteral("lista")), ErrorLectura);
     EXPECT_THROW(guiones.cargar(QStringLiteral("sin-datos")), ErrorLectura);
+}
+
+TEST_F(GuionesGuardadosTest, DocumentoAnidadoSinFinSeRechazaAlAbrirYDuplicarPeroSeListaYRenombra)
+{
+    const std::string profundo = R"({"titulo":"Hondo","paneles":[{"id":"p","fondoRuta":"a.svg","x":)"
+        + anidado(100000, "0", R"({"a":)", "}") + "}]}";
+    insertarFila("hondo", "Hondo", profundo.c_str(), "2026-01-01T00:00:00.000");
+    EXPECT_THROW(guiones.cargar(QStringLiteral("hondo")), ErrorLectura);
+    EXPECT_THROW(guiones.duplicar(QStringLiteral("hondo")), ErrorLectura);
+    guiones.renombrar(QStringLiteral("hondo"), QStringLiteral("Nuevo"));
+    const auto lista = guiones.proyectos();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].titulo, QStringLiteral("Nuevo"));
+    EXPECT_TRUE(lista[0].fondos.empty());
+    EXPECT_EQ(lista[0].casillas, 6);
 }
 
 TEST_F(GuionesGuardadosTest, ResumenTomaLosSeisPrimerosFondos)

@@ -1,5 +1,7 @@
 #include "dominio/guion.h"
 
+#include "anidado.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,4 +142,18 @@ TEST(JsonGuion, DocumentosRotosFallanConErrorDeLectura)
     };
     for (const char *texto : casos)
         EXPECT_THROW(leer(texto), ErrorLectura) << texto;
+}
+
+TEST(JsonGuion, AnidamientoHastaElLimiteSeLeeYMasAllaEsUnErrorDeLectura)
+{
+    // The document object is the first level; arrays and objects count alike.
+    const auto documento = [](int niveles, bool objetos) {
+        const std::string valor = objetos ? anidado(niveles - 1, "0", R"({"a":)", "}") : anidado(niveles - 1);
+        return std::string(R"({"titulo":"t","extra":)") + valor + "}";
+    };
+    for (bool objetos : {false, true}) {
+        EXPECT_EQ(Guion::fromTexto(documento(kProfundidadJson, objetos))->titulo, QStringLiteral("t"));
+        for (int niveles : {kProfundidadJson + 1, 100000})
+            EXPECT_THROW(Guion::fromTexto(documento(niveles, objetos)), ErrorLectura) << niveles;
+    }
 }

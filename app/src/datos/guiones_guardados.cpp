@@ -20,12 +20,15 @@ std::optional<QString> creadoPrevio(Conexion &db, const QString &id)
     return s.paso() ? s.textoOpcional(0) : std::nullopt;
 }
 
-// The stored document with another title, or none when it is not an object.
+// The stored document with another title, or none when it is not an object
+// or nests too deep to be written back.
 std::optional<std::string> documentoRetitulado(Conexion &db, const QString &id, const QString &titulo)
 {
     Sentencia s = db.preparar("SELECT datos FROM proyecto WHERE id = ? LIMIT 1");
     s.enlazar(1, id);
     if (!s.paso())
+        return std::nullopt;
+    if (!lectura::anidamientoAdmitido(s.utf8(0)))
         return std::nullopt;
     Json documento = Json::parse(s.utf8(0), nullptr, false);
     if (!documento.is_object())
