@@ -156,18 +156,23 @@ TEST_F(ImportadorTest, RutasQueSalenDelPaqueteSeSaltan)
 
 TEST_F(ImportadorTest, UnaRaizEnlazadaImportaComoLaReal)
 {
-    // Installed packages often reach their data through a link.
+    // The layout of an installed package: the program's data folder is a
+    // relative link to the shared one, whose own folder is a link too.
     paquete.escribir(QStringLiteral("assets/objetos/mesa.svg"), "<svg/>");
+    paquete.escribir(QStringLiteral("assets/personajes/nino/pose_01.svg"), "<svg/>");
     generico(R"([{"id": "mesa", "tipo": "objeto", "ruta": "assets/objetos/mesa.svg"}])");
     personajes(R"([{"id": "nino", "baseRuta": "assets/personajes/nino", "posiciones": ["01"], "expresiones": ["neutral"]}])");
-    paquete.escribir(QStringLiteral("assets/personajes/nino/pose_01.svg"), "<svg/>");
-    CarpetaTemporal otra;
-    const QString enlace = otra.archivo(QStringLiteral("data"));
-    ASSERT_TRUE(QFile::link(paquete.ruta(), enlace));
-    for (const QString &raiz : {enlace, enlace + u'/'}) {
-        fijarRaizRecursos(raiz);
-        EXPECT_EQ(sincronizar(), 2) << raiz.toStdString();
+    CarpetaTemporal usr;
+    ASSERT_TRUE(QDir(usr.ruta()).mkpath(QStringLiteral("lib/zorbalin")));
+    ASSERT_TRUE(QDir(usr.ruta()).mkpath(QStringLiteral("share/zorbalin")));
+    ASSERT_TRUE(QFile::link(paquete.ruta(), usr.archivo(QStringLiteral("share/zorbalin/data"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../share/zorbalin/data"), usr.archivo(QStringLiteral("lib/zorbalin/data"))));
+    const QString raiz = usr.archivo(QStringLiteral("lib/zorbalin/data"));
+    for (const QString &forma : {raiz, raiz + u'/'}) {
+        fijarRaizRecursos(forma);
+        EXPECT_EQ(sincronizar(), 2) << forma.toStdString();
         EXPECT_EQ(ids(), (V{"mesa", "nino-01"}));
+        EXPECT_EQ(cabezas(), V{"nino|neutral|assets/personajes/nino/exp_neutral.svg"});
     }
 }
 
