@@ -23,6 +23,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t largo);
 
+#if defined(__SANITIZE_ADDRESS__)
+// A failed library assertion aborts: let the sanitizer report it too, so the
+// input is kept as for any other crash.
+extern "C" const char *__asan_default_options()
+{
+    return "handle_abort=1";
+}
+#endif
+
 namespace {
 
 const std::string *entradaActual = nullptr;
