@@ -1,6 +1,7 @@
 // Frame cost of dragging one layer on a full board drawn with the real art
 // pack, with the SVG cache on and off in the same run, and how many panel
-// canvases each drag frame repaints.
+// canvases each drag frame repaints; and what opening the largest board the
+// store accepts costs.
 #include "datos/recursos.h"
 #include "editor/capa_widget.h"
 #include "editor/estado_editor.h"
@@ -140,6 +141,27 @@ void arrastreCapa(benchmark::State &state)
     svg.fijarCacheActiva(true);
 }
 BENCHMARK(arrastreCapa)->ArgName("cache")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// Opening an empty board of lado x lado panels, until the page has drawn it:
+// the editor builds every panel's canvas, so the cost grows with the panels.
+void abrirTablero(benchmark::State &state)
+{
+    const int lado = int(state.range(0));
+    QTemporaryDir carpeta;
+    BaseDatos db{carpeta.path()};
+    const QString id = QStringLiteral("guion-lado");
+    db.guardar(Guion::nuevo()->conDistribucion(lado, lado)->copia({.id = id})).waitForFinished();
+    for (auto _ : state) {
+        PaginaEditor pagina(id, [] {}, db);
+        pagina.resize(1440, 900);
+        pagina.show();
+        QEventLoop bucle;
+        while (pagina.cargando())
+            bucle.processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(abrirTablero)->ArgName("lado")->Arg(4)->Arg(Guion::kMaximoLado)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include "dominio/guion.h"
 
+#include "anidado.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,7 +36,7 @@ TEST(FondosDocumento, Casos)
 {
     const struct
     {
-        const char *documento;
+        std::string documento;
         std::vector<QString> esperado;
     } casos[] = {
         {R"({"paneles":[{"id":"a","fondoRuta":"x.svg"},{"id":"b"},{"fondoRuta":null}]})", lista({"x.svg", "", ""})},
@@ -50,7 +52,14 @@ TEST(FondosDocumento, Casos)
         {R"({"paneles":[{"fondoRuta":"1"},{"fondoRuta":"2"},{"fondoRuta":"3"},{"fondoRuta":"4"},{"fondoRuta":"5"},
             {"fondoRuta":"6"},{"fondoRuta":"7"}, roto)",
          lista({"1", "2", "3", "4", "5", "6"})},
+        {R"({"paneles":[{"fondoRuta":"sin cerrar)", {}},
+        {R"({"paneles":[{"fondoRuta":"a\)", {}},
+        {R"({"paneles":[{"nota":"sin cerrar)", {}},
+        // The document, the panel list and the panel are three levels.
+        {R"({"paneles":[{"fondoRuta":"a","capas":)" + anidado(kProfundidadJson - 3) + "}]}", lista({"a"})},
+        {R"({"paneles":[{"fondoRuta":"a","capas":)" + anidado(kProfundidadJson - 2) + "}]}", {}},
+        {R"({"paneles":[{"fondoRuta":"a","capas":)" + anidado(100000) + "}]}", {}},
     };
     for (const auto &caso : casos)
-        EXPECT_EQ(primerosFondos(caso.documento), caso.esperado) << caso.documento;
+        EXPECT_EQ(primerosFondos(caso.documento), caso.esperado) << caso.documento.substr(0, 80);
 }

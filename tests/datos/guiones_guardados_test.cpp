@@ -2,11 +2,14 @@
 #include "datos/guiones_guardados.h"
 #include "datos/marca_tiempo.h"
 
+#include "anidado.h"
 #include "carpeta_temporal.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+
+#include <limits>
 
 namespace {
 
@@ -161,6 +164,52 @@ TEST_F(GuionesGuardadosTest, ListaFilasDanadasConValoresSeguros)
     EXPECT_THROW(guiones.cargar(QStringLiteral("roto")), ErrorLectura);
     EXPECT_THROW(guiones.cargar(QStringLiteral("lista")), ErrorLectura);
     EXPECT_THROW(guiones.cargar(QStringLiteral("sin-datos")), ErrorLectura);
+}
+
+TEST_F(GuionesGuardadosTest, DocumentoAnidadoSinFinSeRechazaAlAbrirYDuplicarPeroSeListaYRenombra)
+{
+    const std::string profundo = R"({"titulo":"Hondo","paneles":[{"id":"p","fondoRuta":"a.svg","x":)"
+        + anidado(100000, "0", R"({"a":)", "}") + "}]}";
+    insertarFila("hondo", "Hondo", profundo.c_str(), "2026-01-01T00:00:00.000");
+    EXPECT_THROW(guiones.cargar(QStringLiteral("hondo")), ErrorLectura);
+    EXPECT_THROW(guiones.duplicar(QStringLiteral("hondo")), ErrorLectura);
+    guiones.renombrar(QStringLiteral("hondo"), QStringLiteral("Nuevo"));
+    const auto lista = guiones.proyectos();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].titulo, QStringLiteral("Nuevo"));
+    EXPECT_TRUE(lista[0].fondos.empty());
+    EXPECT_EQ(lista[0].casillas, 6);
+}
+
+TEST_F(GuionesGuardadosTest, GuardarUnaMedidaNoFinitaFallaSinTocarLoGuardado)
+{
+    auto capa = std::make_shared<Capa>(Capa{.id = QStringLiteral("c")});
+    const GuionPtr g = Guion::nuevo();
+    const GuionPtr bien = g->conPanel(0, g->paneles[0]->copia({.capas = std::vector<CapaPtr>{capa}}));
+    guiones.guardar(*bien);
+    const GuionPtr mal = bien->conPanel(0, g->paneles[0]->copia(
+        {.capas = std::vector<CapaPtr>{capa->copia({.alto = std::numeric_limits<double>::infinity()})}}));
+    EXPECT_THROW(guiones.guardar(*mal), std::domain_error);
+    EXPECT_EQ(*guiones.cargar(g->id), *bien);
+    EXPECT_EQ(versiones(g->id).size(), 1u);
+}
+
+TEST_F(GuionesGuardadosTest, UnTableroMasAllaDelMaximoSeListaSinCasillasYNoSeAbre)
+{
+    const int lados[] = {Guion::kMaximoLado, Guion::kMaximoLado + 1, 100};
+    for (int filas : lados) {
+        const std::string id = "lado-" + std::to_string(filas);
+        const std::string datos = R"({"filas":)" + std::to_string(filas) + R"(,"columnas":3})";
+        insertarFila(id.c_str(), "Grande", datos.c_str(), "2026-01-01T00:00:00.000", filas);
+    }
+    const auto lista = guiones.proyectos();
+    ASSERT_EQ(lista.size(), 3u);
+    EXPECT_EQ(lista[0].casillas, Guion::kMaximoLado * 3);
+    EXPECT_EQ(guiones.cargar(lista[0].id)->paneles.size(), std::size_t(Guion::kMaximoLado * 3));
+    for (std::size_t i = 1; i < lista.size(); ++i) {
+        EXPECT_EQ(lista[i].casillas, 0) << lista[i].id.toStdString();
+        EXPECT_THROW(guiones.cargar(lista[i].id), ErrorLectura) << lista[i].id.toStdString();
+    }
 }
 
 TEST_F(GuionesGuardadosTest, ResumenTomaLosSeisPrimerosFondos)

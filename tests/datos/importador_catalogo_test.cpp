@@ -1,6 +1,7 @@
 #include "datos/base_datos.h"
 #include "datos/importador_catalogo.h"
 
+#include "anidado.h"
 #include "paquete_prueba.h"
 
 #include <QFile>
@@ -98,6 +99,31 @@ TEST_F(ImportadorTest, EntradasConTiposErroneosSeSaltan)
     EXPECT_EQ(ids(), V{"bueno"});
 }
 
+TEST_F(ImportadorTest, EntradasAnidadasMasAllaDelLimiteSeSaltanYElRestoEntra)
+{
+    // The list of entries, the entry and its tag list are three levels.
+    const auto entrada = [](const char *id, const std::string &clave, int niveles) {
+        return std::string(R"({"id":")") + id + R"(","tipo":"objeto","ruta":"assets/x.svg",")" + clave
+            + "\":[" + anidado(niveles - 3, "1") + "]}";
+    };
+    const std::string generico = "[" + entrada("limite", "etiquetas", kProfundidadJson) + ","
+        + entrada("pasado", "etiquetas", kProfundidadJson + 1) + "," + entrada("sin-fin", "etiquetas", 50000) + ","
+        + entrada("otra-clave", "extra", kProfundidadJson + 1) + "]";
+    this->generico(generico.c_str());
+    const auto personaje = [](const char *id, const char *clave, int niveles) {
+        return std::string(R"({"id":")") + id + R"(","baseRuta":"assets/personajes/)" + id
+            + R"(","posiciones":["01"],")" + clave + "\":[" + anidado(niveles - 3, "1") + "]}";
+    };
+    const std::string personajes = "[" + personaje("poses", "posiciones", 50000) + ","
+        + personaje("caras", "expresiones", 50000) + "," + personaje("extra", "otra", kProfundidadJson + 1) + ","
+        + R"({"id":"nino","baseRuta":"assets/personajes/nino","posiciones":["01"]}])";
+    this->personajes(personajes.c_str());
+    EXPECT_EQ(sincronizar(), 2);
+    ASSERT_EQ(ids(), (V{"limite", "nino-01"}));
+    EXPECT_EQ(filas()[0].etiquetas, anidado(kProfundidadJson - 3, "1"));
+    EXPECT_TRUE(cabezas().empty());
+}
+
 TEST_F(ImportadorTest, RutasQueSalenDelPaqueteSeSaltan)
 {
     CarpetaTemporal fuera;
@@ -126,6 +152,28 @@ TEST_F(ImportadorTest, RutasQueSalenDelPaqueteSeSaltan)
     EXPECT_EQ(sincronizar(), 2);
     EXPECT_EQ(ids(), (V{"bueno", "nino-01"}));
     EXPECT_EQ(cabezas(), V{"nino|neutral|assets/personajes/nino/exp_neutral.svg"});
+}
+
+TEST_F(ImportadorTest, UnaRaizEnlazadaImportaComoLaReal)
+{
+    // The layout of an installed package: the program's data folder is a
+    // relative link to the shared one, whose own folder is a link too.
+    paquete.escribir(QStringLiteral("assets/objetos/mesa.svg"), "<svg/>");
+    paquete.escribir(QStringLiteral("assets/personajes/nino/pose_01.svg"), "<svg/>");
+    generico(R"([{"id": "mesa", "tipo": "objeto", "ruta": "assets/objetos/mesa.svg"}])");
+    personajes(R"([{"id": "nino", "baseRuta": "assets/personajes/nino", "posiciones": ["01"], "expresiones": ["neutral"]}])");
+    CarpetaTemporal usr;
+    ASSERT_TRUE(QDir(usr.ruta()).mkpath(QStringLiteral("lib/zorbalin")));
+    ASSERT_TRUE(QDir(usr.ruta()).mkpath(QStringLiteral("share/zorbalin")));
+    ASSERT_TRUE(QFile::link(paquete.ruta(), usr.archivo(QStringLiteral("share/zorbalin/data"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../share/zorbalin/data"), usr.archivo(QStringLiteral("lib/zorbalin/data"))));
+    const QString raiz = usr.archivo(QStringLiteral("lib/zorbalin/data"));
+    for (const QString &forma : {raiz, raiz + u'/'}) {
+        fijarRaizRecursos(forma);
+        EXPECT_EQ(sincronizar(), 2) << forma.toStdString();
+        EXPECT_EQ(ids(), (V{"mesa", "nino-01"}));
+        EXPECT_EQ(cabezas(), V{"nino|neutral|assets/personajes/nino/exp_neutral.svg"});
+    }
 }
 
 TEST_F(ImportadorTest, PersonajeComoEnLaDescripcion)

@@ -1,6 +1,10 @@
 #include "dominio/guion.h"
 
+#include "anidado.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -120,6 +124,16 @@ TEST(JsonGuion, NumerosSeLeenComoPideCadaCampo)
     EXPECT_EQ(c.tipo, TipoCapa::objeto);
 }
 
+TEST(JsonGuion, LadosHastaElMaximoSeLeenYMasAllaEsUnErrorDeLectura)
+{
+    const std::string maximo = std::to_string(Guion::kMaximoLado);
+    const std::string pasado = std::to_string(Guion::kMaximoLado + 1);
+    EXPECT_EQ(Guion::fromTexto(R"({"filas":)" + maximo + R"(,"columnas":)" + maximo + "}")->paneles.size(),
+              std::size_t(Guion::kMaximoLado * Guion::kMaximoLado));
+    for (const std::string &texto : {R"({"filas":)" + pasado + "}", R"({"filas":1,"columnas":)" + pasado + "}"})
+        EXPECT_THROW(Guion::fromTexto(texto), ErrorLectura) << texto;
+}
+
 TEST(JsonGuion, DocumentosRotosFallanConErrorDeLectura)
 {
     const char *casos[] = {
@@ -141,4 +155,32 @@ TEST(JsonGuion, DocumentosRotosFallanConErrorDeLectura)
     };
     for (const char *texto : casos)
         EXPECT_THROW(leer(texto), ErrorLectura) << texto;
+}
+
+TEST(JsonGuion, AnidamientoHastaElLimiteSeLeeYMasAllaEsUnErrorDeLectura)
+{
+    // The document object is the first level; arrays and objects count alike.
+    const auto documento = [](int niveles, bool objetos) {
+        const std::string valor = objetos ? anidado(niveles - 1, "0", R"({"a":)", "}") : anidado(niveles - 1);
+        return std::string(R"({"titulo":"t","extra":)") + valor + "}";
+    };
+    for (bool objetos : {false, true}) {
+        EXPECT_EQ(Guion::fromTexto(documento(kProfundidadJson, objetos))->titulo, QStringLiteral("t"));
+        for (int niveles : {kProfundidadJson + 1, 100000})
+            EXPECT_THROW(Guion::fromTexto(documento(niveles, objetos)), ErrorLectura) << niveles;
+    }
+}
+
+TEST(JsonGuion, UnaMedidaNoFinitaNoSeEscribe)
+{
+    // JSON has no such numbers: the writer would put null, which reads back as another value.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const GuionPtr g = guionCompleto();
+    const Capa &capa = *g->paneles[0]->capas[0];
+    for (const Capa::Cambios &cambio : {Capa::Cambios{.x = std::nan("")}, Capa::Cambios{.alto = inf},
+                                        Capa::Cambios{.rotacion = -inf}, Capa::Cambios{.z = inf},
+                                        Capa::Cambios{.tamTexto = std::nan("")}}) {
+        const PanelPtr panel = g->paneles[0]->copia({.capas = std::vector<CapaPtr>{capa.copia(cambio)}});
+        EXPECT_THROW(g->conPanel(0, panel)->aTexto(), std::domain_error);
+    }
 }

@@ -1,8 +1,14 @@
 #include "entorno_editor.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using Operaciones = EntornoEditor;
+
+constexpr double kInfinito = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 
@@ -92,6 +98,31 @@ TEST_F(Operaciones, MoverYEscalarRespetanSusLimites)
     EXPECT_EQ(a->colorTexto, 0x80FF0000u);
     EXPECT_TRUE(a->voltear);
     EXPECT_EQ(estado.pilaDeshacer().size(), 2u) << "only colour and mirror record steps";
+}
+
+TEST_F(Operaciones, NingunaOperacionDejaUnaMedidaNoFinita)
+{
+    // Pieces the catalog accepts whatever their size: without a usable one they are placed square.
+    for (const auto &[ancho, alto] : {std::pair{0.0, 400.0}, {400.0, 0.0}, {kInfinito, 400.0}, {400.0, kNaN}, {-400.0, 400.0}}) {
+        estado.anadirActivo(activo(QStringLiteral("objeto"), ancho, alto));
+        EXPECT_EQ(estado.capaSeleccionada()->alto, estado.capaSeleccionada()->ancho) << ancho << " x " << alto;
+    }
+
+    // A stored layer without width still scales to finite sizes.
+    const GuionPtr g = tablero();
+    abrir(g->conPanel(0, g->paneles[0]->copia({.capas = std::vector<CapaPtr>{capa("a", 1)->copia({.ancho = 0.0})}})));
+    estado.escalarCapa(QStringLiteral("a"), 2);
+    EXPECT_EQ(capaActiva("a")->ancho, 0.04);
+    EXPECT_EQ(capaActiva("a")->alto, 0.04);
+
+    const Capa antes = *capaActiva("a");
+    estado.escalarCapa(QStringLiteral("a"), kNaN);
+    estado.moverCapa(QStringLiteral("a"), kNaN, 0.1);
+    estado.setPosicion(QStringLiteral("a"), {.x = kInfinito});
+    estado.setTamano(QStringLiteral("a"), kNaN, 0.5);
+    estado.setRotacion(QStringLiteral("a"), -kInfinito);
+    estado.setTamTexto(QStringLiteral("a"), kNaN);
+    EXPECT_EQ(*capaActiva("a"), antes);
 }
 
 TEST_F(Operaciones, UnCambioDeCapaCompartePanelesYCapasIntactos)

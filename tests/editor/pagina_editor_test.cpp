@@ -34,6 +34,18 @@ TEST_F(Pagina, UnGuionQueYaNoExisteMuestraElErrorYVolverCierraSinGuardar)
     EXPECT_TRUE(db.proyectos().result().size() == 1);
 }
 
+TEST_F(Pagina, UnTableroMasAllaDelMaximoSeMuestraComoGuionDanado)
+{
+    // A few bytes that would otherwise build ten thousand panels.
+    db.ejecutar([](Almacen &a) {
+        a.abrir().ejecutar("INSERT INTO proyecto (id, titulo, filas, columnas, datos, actualizado) VALUES "
+                           "('enorme', 'Enorme', 100, 100, '{\"filas\":100,\"columnas\":100}', '2026-01-01T00:00:00.000')");
+    }).waitForFinished();
+    abrir(QStringLiteral("enorme"));
+    EXPECT_EQ(pagina->error(), QStringLiteral("Documento no válido: \"filas\" fuera de rango"));
+    EXPECT_FALSE(pagina->lienzo(0));
+}
+
 TEST_F(Pagina, ElTableroSigueLaDistribucionYLosPiesMuestranLaNota)
 {
     abrir();

@@ -23,6 +23,10 @@ public:
         if (p_ == fin_ || *p_ != c)
             return false;
         ++p_;
+        if (c == '{' || c == '[')
+            ++nivel_;
+        else if (c == '}' || c == ']')
+            --nivel_;
         return true;
     }
 
@@ -76,6 +80,8 @@ private:
             ++p_;
     }
 
+    // Counts the levels it opens on top of those already open, so a value
+    // nested past the shared limit fails here as it would in the document reader.
     bool saltarCompuesto()
     {
         int profundidad = 0;
@@ -87,9 +93,9 @@ private:
                 continue;
             }
             ++p_;
-            if (c == '{' || c == '[')
-                ++profundidad;
-            else if ((c == '}' || c == ']') && --profundidad == 0)
+            if ((c == '{' || c == '[') && nivel_ + ++profundidad > kProfundidadJson)
+                return false;
+            if ((c == '}' || c == ']') && --profundidad == 0)
                 return true;
         }
         return false;
@@ -97,6 +103,8 @@ private:
 
     const char *p_;
     const char *fin_;
+    // Arrays and objects open around the cursor.
+    int nivel_ = 0;
 };
 
 std::optional<QString> decodificar(std::string_view token)
@@ -134,7 +142,8 @@ std::optional<QString> fondoDePanel(Cursor &c)
         if (clave != "\"fondoRuta\"")
             return c.saltarValor();
         if (c.mira('"')) {
-            const auto valor = decodificar(*c.cadena());
+            const auto token = c.cadena();
+            const auto valor = token ? decodificar(*token) : std::nullopt;
             fondo = valor.value_or(QString());
             return valor.has_value();
         }

@@ -20,12 +20,23 @@ std::optional<QString> creadoPrevio(Conexion &db, const QString &id)
     return s.paso() ? s.textoOpcional(0) : std::nullopt;
 }
 
-// The stored document with another title, or none when it is not an object.
+// One side of the board as its column holds it; a side the document reader
+// refuses counts as none, so a damaged row lists no cells, as with NULL.
+int lado(const Sentencia &s, int columna)
+{
+    const std::int64_t v = s.entero(columna);
+    return v >= 0 && v <= Guion::kMaximoLado ? int(v) : 0;
+}
+
+// The stored document with another title, or none when it is not an object
+// or nests too deep to be written back.
 std::optional<std::string> documentoRetitulado(Conexion &db, const QString &id, const QString &titulo)
 {
     Sentencia s = db.preparar("SELECT datos FROM proyecto WHERE id = ? LIMIT 1");
     s.enlazar(1, id);
     if (!s.paso())
+        return std::nullopt;
+    if (!lectura::anidamientoAdmitido(s.utf8(0)))
         return std::nullopt;
     Json documento = Json::parse(s.utf8(0), nullptr, false);
     if (!documento.is_object())
@@ -49,7 +60,7 @@ std::vector<ResumenProyecto> GuionesGuardados::proyectos()
         r.id = s.texto(0);
         r.titulo = s.esNulo(1) ? Guion::tituloPorDefecto() : s.texto(1);
         r.actualizado = s.texto(7);
-        r.casillas = int(s.entero(3) * s.entero(4));
+        r.casillas = lado(s, 3) * lado(s, 4);
         r.fondos = primerosFondos(s.utf8(5));
         lista.push_back(std::move(r));
     }

@@ -53,13 +53,26 @@ Campo numero(LectorJson &lector)
     return campo(lector, Tipo::numero, [&](Campo &c) { c.numero = lector.numero(); });
 }
 
+// A value read past unused: it breaks the entry only when it nests too deep.
+void pasar(LectorJson &lector, Campo &otros)
+{
+    if (!lector.valor())
+        otros.estado = Campo::Estado::roto;
+}
+
 // A JSON value's text form: a string is itself, anything else its JSON text
 // as the document tree writes it (1 -> "1", 1.50 -> "1.5", true -> "true").
-std::string_view formaTexto(LectorJson &lector, ArenaTexto &textos)
+// A value nested too deep for the tree, whose writer recurses, breaks c.
+std::string_view formaTexto(LectorJson &lector, ArenaTexto &textos, Campo &c)
 {
     if (lector.tipo() == Tipo::texto)
         return lector.texto();
-    return textos.guardar({JsonCatalogo::parse(lector.valor()).dump()});
+    const std::optional<std::string_view> escrito = lector.valor();
+    if (!escrito) {
+        c.estado = Campo::Estado::roto;
+        return {};
+    }
+    return textos.guardar({JsonCatalogo::parse(*escrito).dump()});
 }
 
 // Any value but an array or an object, in its text form.
@@ -72,7 +85,7 @@ Campo escalar(LectorJson &lector, ArenaTexto &textos)
         c.estado = t == Tipo::nulo ? Campo::Estado::falta : Campo::Estado::roto;
     } else {
         c.estado = Campo::Estado::bien;
-        c.texto = formaTexto(lector, textos);
+        c.texto = formaTexto(lector, textos, c);
     }
     return c;
 }
@@ -81,9 +94,9 @@ Campo escalar(LectorJson &lector, ArenaTexto &textos)
 Campo formas(LectorJson &lector, ArenaTexto &textos, std::vector<std::string_view> &formas)
 {
     formas.clear();
-    return campo(lector, Tipo::arreglo, [&](Campo &) {
+    return campo(lector, Tipo::arreglo, [&](Campo &c) {
         for (LectorJson::Contenedor lista = lector.entrar(); lector.siguiente(lista);)
-            formas.push_back(formaTexto(lector, textos));
+            formas.push_back(formaTexto(lector, textos, c));
     });
 }
 
@@ -96,7 +109,7 @@ Campo etiquetas(LectorJson &lector, ArenaTexto &textos, std::string &unidas)
         for (LectorJson::Contenedor lista = lector.entrar(); lector.siguiente(lista); primera = false) {
             if (!primera)
                 unidas += ',';
-            unidas += formaTexto(lector, textos);
+            unidas += formaTexto(lector, textos, c);
         }
         c.texto = textos.guardar({unidas});
     });
@@ -214,7 +227,7 @@ bool ImportadorCatalogo::rutaEnPaquete(std::string_view ruta)
 
 void ImportadorCatalogo::entradaGenerica(LectorJson &lector, FilasCatalogo &filas)
 {
-    Campo id, tipo, ruta, categoria, nombre, tags, ancho, alto;
+    Campo id, tipo, ruta, categoria, nombre, tags, ancho, alto, otros;
     for (LectorJson::Contenedor entrada = lector.entrar(); lector.siguiente(entrada);) {
         const std::string_view clave = lector.clave();
         if (clave == "id")
@@ -234,10 +247,10 @@ void ImportadorCatalogo::entradaGenerica(LectorJson &lector, FilasCatalogo &fila
         else if (clave == "alto")
             alto = numero(lector);
         else
-            lector.valor();
+            pasar(lector, otros);
     }
     // No file, no row; nor for a broken entry.
-    if (algunoRoto({&id, &tipo, &ruta, &categoria, &nombre, &tags, &ancho, &alto}) || ruta.estado == Campo::Estado::falta
+    if (algunoRoto({&id, &tipo, &ruta, &categoria, &nombre, &tags, &ancho, &alto, &otros}) || ruta.estado == Campo::Estado::falta
         || id.estado == Campo::Estado::falta || tipo.estado == Campo::Estado::falta || !rutaEnPaquete(ruta.texto))
         return;
     filas.activos.push_back({id.texto, tipo.texto, categoria.oTexto("General"), nombre.oTexto(id.texto), ruta.texto,
@@ -246,7 +259,7 @@ void ImportadorCatalogo::entradaGenerica(LectorJson &lector, FilasCatalogo &fila
 
 void ImportadorCatalogo::entradaPersonaje(LectorJson &lector, FilasCatalogo &filas)
 {
-    Campo id, base, nombre, categoria, tags, ancho, alto, poses, expresiones;
+    Campo id, base, nombre, categoria, tags, ancho, alto, poses, expresiones, otros;
     posiciones_.clear();
     expresiones_.clear();
     for (LectorJson::Contenedor entrada = lector.entrar(); lector.siguiente(entrada);) {
@@ -270,9 +283,9 @@ void ImportadorCatalogo::entradaPersonaje(LectorJson &lector, FilasCatalogo &fil
         else if (clave == "expresiones")
             expresiones = formas(lector, filas.textos, expresiones_);
         else
-            lector.valor();
+            pasar(lector, otros);
     }
-    if (algunoRoto({&id, &base, &nombre, &categoria, &tags, &ancho, &alto, &poses, &expresiones})
+    if (algunoRoto({&id, &base, &nombre, &categoria, &tags, &ancho, &alto, &poses, &expresiones, &otros})
         || id.estado == Campo::Estado::falta)
         return;
     std::string_view carpeta = base.oTexto("");

@@ -1,5 +1,7 @@
 #include "datos/lector_json.h"
 
+#include "dominio/json.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -238,7 +240,7 @@ void LectorJson::escalar(Tipo t)
     }
 }
 
-std::string_view LectorJson::valor()
+std::optional<std::string_view> LectorJson::valor()
 {
     const Tipo t = tipo();
     const std::size_t inicio = pos_;
@@ -247,8 +249,10 @@ std::string_view LectorJson::valor()
         return texto_.substr(inicio, pos_ - inicio);
     }
     // A loop, not recursion: nesting depth is the text's to choose.
+    bool hondo = false;
     pila_.assign(1, entrar());
     while (!pila_.empty()) {
+        hondo = hondo || abiertos_ > kProfundidadJson;
         if (!siguiente(pila_.back())) {
             pila_.pop_back();
             continue;
@@ -261,6 +265,8 @@ std::string_view LectorJson::valor()
         else
             escalar(h);
     }
+    if (hondo)
+        return std::nullopt;
     return texto_.substr(inicio, pos_ - inicio);
 }
 
@@ -271,6 +277,7 @@ LectorJson::Contenedor LectorJson::entrar()
     if (c != '[' && c != '{')
         fallar();
     ++pos_;
+    ++abiertos_;
     return {c == '[' ? ']' : '}'};
 }
 
@@ -279,6 +286,7 @@ bool LectorJson::siguiente(Contenedor &c)
     saltarBlancos();
     if (actual() == c.cierre) {
         ++pos_;
+        --abiertos_;
         return false;
     }
     if (!c.primero)

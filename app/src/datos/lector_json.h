@@ -3,6 +3,7 @@
 #include "datos/arena_texto.h"
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,7 +21,9 @@ public:
 // nlohmann::json::parse accepts (a UTF-8 byte order mark, no comments, valid
 // UTF-8 in strings, finite numbers) and throws ErrorJson on anything else.
 // Strings come back as views into the text, or into the arena when escapes
-// had to be decoded; both outlive the reader.
+// had to be decoded; both outlive the reader. Nothing recurses, so any depth
+// can be read past; valor tells the caller when a value nests deeper than
+// kProfundidadJson, counted from the top of the text.
 class LectorJson
 {
 public:
@@ -39,8 +42,9 @@ public:
     Tipo tipo();
     std::string_view texto();
     double numero();
-    // Reads any value, checking it whole; its JSON text as written.
-    std::string_view valor();
+    // Reads any value, checking it whole; its JSON text as written, or none
+    // when it nests too deep for a document tree to hold it safely.
+    std::optional<std::string_view> valor();
 
     // Reads the '[' or '{' of the next value.
     Contenedor entrar();
@@ -74,4 +78,6 @@ private:
     ArenaTexto &arena_;
     std::string decodificado_;
     std::vector<Contenedor> pila_;
+    // Arrays and objects entered and not yet closed.
+    int abiertos_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <stdexcept>
 
 CapaPtr Capa::copia(const Cambios &c) const
 {
@@ -31,8 +33,16 @@ QString Capa::nuevoId(const QString &prefijo)
     return prefijo + u'-' + QString::number(micros) + u'-' + QString::number(n);
 }
 
+bool Capa::finita() const
+{
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(ancho) && std::isfinite(alto) && std::isfinite(rotacion)
+        && std::isfinite(z) && std::isfinite(tamTexto);
+}
+
 Json Capa::aJson() const
 {
+    if (!finita())
+        throw std::domain_error("No se puede guardar la capa " + aUtf8(id) + ": una medida no es un número finito");
     Json j = Json::object();
     j["id"] = aUtf8(id);
     j["tipo"] = aUtf8(nombreTipoCapa(tipo));

@@ -59,6 +59,11 @@ struct Capa
     // across runs by the clock.
     static QString nuevoId(const QString &prefijo);
 
+    // Whether every number is finite, as every stored one must be.
+    bool finita() const;
+
+    // Throws std::domain_error for a layer that is not finita(): JSON has no
+    // such numbers, and writing null would read back as another value.
     Json aJson() const;
     static CapaPtr fromJson(const Json &objeto);
 

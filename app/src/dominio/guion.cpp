@@ -97,6 +97,8 @@ GuionPtr Guion::fromJson(const Json &m)
 
 GuionPtr Guion::fromTexto(const std::string &texto)
 {
+    if (!lectura::anidamientoAdmitido(texto))
+        throw ErrorLectura("Documento no válido: anidado a más de " + std::to_string(kProfundidadJson) + " niveles");
     Json documento;
     try {
         documento = Json::parse(texto);

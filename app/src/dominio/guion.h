@@ -16,8 +16,12 @@ struct Guion
     int columnas = 3;
     std::vector<PanelPtr> paneles{};
 
-    // A document asking for more rows or columns than this is refused as damaged.
-    static constexpr int kMaximoLado = 100;
+    // A document asking for more rows or columns than this is refused as
+    // damaged. The editor builds a canvas for every panel, so a board's cost
+    // grows with its panels: 12 x 12 still opens in well under a second,
+    // while a 166-byte 100 x 100 document took 85 s. The screens make boards
+    // of at most 3 x 4 and 1 x 6.
+    static constexpr int kMaximoLado = 12;
 
     struct Cambios
     {

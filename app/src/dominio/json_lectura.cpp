@@ -13,6 +13,29 @@ namespace {
 
 } // namespace
 
+bool anidamientoAdmitido(std::string_view texto)
+{
+    int nivel = 0;
+    bool enCadena = false;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (enCadena) {
+            if (c == '\\')
+                ++i; // the escaped byte cannot end the string
+            else if (c == '"')
+                enCadena = false;
+        } else if (c == '"') {
+            enCadena = true;
+        } else if (c == '[' || c == '{') {
+            if (++nivel > kProfundidadJson)
+                return false;
+        } else if (c == ']' || c == '}') {
+            --nivel;
+        }
+    }
+    return true;
+}
+
 const Json *valor(const Json &objeto, const char *clave)
 {
     if (!objeto.is_object())

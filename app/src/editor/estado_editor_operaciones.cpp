@@ -1,6 +1,7 @@
 #include "editor/estado_editor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -33,6 +34,13 @@ double enMargen(double v)
     return std::clamp(v, kMargenMin, kMargenMax);
 }
 
+// Height over width of a piece or a layer; art of no usable size counts as square.
+double proporcion(double alto, double ancho)
+{
+    const double p = alto / ancho;
+    return std::isfinite(p) && p > 0 ? p : 1.0;
+}
+
 PanelPtr conCapas(const Panel &panel, std::vector<CapaPtr> capas)
 {
     return panel.copia({.capas = std::move(capas)});
@@ -48,8 +56,12 @@ void EstadoEditor::_capa(const QString &id, const CambioCapa &cambio, bool histo
         return;
     std::vector<CapaPtr> capas = panel.capas;
     for (CapaPtr &capa : capas) {
-        if (capa->id == id)
-            capa = cambio(*capa);
+        if (capa->id != id)
+            continue;
+        capa = cambio(*capa);
+        // A number the store cannot hold leaves the layer as it was.
+        if (!capa->finita())
+            return;
     }
     GuionPtr nuevo = guion_->conPanel(indice, conCapas(panel, std::move(capas)));
     if (historial) {
@@ -69,7 +81,6 @@ void EstadoEditor::anadirActivo(const Activo &activo, ColocacionActivo donde)
     const int indice = donde.panel.value_or(panelSeleccionado_);
     const Panel &destino = *guion_->paneles.at(std::size_t(indice));
     const Molde molde = moldeDe(activo.tipo);
-    const double aspecto = activo.alto == 0 ? 1.0 : activo.ancho / activo.alto;
 
     auto capa = std::make_shared<Capa>();
     capa->id = Capa::nuevoId(QString::fromLatin1(molde.prefijo));
@@ -81,7 +92,7 @@ void EstadoEditor::anadirActivo(const Activo &activo, ColocacionActivo donde)
     capa->x = std::clamp(donde.fx.value_or(0.5), 0.0, 1.0);
     capa->y = std::clamp(donde.fy.value_or(molde.y), 0.0, 1.0);
     capa->ancho = molde.ancho;
-    capa->alto = molde.ancho / aspecto;
+    capa->alto = molde.ancho * proporcion(activo.alto, activo.ancho);
     capa->z = topeZ(destino) + 1;
     if (molde.tipo == TipoCapa::bocadillo)
         capa->texto = QStringLiteral("Escribe aquí");
@@ -167,7 +178,7 @@ void EstadoEditor::escalarCapa(const QString &id, double factor)
 {
     _capa(id, [factor](const Capa &c) {
         const double ancho = std::clamp(factor * c.ancho, kAnchoMin, kAnchoMax);
-        return c.copia({.ancho = ancho, .alto = ancho * (c.alto / c.ancho)});
+        return c.copia({.ancho = ancho, .alto = ancho * proporcion(c.alto, c.ancho)});
     }, false);
 }
 

@@ -1,0 +1,57 @@
+// A stored document as the program meets it: read whole, and when it reads,
+// written back and read again to the same value; and as a row of the store,
+// listed with its backgrounds, opened, duplicated and renamed.
+#include "datos/almacen.h"
+#include "datos/guiones_guardados.h"
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+struct Tienda
+{
+    Tienda() { db.ejecutar("PRAGMA synchronous = OFF"); }
+
+    QTemporaryDir carpeta;
+    Almacen almacen{carpeta.path()};
+    Conexion &db = almacen.abrir();
+};
+
+// Refused as the program refuses it. Json::exception is still how a number
+// beyond a double is refused, in English.
+template<typename F>
+void siSeLee(F &&f)
+{
+    try {
+        f();
+    } catch (const ErrorLectura &) {
+    } catch (const Json::exception &) {
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t largo)
+{
+    static Tienda tienda;
+    const std::string texto(reinterpret_cast<const char *>(datos), largo);
+    siSeLee([&] {
+        const GuionPtr leido = Guion::fromTexto(texto);
+        if (!(*Guion::fromTexto(leido->aTexto()) == *leido))
+            std::abort();
+    });
+
+    tienda.db.preparar("INSERT OR REPLACE INTO proyecto (id, titulo, filas, columnas, datos, actualizado) "
+                       "VALUES ('f', 'F', 2, 3, ?, '2026-01-01T00:00:00.000')")
+        .enlazar(1, std::string_view(texto))
+        .ejecutar();
+    GuionesGuardados guiones(tienda.db);
+    if (guiones.proyectos().size() != 1)
+        std::abort();
+    siSeLee([&] { guiones.borrar(guiones.duplicar(QStringLiteral("f"))); });
+    guiones.renombrar(QStringLiteral("f"), QStringLiteral("Otro"));
+    return 0;
+}
