@@ -72,7 +72,7 @@ QString Almacen::apartar(const QDateTime &cuando)
     for (int n = 2; QFile::exists(nueva); ++n)
         nueva = base + QStringLiteral("-%1.db").arg(n);
     // A journal left beside an empty file would be played into it: it goes with its file.
-    for (const QString sufijo : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+    for (const QString &sufijo : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         if ((sufijo.isEmpty() || QFile::exists(actual + sufijo)) && !QFile::rename(actual + sufijo, nueva + sufijo))
             throw std::runtime_error("No se pudo cambiar el nombre de " + (actual + sufijo).toStdString());
     }
