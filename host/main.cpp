@@ -1,6 +1,7 @@
 #include "arranque.h"
 #include "engine_window.h"
 #include "guardia_cierre.h"
+#include "senal_terminar.h"
 #include "ventana_error_arranque.h"
 
 #include "datos/base_datos.h"
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     ventana.setQuitOnClose(true);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, ventana.guardia(),
                      [&ventana](QSessionManager &sesion) { ventana.guardia()->terminarSesion(sesion); });
+    const SenalTerminar senal([&ventana] { ventana.close(); });
     ventana.show();
     const int codigo = app.exec();
     baseDatos.detener();

@@ -1,4 +1,5 @@
 #include "guardia_cierre.h"
+#include "senal_terminar.h"
 #include "zorbalin_app.h"
 
 #include "datos/base_datos.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <csignal>
 #include <deque>
 
 namespace {
@@ -235,4 +237,20 @@ TEST_F(VentanaPrincipal, LaVentanaMasPequenaAunDejaVerElTablero)
     EXPECT_GE(ventana.height(), ZorbalinApp::kTamanoMinimo.height());
     for (int i = 0; i < 6; ++i)
         EXPECT_GT(pagina->lienzo(i)->height(), 32) << "panel " << i;
+}
+
+// What a shutdown sends reaches the UI thread as a request to close the window.
+TEST_F(VentanaPrincipal, SigtermCierraLaVentanaGuardandoAntes)
+{
+#ifdef Q_OS_UNIX
+    PaginaEditor *pagina = abrirEditor();
+    pagina->editor().cambiarTitulo(QStringLiteral("Antes del apagado"));
+    const SenalTerminar senal([this] { ventana.close(); });
+    std::raise(SIGTERM);
+    esperarHasta([this] { return !ventana.isVisible(); });
+    EXPECT_FALSE(ventana.isVisible());
+    EXPECT_EQ(guardado()->titulo, QStringLiteral("Antes del apagado"));
+#else
+    GTEST_SKIP() << "Windows ends a session with a message, not a signal";
+#endif
 }
