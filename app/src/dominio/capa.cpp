@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 
 CapaPtr Capa::copia(const Cambios &c) const
 {
@@ -19,6 +20,16 @@ CapaPtr Capa::copia(const Cambios &c) const
     nueva->colorTexto = c.colorTexto.value_or(colorTexto);
     nueva->tamTexto = c.tamTexto.value_or(tamTexto);
     return nueva;
+}
+
+double Capa::altoConAncho(double nuevoAncho) const
+{
+    if (ancho > 0 && alto > 0) {
+        const double nuevoAlto = nuevoAncho * (alto / ancho);
+        if (std::isfinite(nuevoAlto) && nuevoAlto > 0)
+            return nuevoAlto;
+    }
+    return nuevoAncho;
 }
 
 QString Capa::nuevoId(const QString &prefijo)

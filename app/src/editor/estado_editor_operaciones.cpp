@@ -167,7 +167,7 @@ void EstadoEditor::escalarCapa(const QString &id, double factor)
 {
     _capa(id, [factor](const Capa &c) {
         const double ancho = std::clamp(factor * c.ancho, kAnchoMin, kAnchoMax);
-        return c.copia({.ancho = ancho, .alto = ancho * (c.alto / c.ancho)});
+        return c.copia({.ancho = ancho, .alto = c.altoConAncho(ancho)});
     }, false);
 }
 
