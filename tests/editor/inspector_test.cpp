@@ -6,6 +6,8 @@
 #include "editor/muestra_color.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,6 +282,18 @@ TEST_F(InspectorPagina, UnaCapaSinAnchoQuedaFinita)
 TEST_F(InspectorPagina, CadaControlTieneNombreYLaColumnaSeDesplaza)
 {
     seleccionar(0, QStringLiteral("b"));
+    // A wheel turned over the column scrolls it; it changes no unfocused control.
+    const std::size_t pasos = estado().pilaDeshacer().size();
+    for (const char *nombre : {"Rotación", "Distribución"}) {
+        QWidget *w = control(QString::fromUtf8(nombre));
+        const QPointF centro = QRectF(w->rect()).center();
+        QWheelEvent rueda(centro, w->mapToGlobal(centro), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &rueda);
+    }
+    EXPECT_EQ(estado().pilaDeshacer().size(), pasos);
+    EXPECT_EQ(b()->rotacion, 0);
+
     for (const QWidget *w : inspector->findChildren<QWidget *>()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(inspector) && !qobject_cast<const QScrollBar *>(w)) {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();

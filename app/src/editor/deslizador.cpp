@@ -1,5 +1,6 @@
 #include "editor/deslizador.h"
 
+#include "editor/filtro_rueda.h"
 #include "tema/fuente.h"
 
 #include <QEvent>
@@ -39,6 +40,7 @@ Deslizador::Deslizador(const QString &nombre, Opciones opciones, QWidget *parent
     fila->addWidget(slider_, 1);
     fila->addWidget(valor_);
     slider_->installEventFilter(this);
+    FiltroRueda::instalar(slider_);
     connect(slider_, &QSlider::sliderPressed, this, &Deslizador::empezar);
     connect(slider_, &QSlider::valueChanged, this, &Deslizador::alMover);
 }

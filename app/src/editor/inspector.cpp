@@ -6,6 +6,7 @@
 #include "editor/distribuciones.h"
 #include "editor/estado_editor.h"
 #include "editor/fila_envolvente.h"
+#include "editor/filtro_rueda.h"
 #include "editor/muestra_color.h"
 #include "editor/selector_expresiones.h"
 #include "tema/fuente.h"
@@ -106,6 +107,9 @@ void Inspector::seccionGuion(QVBoxLayout *columna)
     distribucion_ = new QComboBox(padre);
     distribucion_->setAccessibleName(tr("Distribución"));
     distribucion_->setFont(fuentePx(this, 13, QFont::Normal));
+    // A wheel turned to scroll the column must not choose another layout.
+    FiltroRueda::instalar(distribucion_);
+    distribucion_->setFocusPolicy(Qt::StrongFocus);
     for (const Distribucion &d : distribuciones)
         distribucion_->addItem(d.etiqueta());
     connect(distribucion_, &QComboBox::activated, this, [this](int indice) {
