@@ -35,7 +35,9 @@ Deslizador::Deslizador(const QString &nombre, Opciones opciones, QWidget *parent
     slider_->setFocusPolicy(Qt::StrongFocus);
     slider_->setAccessibleName(nombre);
     valor_->setFont(fuentePx(this, 11.5, QFont::Normal));
-    valor_->setFixedWidth(kAnchoValor);
+    // A fixed box: a new value text then repaints the box alone instead of
+    // laying out the whole column again on every step of a drag.
+    valor_->setFixedSize(kAnchoValor, valor_->fontMetrics().height());
     valor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fila->addWidget(slider_, 1);
     fila->addWidget(valor_);

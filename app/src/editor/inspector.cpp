@@ -7,12 +7,12 @@
 #include "editor/estado_editor.h"
 #include "editor/fila_envolvente.h"
 #include "editor/filtro_rueda.h"
+#include "editor/interruptor.h"
 #include "editor/muestra_color.h"
 #include "editor/selector_expresiones.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -177,10 +177,8 @@ QWidget *Inspector::seccionCapa()
         editor_.setRotacion(id, v);
     }, QStringLiteral("°"));
     columna->addSpacing(4);
-    voltear_ = new QCheckBox(tr("Voltear horizontal"), seccion);
-    voltear_->setFont(fuentePx(this, 13, QFont::Normal));
-    voltear_->setAccessibleName(voltear_->text());
-    connect(voltear_, &QCheckBox::clicked, this, [this](bool activo) {
+    voltear_ = new Interruptor(tr("Voltear horizontal"), seccion);
+    connect(voltear_, &Interruptor::clicked, this, [this](bool activo) {
         enCapa([&](const QString &id) { editor_.setVoltear(id, activo); });
     });
     columna->addWidget(voltear_);

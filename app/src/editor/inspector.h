@@ -9,8 +9,8 @@ class AccionInspector;
 class CampoConfirmable;
 class Deslizador;
 class EstadoEditor;
+class Interruptor;
 class MuestraColor;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -85,7 +85,7 @@ private:
     Deslizador *y_ = nullptr;
     Deslizador *tamano_ = nullptr;
     Deslizador *rotacion_ = nullptr;
-    QCheckBox *voltear_ = nullptr;
+    Interruptor *voltear_ = nullptr;
     QWidget *texto_ = nullptr;
     Deslizador *letra_ = nullptr;
     std::array<MuestraColor *, kPaleta.size()> muestras_{};
