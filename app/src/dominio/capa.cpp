@@ -23,6 +23,17 @@ CapaPtr Capa::copia(const Cambios &c) const
     return nueva;
 }
 
+double Capa::proporcion(double alto, double ancho)
+{
+    const double p = alto / ancho;
+    return std::isfinite(p) && p > 0 ? p : 1.0;
+}
+
+double Capa::altoConAncho(double nuevoAncho) const
+{
+    return nuevoAncho * proporcion(alto, ancho);
+}
+
 QString Capa::nuevoId(const QString &prefijo)
 {
     static std::atomic<unsigned long long> contador{0};

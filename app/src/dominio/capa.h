@@ -55,6 +55,13 @@ struct Capa
 
     CapaPtr copia(const Cambios &cambios) const;
 
+    // The height that keeps the box's proportions at a new width. A box whose
+    // proportions are unusable (no width or height, or a ratio that overflows)
+    // becomes square rather than infinite or NaN, which no document can hold.
+    double altoConAncho(double nuevoAncho) const;
+    // Height over width of a box or an art piece; 1 (square) when unusable.
+    static double proporcion(double alto, double ancho);
+
     // prefix-microseconds-counter: distinct within a run by the counter,
     // across runs by the clock.
     static QString nuevoId(const QString &prefijo);

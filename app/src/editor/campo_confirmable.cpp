@@ -50,6 +50,8 @@ CampoConfirmable::CampoConfirmable(QString contenido, std::function<void(const Q
     if (!opciones.relleno)
         editor->setStyleSheet(kHojaSinRelleno);
     if (varias_) {
+        // The style sheet's border and padding count only once the field is polished.
+        varias_->ensurePolished();
         const QFontMetricsF medidas(varias_->font());
         const QMargins m = varias_->contentsMargins();
         const double documento = 2 * varias_->document()->documentMargin();

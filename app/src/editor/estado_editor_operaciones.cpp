@@ -34,13 +34,6 @@ double enMargen(double v)
     return std::clamp(v, kMargenMin, kMargenMax);
 }
 
-// Height over width of a piece or a layer; art of no usable size counts as square.
-double proporcion(double alto, double ancho)
-{
-    const double p = alto / ancho;
-    return std::isfinite(p) && p > 0 ? p : 1.0;
-}
-
 PanelPtr conCapas(const Panel &panel, std::vector<CapaPtr> capas)
 {
     return panel.copia({.capas = std::move(capas)});
@@ -92,7 +85,7 @@ void EstadoEditor::anadirActivo(const Activo &activo, ColocacionActivo donde)
     capa->x = std::clamp(donde.fx.value_or(0.5), 0.0, 1.0);
     capa->y = std::clamp(donde.fy.value_or(molde.y), 0.0, 1.0);
     capa->ancho = molde.ancho;
-    capa->alto = molde.ancho * proporcion(activo.alto, activo.ancho);
+    capa->alto = molde.ancho * Capa::proporcion(activo.alto, activo.ancho);
     capa->z = topeZ(destino) + 1;
     if (molde.tipo == TipoCapa::bocadillo)
         capa->texto = QStringLiteral("Escribe aquí");
@@ -178,7 +171,7 @@ void EstadoEditor::escalarCapa(const QString &id, double factor)
 {
     _capa(id, [factor](const Capa &c) {
         const double ancho = std::clamp(factor * c.ancho, kAnchoMin, kAnchoMax);
-        return c.copia({.ancho = ancho, .alto = ancho * proporcion(c.alto, c.ancho)});
+        return c.copia({.ancho = ancho, .alto = c.altoConAncho(ancho)});
     }, false);
 }
 

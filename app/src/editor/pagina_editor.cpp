@@ -4,6 +4,7 @@
 #include "editor/barra_superior.h"
 #include "editor/casilla.h"
 #include "editor/estado_editor.h"
+#include "editor/inspector.h"
 #include "editor/lienzo_panel.h"
 #include "editor/tablero.h"
 #include "tema/indicador_circular.h"
@@ -177,7 +178,7 @@ QWidget *PaginaEditor::vistaEditor()
     // The art library and the inspector take these columns.
     auto *biblioteca = new QWidget(contenido_);
     biblioteca->setFixedWidth(kAnchoBiblioteca);
-    auto *inspector = new QWidget(contenido_);
+    auto *inspector = new Inspector(*_editor, contenido_);
     inspector->setFixedWidth(kAnchoInspector);
     fila->addWidget(biblioteca);
     fila->addWidget(divisor("vertical"));

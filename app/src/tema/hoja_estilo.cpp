@@ -38,6 +38,9 @@ QToolButton {
 QToolButton:hover { background-color: {tinteNeutro}; }
 QToolButton:pressed, QToolButton:checked { background-color: {contenedorPrimario}; color: {sobreContenedorPrimario}; }
 QToolButton:focus { border: 2px solid {primario}; padding: 4px; }
+QToolButton[destructiva="true"] { color: {error}; }
+QToolButton[estilo="chip"] { border: 1px solid {contornoVariante}; border-radius: 8px; padding: 3px 10px; }
+QToolButton[estilo="chip"]:focus { border: 2px solid {primario}; padding: 2px 9px; }
 
 QFrame[tarjeta="true"] {
     background-color: {tarjeta}; border: {tarjetaBorde}px solid {contornoVariante}; border-radius: {tarjetaRadio}px;

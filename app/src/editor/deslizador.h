@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QSlider;
+
+// A continuous slider over [minimo, maximo] with its value text at the right.
+// One gesture is reported as alEmpezar followed by alCambiar for every
+// movement; a keyboard or wheel step is a gesture of its own.
+class Deslizador : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Opciones
+    {
+        double minimo = 0;
+        double maximo = 1;
+        QString sufijo{};
+        std::function<void()> alEmpezar{};
+        std::function<void(double)> alCambiar{};
+    };
+
+    Deslizador(const QString &nombre, Opciones opciones, QWidget *parent = nullptr);
+
+    // Shows the owner's value; a thumb held by the user stays where it is.
+    void setMedida(double medida);
+    QSlider *slider() const { return slider_; }
+    // The centre of the thumb, in the slider's coordinates: where a press takes hold of it.
+    QPoint centroPulgar() const;
+    QString textoValor() const;
+
+    // The value rounded to a whole number, halves away from zero, then the suffix.
+    static QString textoDe(double medida, const QString &sufijo);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void empezar();
+    void alMover(int posicion);
+    double valorDe(int posicion) const;
+    int posicionDe(double medida) const;
+
+    Opciones opciones_;
+    QSlider *slider_;
+    QLabel *valor_;
+    bool poniendo_ = false;
+    // A mouse button is down on the slider: its changes are one gesture.
+    bool pulsado_ = false;
+    // alEmpezar ran for the gesture under way.
+    bool empezado_ = false;
+};

@@ -1,0 +1,308 @@
+#include "entorno_pagina.h"
+
+#include "editor/deslizador.h"
+#include "editor/distribuciones.h"
+#include "editor/inspector.h"
+#include "editor/muestra_color.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QWheelEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSlider>
+
+#include <cmath>
+
+namespace {
+
+// The editor page of the fixture, with the heads of "nina" known to the store.
+class InspectorPagina : public EntornoPagina
+{
+protected:
+    void SetUp() override
+    {
+        db.ejecutar([](Almacen &a) {
+            a.abrir().ejecutar("INSERT INTO cabezas (grupo, expresion, ruta) VALUES "
+                               "('nina', 'triste', 'assets/personajes/nina/exp_triste.svg'), "
+                               "('nina', 'neutral', 'assets/personajes/nina/exp_neutral.svg')");
+        }).waitForFinished();
+        abrir();
+        inspector = pagina->findChild<Inspector *>();
+        ASSERT_TRUE(inspector);
+    }
+
+    // The control of the inspector a screen reader knows by this name.
+    template<typename T = QWidget>
+    T *control(const QString &nombre) const
+    {
+        for (T *w : inspector->findChildren<T *>()) {
+            if (w->accessibleName() == nombre)
+                return w;
+        }
+        ADD_FAILURE() << "no control named " << nombre.toStdString();
+        return nullptr;
+    }
+
+    bool seVe(const QString &nombre) const { return control(nombre)->isVisibleTo(inspector); }
+
+    void seleccionar(int panel, const QString &id)
+    {
+        estado().seleccionarPanel(panel);
+        estado().seleccionarCapa(id);
+        QCoreApplication::processEvents();
+    }
+
+    // Presses the thumb, moves it in steps by dx pixels and releases it;
+    // checks that the thumb stays held while the notifications arrive.
+    static void arrastrarAsa(QSlider *slider, int dx, int pasos = 8)
+    {
+        const QPoint desde = qobject_cast<Deslizador *>(slider->parentWidget())->centroPulgar();
+        QTest::mousePress(slider, Qt::LeftButton, {}, desde);
+        for (int i = 1; i <= pasos; ++i) {
+            QTest::mouseMove(slider, desde + QPoint(dx * i / pasos, 0));
+            EXPECT_TRUE(slider->isSliderDown()) << "step " << i;
+        }
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, desde + QPoint(dx, 0));
+    }
+
+    CapaPtr b() const { return capaDe(0, QStringLiteral("b")); }
+
+    Inspector *inspector = nullptr;
+};
+
+TEST(Distribuciones, EtiquetasYCoincidencias)
+{
+    QStringList etiquetas;
+    for (const Distribucion &d : distribuciones)
+        etiquetas << d.etiqueta();
+    EXPECT_EQ(etiquetas, (QStringList{
+                             "Tira 1 · 1 casillas", "Tira 2 · 2 casillas", "Tira 3 · 3 casillas",
+                             "Tira 4 · 4 casillas", "Tira 6 · 6 casillas", "Cuadrícula 4 · 4 casillas",
+                             "Cuadrícula 6 · 6 casillas", "Cuadrícula 8 · 8 casillas",
+                             "Cuadrícula 9 · 9 casillas", "Cuadrícula 12 · 12 casillas",
+                         }));
+    EXPECT_EQ(indiceDistribucion(2, 3), 6);
+    EXPECT_EQ(indiceDistribucion(3, 2), std::nullopt);
+    EXPECT_EQ(indiceDistribucion(5, 5), std::nullopt);
+}
+
+TEST(Deslizador, ElValorSeRedondeaConLasMitadesLejosDelCero)
+{
+    struct Caso { double medida; const char *sufijo; const char *texto; };
+    for (const Caso caso : {Caso{12.6, "°", "13°"}, {12.5, "°", "13°"}, {-12.5, "°", "-13°"}, {-0.4, "°", "0°"},
+                            {20, " pt", "20 pt"}, {0.5, "", "1"}, {0.49, "", "0"}, {1.2, "", "1"}}) {
+        EXPECT_EQ(Deslizador::textoDe(caso.medida, QString::fromUtf8(caso.sufijo)), QString::fromUtf8(caso.texto))
+            << caso.medida;
+    }
+}
+
+TEST_F(InspectorPagina, LaDistribucionMuestraLaActualYCambiaElTablero)
+{
+    auto *combo = control<QComboBox>(QStringLiteral("Distribución"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Cuadrícula 6 · 6 casillas"));
+    const std::size_t pasos = estado().pilaDeshacer().size();
+    combo->setCurrentIndex(3);
+    emit combo->activated(3);
+    EXPECT_EQ(estado().guion()->filas, 1);
+    EXPECT_EQ(estado().guion()->columnas, 4);
+    EXPECT_EQ(estado().pilaDeshacer().size(), pasos + 1);
+
+    estado().cambiarDistribucion(5, 5);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    emit combo->activated(-1);
+    EXPECT_EQ(estado().guion()->filas, 5);
+    estado().deshacer();
+    estado().deshacer();
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Cuadrícula 6 · 6 casillas"));
+    EXPECT_EQ(estado().guion()->paneles[0]->capas.size(), 2u) << "one undo brings dropped panels back";
+}
+
+TEST_F(InspectorPagina, LasSeccionesSiguenLaSeleccion)
+{
+    const auto textos = [this] {
+        QStringList t;
+        for (const QLabel *l : inspector->findChildren<QLabel *>()) {
+            if (l->isVisibleTo(inspector))
+                t << l->text();
+        }
+        return t;
+    };
+    estado().seleccionarCapa(std::nullopt);
+    EXPECT_TRUE(textos().contains(QStringLiteral("Casilla 1 de 6")));
+    EXPECT_TRUE(textos().contains(QStringLiteral("Fondo colocado")));
+    EXPECT_TRUE(textos().contains(QStringLiteral("Pulsa un dibujo del tablero para ajustar su tamaño, giro y capas.")));
+    EXPECT_FALSE(seVe(QStringLiteral("Posición X")));
+
+    // Which layers show the expression picker and the text controls.
+    struct Caso { int panel; const char *id; bool expresion, texto; };
+    for (const Caso caso : {Caso{0, "p", true, false}, {0, "b", false, true}, {1, "o", false, false}}) {
+        seleccionar(caso.panel, QString::fromLatin1(caso.id));
+        EXPECT_FALSE(textos().contains(QStringLiteral("Pulsa un dibujo del tablero para ajustar su tamaño, giro y capas.")));
+        EXPECT_TRUE(seVe(QStringLiteral("Rotación"))) << caso.id;
+        EXPECT_EQ(textos().contains(QStringLiteral("Expresión")), caso.expresion) << caso.id;
+        EXPECT_EQ(seVe(QStringLiteral("Letra")), caso.texto) << caso.id;
+        EXPECT_EQ(seVe(QStringLiteral("Rojo")), caso.texto) << caso.id;
+        EXPECT_EQ(seVe(QStringLiteral("Escribir en el bocadillo")), caso.texto) << caso.id;
+    }
+    EXPECT_TRUE(textos().contains(QStringLiteral("Casilla 2 de 6")));
+    EXPECT_TRUE(textos().contains(QStringLiteral("Sin fondo")));
+    EXPECT_FALSE(seVe(QStringLiteral("Quitar")));
+}
+
+TEST_F(InspectorPagina, LosBotonesLlamanASuOperacion)
+{
+    seleccionar(0, QStringLiteral("p"));
+    QTest::mouseClick(control<QAbstractButton>(QStringLiteral("triste")), Qt::LeftButton);
+    EXPECT_EQ(capaDe(0, "p")->rutaCabeza, QStringLiteral("assets/personajes/nina/exp_triste.svg"));
+
+    seleccionar(0, QStringLiteral("b"));
+    QTest::mouseClick(control<QAbstractButton>(QStringLiteral("Rojo")), Qt::LeftButton);
+    EXPECT_EQ(b()->colorTexto, 0xFFB3261Eu);
+    EXPECT_TRUE(control<MuestraColor>(QStringLiteral("Rojo"))->activa());
+    EXPECT_FALSE(control<MuestraColor>(QStringLiteral("Negro"))->activa());
+    auto *voltear = control<QAbstractButton>(QStringLiteral("Voltear horizontal"));
+    QTest::mouseClick(voltear, Qt::LeftButton, {}, QPoint(8, voltear->height() / 2));
+    EXPECT_TRUE(b()->voltear);
+
+    const double zP = capaDe(0, "p")->z;
+    QTest::mouseClick(control<QAbstractButton>(QStringLiteral("Enviar")), Qt::LeftButton);
+    EXPECT_EQ(b()->z, zP - 1);
+    QTest::mouseClick(control<QAbstractButton>(QStringLiteral("Traer")), Qt::LeftButton);
+    EXPECT_EQ(b()->z, zP + 1);
+    QTest::mouseClick(control<QAbstractButton>(QStringLiteral("Escribir en el bocadillo")), Qt::LeftButton);
+    EXPECT_EQ(estado().capaEnEdicion(), QStringLiteral("b"));
+
+    QTest::mouseClick(control<QAbstractButton>(QStringLiteral("Duplicar")), Qt::LeftButton);
+    const CapaPtr copia = estado().capaSeleccionada();
+    ASSERT_TRUE(copia);
+    EXPECT_NE(copia->id, QStringLiteral("b"));
+    QTest::mouseClick(control<QAbstractButton>(QStringLiteral("Borrar")), Qt::LeftButton);
+    EXPECT_EQ(estado().panelActivo()->capas.size(), 2u);
+    EXPECT_FALSE(estado().capaSeleccionada());
+
+    QTest::mouseClick(control<QAbstractButton>(QStringLiteral("Quitar")), Qt::LeftButton);
+    EXPECT_TRUE(estado().panelActivo()->fondoRuta.isEmpty());
+    EXPECT_FALSE(seVe(QStringLiteral("Quitar")));
+}
+
+TEST_F(InspectorPagina, LosCamposConfirmanSuOperacion)
+{
+    auto *titulo = control<QLineEdit>(QStringLiteral("Título"));
+    titulo->setFocus();
+    titulo->selectAll();
+    QTest::keyClicks(titulo, QStringLiteral("Otro"));
+    QTest::keyClick(titulo, Qt::Key_Return);
+    EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Otro"));
+
+    auto *sinopsis = control<QPlainTextEdit>(QStringLiteral("Sinopsis"));
+    sinopsis->setFocus();
+    QTest::keyClicks(sinopsis, QStringLiteral("Trama"));
+    titulo->setFocus();
+    EXPECT_EQ(estado().guion()->sinopsis, QStringLiteral("Trama"));
+}
+
+TEST_F(InspectorPagina, LaNotaVaALaCasillaSeleccionadaAlConfirmar)
+{
+    auto *nota = control<QPlainTextEdit>(QStringLiteral("Nota al pie (acción, cámara, duración…)"));
+    EXPECT_EQ(nota->toPlainText(), QStringLiteral("Plano general"));
+    nota->setFocus();
+    nota->selectAll();
+    QTest::keyClicks(nota, QStringLiteral("Zoom"));
+    // Notifications while typing keep what was typed, a change of panel included.
+    estado().setRotacion(QStringLiteral("b"), 30);
+    estado().seleccionarPanel(1);
+    EXPECT_EQ(nota->toPlainText(), QStringLiteral("Zoom"));
+    control(QStringLiteral("Título"))->setFocus();
+    EXPECT_EQ(estado().guion()->paneles[1]->nota, QStringLiteral("Zoom"));
+    EXPECT_EQ(estado().guion()->paneles[0]->nota, QStringLiteral("Plano general"));
+}
+
+TEST_F(InspectorPagina, CadaDeslizadorLlegaASuExtremoEnUnSoloPaso)
+{
+    struct Caso { const char *nombre; double Capa::*campo; double maximo; const char *texto; };
+    for (const Caso caso : {Caso{"Posición X", &Capa::x, 1.0, "1"}, {"Posición Y", &Capa::y, 1.0, "1"},
+                            {"Tamaño", &Capa::ancho, 1.2, "1"}, {"Rotación", &Capa::rotacion, 180, "180°"},
+                            {"Letra", &Capa::tamTexto, 60, "60 pt"}}) {
+        SCOPED_TRACE(caso.nombre);
+        seleccionar(0, QStringLiteral("b"));
+        auto *slider = control<QSlider>(QString::fromUtf8(caso.nombre));
+        const double proporcion = b()->alto / b()->ancho;
+        const std::size_t pasos = estado().pilaDeshacer().size();
+        arrastrarAsa(slider, slider->width() + 40);
+        EXPECT_EQ(estado().pilaDeshacer().size(), pasos + 1);
+        EXPECT_EQ((*b()).*caso.campo, caso.maximo);
+        EXPECT_DOUBLE_EQ(b()->alto / b()->ancho, proporcion);
+        EXPECT_EQ(qobject_cast<Deslizador *>(slider->parentWidget())->textoValor(), QString::fromUtf8(caso.texto));
+        estado().deshacer();
+        EXPECT_NE((*b()).*caso.campo, caso.maximo) << "one undo takes the whole drag back";
+    }
+}
+
+TEST_F(InspectorPagina, LasMedidasFueraDelRangoSoloMuevenElPulgar)
+{
+    estado().setTamano(QStringLiteral("b"), 0.5, 1.5);
+    estado().setTamTexto(QStringLiteral("b"), 8);
+    estado().setColorTexto(QStringLiteral("b"), 0xFF123456u);
+    seleccionar(0, QStringLiteral("b"));
+    auto *tamano = control<QSlider>(QStringLiteral("Tamaño"));
+    auto *letra = control<QSlider>(QStringLiteral("Letra"));
+    EXPECT_EQ(tamano->value(), tamano->maximum());
+    EXPECT_EQ(qobject_cast<Deslizador *>(tamano->parentWidget())->textoValor(), QStringLiteral("1"));
+    EXPECT_EQ(letra->value(), letra->minimum());
+    EXPECT_EQ(qobject_cast<Deslizador *>(letra->parentWidget())->textoValor(), QStringLiteral("10 pt"));
+    EXPECT_EQ(b()->ancho, 1.5);
+    EXPECT_EQ(b()->tamTexto, 8);
+    for (const MuestraColor *muestra : inspector->findChildren<MuestraColor *>())
+        EXPECT_FALSE(muestra->activa()) << muestra->accessibleName().toStdString();
+}
+
+TEST_F(InspectorPagina, UnaCapaSinAnchoQuedaFinita)
+{
+    estado().setTamano(QStringLiteral("b"), 0.4, 0);
+    seleccionar(0, QStringLiteral("b"));
+    auto *tamano = control<QSlider>(QStringLiteral("Tamaño"));
+    arrastrarAsa(tamano, tamano->width() / 2);
+    EXPECT_GT(b()->ancho, 0.04);
+    EXPECT_TRUE(std::isfinite(b()->alto));
+    EXPECT_GT(b()->alto, 0);
+
+    // The corner handle scales through the same rule.
+    estado().setTamano(QStringLiteral("b"), 0.4, 0);
+    estado().escalarCapa(QStringLiteral("b"), 2);
+    EXPECT_EQ(b()->ancho, 0.04);
+    EXPECT_EQ(b()->alto, 0.04);
+    const GuionPtr leido = Guion::fromJson(estado().guion()->aJson());
+    EXPECT_EQ(EstadoEditor::capaEn(*leido->paneles[0], QStringLiteral("b"))->alto, 0.04);
+}
+
+TEST_F(InspectorPagina, CadaControlTieneNombreYLaColumnaSeDesplaza)
+{
+    seleccionar(0, QStringLiteral("b"));
+    // A wheel turned over the column scrolls it; it changes no unfocused control.
+    const std::size_t pasos = estado().pilaDeshacer().size();
+    for (const char *nombre : {"Rotación", "Distribución"}) {
+        QWidget *w = control(QString::fromUtf8(nombre));
+        const QPointF centro = QRectF(w->rect()).center();
+        QWheelEvent rueda(centro, w->mapToGlobal(centro), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &rueda);
+    }
+    EXPECT_EQ(estado().pilaDeshacer().size(), pasos);
+    EXPECT_EQ(b()->rotacion, 0);
+
+    for (const QWidget *w : inspector->findChildren<QWidget *>()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(inspector) && !qobject_cast<const QScrollBar *>(w)) {
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+        }
+    }
+    EXPECT_GT(inspector->widget()->minimumSizeHint().height(), 600);
+    pagina->resize(1440, 600);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(inspector->verticalScrollBar()->isVisible());
+}
+
+} // namespace
