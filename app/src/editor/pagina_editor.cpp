@@ -2,6 +2,7 @@
 
 #include "editor/area_tablero.h"
 #include "editor/barra_superior.h"
+#include "editor/biblioteca_activos.h"
 #include "editor/casilla.h"
 #include "editor/estado_editor.h"
 #include "editor/lienzo_panel.h"
@@ -166,7 +167,7 @@ QWidget *PaginaEditor::vistaEditor()
     auto *fila = new QHBoxLayout;
     fila->setSpacing(0);
     // The art library and the inspector take these columns.
-    auto *biblioteca = new QWidget(contenido_);
+    auto *biblioteca = new BibliotecaActivos(*_editor, baseDatos_, contenido_);
     biblioteca->setFixedWidth(kAnchoBiblioteca);
     auto *inspector = new QWidget(contenido_);
     inspector->setFixedWidth(kAnchoInspector);
