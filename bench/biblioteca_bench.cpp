@@ -59,6 +59,7 @@ void generarCatalogo(BaseDatos &db)
                   .enlazar(5, arte[i % arte.size()])
                   .enlazar(6, QStringLiteral("generada, banco, prueba"));
               s.ejecutar();
+              s.reiniciar();
           }
           c.ejecutar("COMMIT");
       }).waitForFinished();
@@ -84,7 +85,10 @@ struct Escenario
         panel.resize(288, 843);
         panel.show();
         panel.rejilla()->viewport()->installEventFilter(&contador);
-        esperarPintada();
+        // No scenes are generated: the first kind shows the empty state, no grid.
+        QEventLoop bucle;
+        while (panel.cargando())
+            bucle.processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     // Runs the event loop until the panel shows results and the grid has painted since.

@@ -6,13 +6,16 @@
 #include "editor/tarjeta_activo.h"
 #include "editor/tira_categorias.h"
 #include "editor/vacio.h"
+#include "tema/hoja_estilo.h"
 #include "tema/indicador_circular.h"
 #include "tema/renderizador_svg.h"
+#include "tema/tema.h"
 
 #include "almacen_controlado.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -87,6 +90,9 @@ protected:
 
 TEST_F(Biblioteca, MuestraElTotalLosTiposLasCategoriasYUnaRejillaDeTresColumnas)
 {
+    // The program's style sheet, whose scroll bar has margins of its own.
+    qApp->setStyleSheet(hojaEstilo(temaZorbalin(Brillo::claro)));
+    const auto limpiar = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     abrirCon();
     const int n = total();
     ASSERT_GT(n, 0);
@@ -108,17 +114,23 @@ TEST_F(Biblioteca, MuestraElTotalLosTiposLasCategoriasYUnaRejillaDeTresColumnas)
     EXPECT_EQ(panel->tira()->chips()[0]->text(), QStringLiteral("Todo"));
     EXPECT_TRUE(panel->tira()->chips()[0]->isChecked());
 
-    ASSERT_EQ(cuerpoVisible(), rejilla());
-    const QRect a = rejilla()->visualRect(celda(0));
-    const QRect b = rejilla()->visualRect(celda(1));
-    const QRect c = rejilla()->visualRect(celda(2));
-    const QRect d = rejilla()->visualRect(celda(3));
-    EXPECT_EQ(b.left() - a.right() - 1, RejillaActivos::kHueco);
-    EXPECT_EQ(c.left() - b.right() - 1, RejillaActivos::kHueco);
-    EXPECT_EQ(d.left(), a.left());
-    EXPECT_EQ(d.top() - a.bottom() - 1, RejillaActivos::kHueco);
-    EXPECT_NEAR(double(a.width()) / a.height(), RejillaActivos::kRazon, 0.01);
-    EXPECT_LE(c.right(), rejilla()->viewport()->width());
+    // With and without the scroll bar (characters fill more than the column).
+    for (const QString tipo : {"escena", "personaje"}) {
+        SCOPED_TRACE(tipo.toStdString());
+        elegirTipo(tipo);
+        ASSERT_EQ(cuerpoVisible(), rejilla());
+        const QRect a = rejilla()->visualRect(celda(0));
+        const QRect b = rejilla()->visualRect(celda(1));
+        const QRect c = rejilla()->visualRect(celda(2));
+        const QRect d = rejilla()->visualRect(celda(3));
+        EXPECT_EQ(b.left() - a.right() - 1, RejillaActivos::kHueco);
+        EXPECT_EQ(c.left() - b.right() - 1, RejillaActivos::kHueco);
+        EXPECT_EQ(d.left(), a.left());
+        EXPECT_EQ(d.top() - a.bottom() - 1, RejillaActivos::kHueco);
+        EXPECT_NEAR(double(a.width()) / a.height(), RejillaActivos::kRazon, 0.01);
+        EXPECT_LE(c.right(), rejilla()->viewport()->width());
+    }
+    EXPECT_TRUE(rejilla()->verticalScrollBar()->isVisible());
     EXPECT_EQ(rejilla()->model()->data(celda(0), Qt::ToolTipRole).toString(), panel->piezas()[0].nombre);
 }
 
@@ -156,6 +168,14 @@ TEST_F(Biblioteca, CambiarDeTipoYDeCategoriaFiltraYLaPestanaActualNoConsulta)
     elegirTipo(QStringLiteral("objeto"));
     EXPECT_FALSE(panel->categoria());
     EXPECT_EQ(panel->piezas(), db.activos(QStringLiteral("objeto")).result());
+
+    // A screen reader toggles instead of clicking: the same choice.
+    panel->pestanas()[3]->toggle();
+    esperarListo();
+    EXPECT_EQ(panel->tipo(), QStringLiteral("texto"));
+    panel->pestanas()[3]->toggle();
+    EXPECT_TRUE(panel->pestanas()[3]->isChecked());
+    EXPECT_FALSE(panel->pestanas()[2]->isChecked());
 }
 
 TEST_F(Biblioteca, UnClicOIntroAnadeLaPiezaAlPanelSeleccionado)

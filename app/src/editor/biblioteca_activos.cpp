@@ -149,7 +149,10 @@ QWidget *BibliotecaActivos::filaPestanas()
     auto *flujo = new FilaAjustable(kHuecoPestanas, kHuecoPestanas, fila);
     for (const Tipo &tipo : tipos()) {
         auto *pestana = new Pastilla(tipo.etiqueta, tipo.icono, kAltoPestana, kLetraPestana, fila);
-        connect(pestana, &Pastilla::clicked, this, [this, clave = tipo.clave] { _cambiarTipo(clave); });
+        connect(pestana, &Pastilla::elegida, this, [this, clave = tipo.clave] {
+            _cambiarTipo(clave);
+            mostrarPestanas();
+        });
         flujo->addWidget(pestana);
         pestanas_.push_back(pestana);
     }
@@ -253,7 +256,7 @@ void BibliotecaActivos::mostrarTotal()
 void BibliotecaActivos::mostrarPestanas()
 {
     for (std::size_t i = 0; i < pestanas_.size(); ++i)
-        pestanas_[i]->setChecked(tipos()[i].clave == _tipo);
+        pestanas_[i]->setActual(tipos()[i].clave == _tipo);
 }
 
 void BibliotecaActivos::mostrarCategorias()

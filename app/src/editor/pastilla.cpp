@@ -4,6 +4,7 @@
 #include "tema/iconos.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -32,6 +33,17 @@ Pastilla::Pastilla(const QString &texto, const QString &nombreIcono, int alto, d
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    // A click leaves the state alone (nextCheckState); only an outside
+    // toggle, an accessibility action, changes it behind the owner's back.
+    connect(this, &QAbstractButton::clicked, this, &Pastilla::elegida);
+    connect(this, &QAbstractButton::toggled, this, &Pastilla::elegida);
+}
+
+void Pastilla::setActual(bool actual)
+{
+    const QSignalBlocker callada(this);
+    setChecked(actual);
+    update();
 }
 
 QFont Pastilla::letra(bool negrita) const

@@ -39,10 +39,12 @@ RejillaActivos::RejillaActivos(QWidget *parent)
 void RejillaActivos::medir()
 {
     // Every item carries half a gap on each side, so neighbours stand a whole
-    // gap apart and the outer edges keep half of one. The scroll bar's room is
-    // kept whether it shows or not: cards that changed size when it comes and
-    // goes would be drawn, and their art rasterised, twice.
-    const int util = contentsRect().width() - verticalScrollBar()->sizeHint().width();
+    // gap apart and the outer edges keep half of one. The list lays a wrapping
+    // row out in the room left beside a scroll bar, shown or not, as the style
+    // measures it; it starts a new row when an item would reach that edge, so
+    // one pixel stays free. Cards keep their size when the bar comes and goes.
+    const int util = maximumViewportSize().width()
+                     - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar()) - 1;
     const int ancho = (util - kColumnas * kHueco) / kColumnas;
     const QSize celda(std::max(ancho, 1), std::max(int(std::lround(ancho / kRazon)), 1));
     if (celda == celda_)

@@ -34,7 +34,7 @@ TiraCategorias::TiraCategorias(QWidget *parent)
 Pastilla *TiraCategorias::nuevoChip(const QString &texto, std::optional<QString> categoria)
 {
     auto *chip = new Pastilla(texto, QString(), kAltoChip, kLetra, contenido_);
-    connect(chip, &Pastilla::clicked, this, [this, categoria = std::move(categoria)] { emit elegida(categoria); });
+    connect(chip, &Pastilla::elegida, this, [this, categoria = std::move(categoria)] { emit elegida(categoria); });
     fila_->insertWidget(fila_->count() - 1, chip);
     return chip;
 }
@@ -55,9 +55,9 @@ void TiraCategorias::mostrar(const QStringList &categorias, const std::optional<
             chips_.push_back(nuevoChip(categoria, categoria));
         horizontalScrollBar()->setValue(0);
     }
-    chips_[0]->setChecked(!actual);
+    chips_[0]->setActual(!actual);
     for (std::size_t i = 1; i < chips_.size(); ++i)
-        chips_[i]->setChecked(actual == categorias_[qsizetype(i - 1)]);
+        chips_[i]->setActual(actual == categorias_[qsizetype(i - 1)]);
 }
 
 void TiraCategorias::wheelEvent(QWheelEvent *evento)
