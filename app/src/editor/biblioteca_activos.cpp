@@ -190,13 +190,15 @@ QCoro::Task<> BibliotecaActivos::_refrescar()
     BaseDatos &db = baseDatos_;
     const QString tipo = _tipo;
     const QString busqueda = _busqueda;
+    // Both asked at once, in this order: the store runs them back to back
+    // instead of waiting for a trip through the event loop in between.
+    QFuture<QStringList> pedidoCategorias = db.categorias(tipo);
+    QFuture<std::vector<Activo>> pedidoPiezas = db.activos(tipo, busqueda);
     const char *operacion = "categorias";
     try {
-        QStringList categorias = co_await db.categorias(tipo);
-        if (!vivo || turno != turno_)
-            co_return;
+        QStringList categorias = co_await pedidoCategorias;
         operacion = "activos";
-        std::vector<Activo> piezas = co_await db.activos(tipo, busqueda);
+        std::vector<Activo> piezas = co_await pedidoPiezas;
         if (!vivo || turno != turno_)
             co_return;
         aplicar(std::move(categorias), std::move(piezas));
@@ -262,7 +264,8 @@ void BibliotecaActivos::mostrarPestanas()
 void BibliotecaActivos::mostrarCategorias()
 {
     tira_->setVisible(!_categorias.isEmpty());
-    tira_->mostrar(_categorias, _categoria);
+    if (!tira_->mostrar(_categorias, _categoria))
+        return;
     // Chips made anew go last in the focus chain; Tab reaches them after the tabs.
     QWidget *anterior = pestanas_.back();
     for (Pastilla *chip : tira_->chips()) {

@@ -2,6 +2,7 @@
 
 #include "editor/modelo_activos.h"
 #include "editor/tarjeta_activo.h"
+#include "tema/fuente.h"
 #include "tema/renderizador_svg.h"
 
 #include <QDrag>
@@ -17,6 +18,7 @@ RejillaActivos::RejillaActivos(QWidget *parent)
     : QListView(parent)
     , tarjeta_(new TarjetaActivo(this))
 {
+    tarjeta_->setLetra(fuentePx(this, TarjetaActivo::kLetraNombre, QFont::Medium));
     setItemDelegate(tarjeta_);
     setViewMode(QListView::ListMode);
     setFlow(QListView::LeftToRight);

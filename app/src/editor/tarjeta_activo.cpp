@@ -1,7 +1,6 @@
 #include "editor/tarjeta_activo.h"
 
 #include "editor/modelo_activos.h"
-#include "tema/fuente.h"
 #include "tema/renderizador_svg.h"
 
 #include <QPainter>
@@ -26,8 +25,7 @@ QRect TarjetaActivo::cajaArte(const QRect &celda, int altoNombre)
 
 void TarjetaActivo::paint(QPainter *painter, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const
 {
-    const QFont letra = fuentePx(opcion.widget, kLetraNombre, QFont::Medium);
-    const QFontMetrics medidas(letra);
+    const QFontMetrics medidas(letra_);
     const QString ruta = indice.data(ModeloActivos::RolRuta).toString();
     const QRect arte = cajaArte(opcion.rect, medidas.height());
     painter->save();
@@ -64,7 +62,7 @@ void TarjetaActivo::paint(QPainter *painter, const QStyleOptionViewItem &opcion,
 
     const QRect linea(opcion.rect.left(), opcion.rect.bottom() + 1 - medidas.height(), opcion.rect.width(),
                       medidas.height());
-    painter->setFont(letra);
+    painter->setFont(letra_);
     painter->setPen(pal.color(QPalette::WindowText));
     const QString nombre = indice.data(Qt::DisplayRole).toString();
     painter->drawText(linea, Qt::AlignCenter | Qt::TextSingleLine,

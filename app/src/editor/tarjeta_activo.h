@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
@@ -20,6 +21,8 @@ public:
 
     // Every card has the size of a grid cell.
     void setCelda(QSize celda) { celda_ = celda; }
+    // The names' font, made once rather than for every card drawn.
+    void setLetra(const QFont &letra) { letra_ = letra; }
     // The card being dragged shows only its faded art; an invalid index: none.
     void setArrastrada(const QPersistentModelIndex &indice) { arrastrada_ = indice; }
 
@@ -31,5 +34,6 @@ public:
 
 private:
     QSize celda_;
+    QFont letra_;
     QPersistentModelIndex arrastrada_;
 };

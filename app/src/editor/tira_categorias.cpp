@@ -39,9 +39,10 @@ Pastilla *TiraCategorias::nuevoChip(const QString &texto, std::optional<QString>
     return chip;
 }
 
-void TiraCategorias::mostrar(const QStringList &categorias, const std::optional<QString> &actual)
+bool TiraCategorias::mostrar(const QStringList &categorias, const std::optional<QString> &actual)
 {
-    if (categorias != categorias_ || chips_.empty()) {
+    const bool rehacer = categorias != categorias_ || chips_.empty();
+    if (rehacer) {
         // Later, not now: the click that led here may still be running in a chip.
         for (Pastilla *chip : chips_) {
             fila_->removeWidget(chip);
@@ -58,6 +59,7 @@ void TiraCategorias::mostrar(const QStringList &categorias, const std::optional<
     chips_[0]->setActual(!actual);
     for (std::size_t i = 1; i < chips_.size(); ++i)
         chips_[i]->setActual(actual == categorias_[qsizetype(i - 1)]);
+    return rehacer;
 }
 
 void TiraCategorias::wheelEvent(QWheelEvent *evento)

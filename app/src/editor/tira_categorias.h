@@ -20,9 +20,9 @@ public:
 
     explicit TiraCategorias(QWidget *parent = nullptr);
 
-    // Rebuilds the chips only when the categories changed; marks the current one
-    // (none: "Todo").
-    void mostrar(const QStringList &categorias, const std::optional<QString> &actual);
+    // Rebuilds the chips only when the categories changed, and says whether it
+    // did; marks the current one (none: "Todo").
+    bool mostrar(const QStringList &categorias, const std::optional<QString> &actual);
     const std::vector<Pastilla *> &chips() const { return chips_; }
 
 signals:
