@@ -2,6 +2,7 @@
 
 #include "editor/area_tablero.h"
 #include "editor/barra_superior.h"
+#include "editor/biblioteca_activos.h"
 #include "editor/casilla.h"
 #include "editor/estado_editor.h"
 #include "editor/inspector.h"
@@ -176,7 +177,7 @@ QWidget *PaginaEditor::vistaEditor()
     auto *fila = new QHBoxLayout;
     fila->setSpacing(0);
     // The art library and the inspector take these columns.
-    auto *biblioteca = new QWidget(contenido_);
+    auto *biblioteca = new BibliotecaActivos(*_editor, baseDatos_, contenido_);
     biblioteca->setFixedWidth(kAnchoBiblioteca);
     auto *inspector = new Inspector(*_editor, contenido_);
     inspector->setFixedWidth(kAnchoInspector);

@@ -1,0 +1,308 @@
+#include "editor/biblioteca_activos.h"
+
+#include "datos/base_datos.h"
+#include "editor/estado_editor.h"
+#include "editor/fila_envolvente.h"
+#include "editor/modelo_activos.h"
+#include "editor/pastilla.h"
+#include "editor/rejilla_activos.h"
+#include "editor/tira_categorias.h"
+#include "editor/vacio.h"
+#include "tema/fuente.h"
+#include "tema/iconos.h"
+#include "tema/indicador_circular.h"
+
+#include <QAction>
+#include <QCoroFuture>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMargen = 14;
+constexpr int kEspacio = 10;
+constexpr int kAltoPestana = 32;
+constexpr double kLetraPestana = 12.5;
+constexpr int kHuecoPestanas = 6;
+constexpr int kIndicador = 22;
+constexpr int kIconoCampo = 18;
+
+} // namespace
+
+const std::vector<BibliotecaActivos::Tipo> &BibliotecaActivos::tipos()
+{
+    static const std::vector<Tipo> lista{
+        {QStringLiteral("escena"), QStringLiteral("Escenas"), QStringLiteral("landscape")},
+        {QStringLiteral("personaje"), QStringLiteral("Personajes"), QStringLiteral("groups")},
+        {QStringLiteral("objeto"), QStringLiteral("Objetos"), QStringLiteral("chair")},
+        {QStringLiteral("texto"), QStringLiteral("Bocadillos"), QStringLiteral("chat_bubble")},
+    };
+    return lista;
+}
+
+BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos, QWidget *parent)
+    : QWidget(parent)
+    , editor_(editor)
+    , baseDatos_(baseDatos)
+{
+    setAccessibleName(tr("Biblioteca"));
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+
+    auto *arriba = new QWidget(this);
+    auto *controles = new QVBoxLayout(arriba);
+    controles->setContentsMargins(kMargen, kMargen, kMargen, kEspacio);
+    controles->setSpacing(kEspacio);
+    controles->addWidget(cabecera());
+    controles->addWidget(campoBusqueda());
+    controles->addWidget(filaPestanas());
+    tira_ = new TiraCategorias(arriba);
+    tira_->hide();
+    connect(tira_, &TiraCategorias::elegida, this, &BibliotecaActivos::_elegirCategoria);
+    controles->addWidget(tira_);
+    columna->addWidget(arriba);
+
+    auto *divisor = new QFrame(this);
+    divisor->setProperty("divisor", "horizontal");
+    columna->addWidget(divisor);
+
+    cuerpo_ = new QStackedWidget(this);
+    auto *carga = new QWidget(cuerpo_);
+    indicador_ = new IndicadorCircular(kIndicador, carga);
+    indicador_->setGirando(true);
+    (new QVBoxLayout(carga))->addWidget(indicador_, 0, Qt::AlignCenter);
+    vacio_ = new Vacio(cuerpo_);
+    modelo_ = new ModeloActivos(this);
+    rejilla_ = new RejillaActivos(cuerpo_);
+    rejilla_->setModel(modelo_);
+    rejilla_->setAccessibleName(tr("Piezas de arte"));
+    connect(rejilla_, &RejillaActivos::elegida, this,
+            [this](const QModelIndex &indice) { editor_.anadirActivo(modelo_->pieza(indice)); });
+    cuerpo_->addWidget(carga);
+    cuerpo_->addWidget(vacio_);
+    cuerpo_->addWidget(rejilla_);
+    auto *marco = new QVBoxLayout;
+    // The cards keep half a gap of their own at the edges.
+    marco->setContentsMargins(kMargen - RejillaActivos::kHueco / 2, 6, 2, 0);
+    marco->addWidget(cuerpo_);
+    columna->addLayout(marco, 1);
+
+    ponerIconos();
+    mostrarTotal();
+    mostrarPestanas();
+    mostrarCuerpo();
+    _refrescar();
+    _contar();
+}
+
+QWidget *BibliotecaActivos::cabecera()
+{
+    auto *fila = new QWidget(this);
+    auto *caja = new QHBoxLayout(fila);
+    caja->setContentsMargins(0, 0, 0, 0);
+    auto *titulo = new QLabel(tr("Biblioteca"), fila);
+    titulo->setFont(fuentePx(this, 15, QFont::Bold));
+    total_ = new QLabel(fila);
+    total_->setFont(fuentePx(this, 12, QFont::Medium));
+    total_->setProperty("tono", "tenue");
+    caja->addWidget(titulo);
+    caja->addStretch(1);
+    caja->addWidget(total_);
+    return fila;
+}
+
+QWidget *BibliotecaActivos::campoBusqueda()
+{
+    buscador_ = new QLineEdit(this);
+    buscador_->setPlaceholderText(tr("Buscar (aula, mesa, feliz…)"));
+    buscador_->setAccessibleName(tr("Buscar arte"));
+    buscador_->setFont(fuentePx(this, 13, QFont::Normal));
+    lupa_ = buscador_->addAction(QIcon(), QLineEdit::LeadingPosition);
+    lupa_->setText(tr("Buscar"));
+    connect(lupa_, &QAction::triggered, buscador_, [this] { buscador_->setFocus(Qt::OtherFocusReason); });
+    borrar_ = buscador_->addAction(QIcon(), QLineEdit::TrailingPosition);
+    borrar_->setText(tr("Borrar la búsqueda"));
+    borrar_->setToolTip(borrar_->text());
+    borrar_->setVisible(false);
+    connect(borrar_, &QAction::triggered, buscador_, &QLineEdit::clear);
+    // The field makes its buttons out of reach of Tab; the clear button must be reachable.
+    for (QObject *objeto : borrar_->associatedObjects())
+        if (auto *boton = qobject_cast<QToolButton *>(objeto)) {
+            boton->setFocusPolicy(Qt::TabFocus);
+            boton->setAccessibleName(borrar_->text());
+        }
+    connect(buscador_, &QLineEdit::textChanged, this, &BibliotecaActivos::_buscar);
+    return buscador_;
+}
+
+QWidget *BibliotecaActivos::filaPestanas()
+{
+    auto *fila = new QWidget(this);
+    auto *flujo = new FilaEnvolvente(kHuecoPestanas, kHuecoPestanas, fila);
+    for (const Tipo &tipo : tipos()) {
+        auto *pestana = new Pastilla(tipo.etiqueta, tipo.icono, kAltoPestana, kLetraPestana, fila);
+        connect(pestana, &Pastilla::elegida, this, [this, clave = tipo.clave] {
+            _cambiarTipo(clave);
+            mostrarPestanas();
+        });
+        flujo->addWidget(pestana);
+        pestanas_.push_back(pestana);
+    }
+    return fila;
+}
+
+const std::vector<Activo> &BibliotecaActivos::piezas() const
+{
+    return modelo_->piezas();
+}
+
+QCoro::Task<> BibliotecaActivos::_contar()
+{
+    const QPointer<BibliotecaActivos> vivo(this);
+    try {
+        const int total = co_await baseDatos_.totalActivos();
+        if (!vivo)
+            co_return;
+        _totalActivos = total;
+        mostrarTotal();
+    } catch (const std::exception &e) {
+        qWarning("Biblioteca de arte: totalActivos falló: %s", e.what());
+    }
+}
+
+// Each refresh runs to its end, but only the newest may change what the panel
+// shows: an older one that finishes later would put a stale result on screen.
+// A failure leaves the progress indicator, as nothing newer is known.
+QCoro::Task<> BibliotecaActivos::_refrescar()
+{
+    const QPointer<BibliotecaActivos> vivo(this);
+    const quint64 turno = ++turno_;
+    _cargando = true;
+    mostrarCuerpo();
+    BaseDatos &db = baseDatos_;
+    const QString tipo = _tipo;
+    const QString busqueda = _busqueda;
+    // Both asked at once, in this order: the store runs them back to back
+    // instead of waiting for a trip through the event loop in between.
+    QFuture<QStringList> pedidoCategorias = db.categorias(tipo);
+    QFuture<std::vector<Activo>> pedidoPiezas = db.activos(tipo, busqueda);
+    const char *operacion = "categorias";
+    try {
+        QStringList categorias = co_await pedidoCategorias;
+        operacion = "activos";
+        std::vector<Activo> piezas = co_await pedidoPiezas;
+        if (!vivo || turno != turno_)
+            co_return;
+        aplicar(std::move(categorias), std::move(piezas));
+    } catch (const std::exception &e) {
+        qWarning("Biblioteca de arte: %s(\"%s\") falló: %s", operacion, qUtf8Printable(tipo), e.what());
+    }
+}
+
+void BibliotecaActivos::aplicar(QStringList categorias, std::vector<Activo> piezas)
+{
+    _categorias = std::move(categorias);
+    if (_categoria && !_categorias.contains(*_categoria))
+        _categoria.reset();
+    if (_categoria)
+        std::erase_if(piezas, [this](const Activo &a) { return a.categoria != *_categoria; });
+    modelo_->setPiezas(std::move(piezas));
+    rejilla_->scrollToTop();
+    _cargando = false;
+    mostrarCategorias();
+    mostrarCuerpo();
+}
+
+void BibliotecaActivos::_cambiarTipo(const QString &tipo)
+{
+    if (tipo == _tipo)
+        return;
+    _tipo = tipo;
+    _categoria.reset();
+    mostrarPestanas();
+    mostrarCategorias();
+    _refrescar();
+}
+
+void BibliotecaActivos::_elegirCategoria(const std::optional<QString> &categoria)
+{
+    _categoria = categoria;
+    mostrarCategorias();
+    _refrescar();
+}
+
+void BibliotecaActivos::_buscar(const QString &texto)
+{
+    _busqueda = texto;
+    borrar_->setVisible(!texto.isEmpty());
+    _refrescar();
+}
+
+void BibliotecaActivos::mostrarTotal()
+{
+    total_->setText(QString::number(_totalActivos));
+    const QString ayuda = _totalActivos != 0 ? tr("%1 piezas indexadas en SQLite").arg(_totalActivos)
+                                             : tr("No se encontró el paquete de arte");
+    total_->setToolTip(ayuda);
+    total_->setAccessibleName(ayuda);
+}
+
+void BibliotecaActivos::mostrarPestanas()
+{
+    for (std::size_t i = 0; i < pestanas_.size(); ++i)
+        pestanas_[i]->setActual(tipos()[i].clave == _tipo);
+}
+
+void BibliotecaActivos::mostrarCategorias()
+{
+    tira_->setVisible(!_categorias.isEmpty());
+    if (!tira_->mostrar(_categorias, _categoria))
+        return;
+    // Chips made anew go last in the focus chain; Tab reaches them after the tabs.
+    QWidget *anterior = pestanas_.back();
+    for (Pastilla *chip : tira_->chips()) {
+        setTabOrder(anterior, chip);
+        anterior = chip;
+    }
+    setTabOrder(anterior, rejilla_);
+}
+
+void BibliotecaActivos::mostrarCuerpo()
+{
+    if (_cargando) {
+        cuerpo_->setCurrentIndex(0);
+        return;
+    }
+    if (!modelo_->piezas().empty()) {
+        cuerpo_->setCurrentWidget(rejilla_);
+        return;
+    }
+    if (_busqueda.trimmed().isEmpty())
+        vacio_->mostrar(QStringLiteral("inventory_2"), tr("Todavía no hay arte de tipo «%1»").arg(_tipo));
+    else
+        vacio_->mostrar(QStringLiteral("search_off"), tr("Nada coincide con «%1»").arg(_busqueda));
+    cuerpo_->setCurrentWidget(vacio_);
+}
+
+void BibliotecaActivos::ponerIconos()
+{
+    const QColor tenue = palette().color(QPalette::PlaceholderText);
+    lupa_->setIcon(icono(QStringLiteral("search"), tenue, kIconoCampo));
+    borrar_->setIcon(icono(QStringLiteral("close"), tenue, kIconoCampo));
+    indicador_->setColor(palette().color(QPalette::Highlight));
+}
+
+void BibliotecaActivos::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::PaletteChange)
+        ponerIconos();
+    QWidget::changeEvent(evento);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "datos/activo.h"
+
+#include <QCoroTask>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class BaseDatos;
+class EstadoEditor;
+class IndicadorCircular;
+class ModeloActivos;
+class Pastilla;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class RejillaActivos;
+class TiraCategorias;
+class Vacio;
+
+// The art library, the left column of the editor: the pieces indexed in the
+// store, browsed by kind, category and words. A click on a card adds its piece
+// to the selected panel; a card dragged onto a panel's canvas places it there.
+// It reads the store directly and changes the storyboard only through
+// anadirActivo; it does not follow the storyboard's changes.
+class BibliotecaActivos : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Tipo
+    {
+        QString clave, etiqueta, icono;
+    };
+    // The four kinds, in tab order.
+    static const std::vector<Tipo> &tipos();
+
+    BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos, QWidget *parent = nullptr);
+
+    const QString &tipo() const { return _tipo; }
+    const std::optional<QString> &categoria() const { return _categoria; }
+    const QStringList &categorias() const { return _categorias; }
+    bool cargando() const { return _cargando; }
+    int totalActivos() const { return _totalActivos; }
+    const std::vector<Activo> &piezas() const;
+
+    QLineEdit *buscador() const { return buscador_; }
+    const std::vector<Pastilla *> &pestanas() const { return pestanas_; }
+    TiraCategorias *tira() const { return tira_; }
+    RejillaActivos *rejilla() const { return rejilla_; }
+    Vacio *vacio() const { return vacio_; }
+    IndicadorCircular *indicador() const { return indicador_; }
+    QLabel *total() const { return total_; }
+
+protected:
+    void changeEvent(QEvent *evento) override;
+
+private:
+    QCoro::Task<> _refrescar();
+    QCoro::Task<> _contar();
+    void _cambiarTipo(const QString &tipo);
+    void _elegirCategoria(const std::optional<QString> &categoria);
+    void _buscar(const QString &texto);
+    void aplicar(QStringList categorias, std::vector<Activo> piezas);
+
+    QWidget *cabecera();
+    QWidget *campoBusqueda();
+    QWidget *filaPestanas();
+    void ponerIconos();
+    void mostrarTotal();
+    void mostrarPestanas();
+    void mostrarCategorias();
+    void mostrarCuerpo();
+
+    EstadoEditor &editor_;
+    BaseDatos &baseDatos_;
+
+    QString _tipo = QStringLiteral("escena");
+    std::optional<QString> _categoria;
+    QString _busqueda;
+    QStringList _categorias;
+    bool _cargando = true;
+    int _totalActivos = 0;
+    // Counts refreshes: only the newest may show its results.
+    quint64 turno_ = 0;
+
+    QLabel *total_ = nullptr;
+    QLineEdit *buscador_ = nullptr;
+    QAction *lupa_ = nullptr;
+    QAction *borrar_ = nullptr;
+    std::vector<Pastilla *> pestanas_;
+    TiraCategorias *tira_ = nullptr;
+    QStackedWidget *cuerpo_ = nullptr;
+    IndicadorCircular *indicador_ = nullptr;
+    Vacio *vacio_ = nullptr;
+    RejillaActivos *rejilla_ = nullptr;
+    ModeloActivos *modelo_ = nullptr;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QListView>
+
+class TarjetaActivo;
+
+// The scrolling grid of the library: three cards a row, 8 px apart, each cell
+// 0.82 as wide as it is high. A click or Enter chooses a card; pressing and
+// moving drags its piece, shown at 96 x 96 px hanging from the pointer, while
+// the card itself fades.
+class RejillaActivos : public QListView
+{
+    Q_OBJECT
+public:
+    static constexpr int kColumnas = 3;
+    static constexpr int kHueco = 8;
+    static constexpr double kRazon = 0.82;
+    static constexpr int kLadoArrastre = 96;
+    static constexpr double kOpacidadArrastre = 0.9;
+
+    explicit RejillaActivos(QWidget *parent = nullptr);
+
+    QSize celda() const { return celda_; }
+    // What a drag of the piece at that path shows.
+    QPixmap imagenArrastre(const QString &ruta) const;
+
+signals:
+    void elegida(const QModelIndex &indice);
+
+protected:
+    void resizeEvent(QResizeEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+    void startDrag(Qt::DropActions acciones) override;
+
+private:
+    void medir();
+
+    TarjetaActivo *tarjeta_;
+    QSize celda_;
+};

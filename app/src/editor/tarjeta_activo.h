@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+#include <QPersistentModelIndex>
+#include <QStyledItemDelegate>
+
+// Draws one card of the library grid: the piece's art fitted on a lightly
+// tinted rounded tile, and its name on one line below. Only the cards on
+// screen are drawn, and the art comes from the SVG service, which rasterises
+// each piece once per size.
+class TarjetaActivo : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int kMargenArte = 5;
+    static constexpr int kHuecoNombre = 3;
+    static constexpr double kLetraNombre = 10.5;
+    static constexpr double kOpacidadArrastre = 0.35;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Every card has the size of a grid cell.
+    void setCelda(QSize celda) { celda_ = celda; }
+    // The names' font, made once rather than for every card drawn.
+    void setLetra(const QFont &letra) { letra_ = letra; }
+    // The card being dragged shows only its faded art; an invalid index: none.
+    void setArrastrada(const QPersistentModelIndex &indice) { arrastrada_ = indice; }
+
+    // Where the art goes in a cell whose name line is altoNombre high.
+    static QRect cajaArte(const QRect &celda, int altoNombre);
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return celda_; }
+    void paint(QPainter *painter, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override;
+
+private:
+    QSize celda_;
+    QFont letra_;
+    QPersistentModelIndex arrastrada_;
+};

@@ -1,0 +1,374 @@
+#include "entorno_pagina.h"
+
+#include "editor/biblioteca_activos.h"
+#include "editor/pastilla.h"
+#include "editor/rejilla_activos.h"
+#include "editor/tarjeta_activo.h"
+#include "editor/tira_categorias.h"
+#include "editor/vacio.h"
+#include "tema/hoja_estilo.h"
+#include "tema/indicador_circular.h"
+#include "tema/renderizador_svg.h"
+#include "tema/tema.h"
+
+#include "almacen_controlado.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace {
+
+QStringList avisos;
+
+void guardarAviso(QtMsgType tipo, const QMessageLogContext &, const QString &texto)
+{
+    if (tipo == QtWarningMsg)
+        avisos << texto;
+}
+
+QStringList nombres(const std::vector<Activo> &piezas)
+{
+    QStringList lista;
+    for (const Activo &a : piezas)
+        lista << a.nombre;
+    return lista;
+}
+
+// The editor page over a store that indexed the real art pack (or none).
+class Biblioteca : public EntornoPagina
+{
+protected:
+    void abrirCon(bool conArte = true)
+    {
+        if (conArte)
+            db.sincronizarCatalogo().waitForFinished();
+        abrir();
+        panel = pagina->findChild<BibliotecaActivos *>();
+        ASSERT_TRUE(panel);
+        esperarListo();
+    }
+
+    void esperarListo()
+    {
+        esperarHasta([this] { return !panel->cargando() && panel->totalActivos() == total(); });
+        ASSERT_FALSE(panel->cargando());
+        QCoreApplication::processEvents();
+    }
+
+    int total() { return db.totalActivos().result(); }
+
+    void elegirTipo(const QString &clave)
+    {
+        for (std::size_t i = 0; i < BibliotecaActivos::tipos().size(); ++i)
+            if (BibliotecaActivos::tipos()[i].clave == clave)
+                QTest::mouseClick(panel->pestanas()[i], Qt::LeftButton);
+        esperarListo();
+    }
+
+    void buscar(const QString &texto)
+    {
+        panel->buscador()->setText(texto);
+        esperarListo();
+    }
+
+    RejillaActivos *rejilla() const { return panel->rejilla(); }
+    QModelIndex celda(int fila) const { return rejilla()->model()->index(fila, 0); }
+    QWidget *cuerpoVisible() const
+    {
+        for (QWidget *w : {static_cast<QWidget *>(rejilla()), static_cast<QWidget *>(panel->vacio()),
+                           static_cast<QWidget *>(panel->indicador())})
+            if (w->isVisibleTo(pagina.get()))
+                return w;
+        return nullptr;
+    }
+
+    BibliotecaActivos *panel = nullptr;
+};
+
+TEST_F(Biblioteca, MuestraElTotalLosTiposLasCategoriasYUnaRejillaDeTresColumnas)
+{
+    // The program's style sheet, whose scroll bar has margins of its own.
+    qApp->setStyleSheet(hojaEstilo(temaZorbalin(Brillo::claro)));
+    const auto limpiar = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    abrirCon();
+    const int n = total();
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(panel->total()->text(), QString::number(n));
+    EXPECT_EQ(panel->total()->toolTip(), QStringLiteral("%1 piezas indexadas en SQLite").arg(n));
+    QStringList etiquetas;
+    for (const Pastilla *p : panel->pestanas())
+        etiquetas << p->accessibleName() + (p->isChecked() ? "*" : "");
+    EXPECT_EQ(etiquetas, QStringList({"Escenas*", "Personajes", "Objetos", "Bocadillos"}));
+    // Four tabs do not fit in 288 px: the row wraps.
+    EXPECT_GT(panel->pestanas().back()->y(), panel->pestanas().front()->y());
+
+    EXPECT_EQ(panel->buscador()->placeholderText(), QStringLiteral("Buscar (aula, mesa, feliz…)"));
+    EXPECT_EQ(panel->piezas(), db.activos(QStringLiteral("escena")).result());
+    EXPECT_EQ(panel->categorias(), db.categorias(QStringLiteral("escena")).result());
+    EXPECT_TRUE(panel->tira()->isVisible());
+    EXPECT_EQ(panel->tira()->height(), TiraCategorias::kAlto);
+    ASSERT_EQ(panel->tira()->chips().size(), std::size_t(panel->categorias().size() + 1));
+    EXPECT_EQ(panel->tira()->chips()[0]->text(), QStringLiteral("Todo"));
+    EXPECT_TRUE(panel->tira()->chips()[0]->isChecked());
+
+    // With and without the scroll bar (characters fill more than the column).
+    for (const QString tipo : {"escena", "personaje"}) {
+        SCOPED_TRACE(tipo.toStdString());
+        elegirTipo(tipo);
+        ASSERT_EQ(cuerpoVisible(), rejilla());
+        const QRect a = rejilla()->visualRect(celda(0));
+        const QRect b = rejilla()->visualRect(celda(1));
+        const QRect c = rejilla()->visualRect(celda(2));
+        const QRect d = rejilla()->visualRect(celda(3));
+        EXPECT_EQ(b.left() - a.right() - 1, RejillaActivos::kHueco);
+        EXPECT_EQ(c.left() - b.right() - 1, RejillaActivos::kHueco);
+        EXPECT_EQ(d.left(), a.left());
+        EXPECT_EQ(d.top() - a.bottom() - 1, RejillaActivos::kHueco);
+        EXPECT_NEAR(double(a.width()) / a.height(), RejillaActivos::kRazon, 0.01);
+        EXPECT_LE(c.right(), rejilla()->viewport()->width());
+    }
+    EXPECT_TRUE(rejilla()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(rejilla()->model()->data(celda(0), Qt::ToolTipRole).toString(), panel->piezas()[0].nombre);
+}
+
+TEST_F(Biblioteca, CambiarDeTipoYDeCategoriaFiltraYLaPestanaActualNoConsulta)
+{
+    abrirCon();
+    elegirTipo(QStringLiteral("personaje"));
+    EXPECT_TRUE(panel->pestanas()[1]->isChecked());
+    EXPECT_FALSE(panel->pestanas()[0]->isChecked());
+    EXPECT_EQ(panel->piezas(), db.activos(QStringLiteral("personaje")).result());
+
+    const QString categoria = panel->categorias().value(1);
+    ASSERT_FALSE(categoria.isEmpty());
+    QTest::mouseClick(panel->tira()->chips()[2], Qt::LeftButton);
+    esperarListo();
+    EXPECT_EQ(panel->categoria(), categoria);
+    ASSERT_FALSE(panel->piezas().empty());
+    for (const Activo &a : panel->piezas())
+        EXPECT_EQ(a.categoria, categoria);
+    EXPECT_TRUE(panel->tira()->chips()[2]->isChecked());
+    EXPECT_FALSE(panel->tira()->chips()[0]->isChecked());
+
+    QTest::mouseClick(panel->pestanas()[1], Qt::LeftButton);
+    EXPECT_FALSE(panel->cargando());
+    EXPECT_TRUE(panel->pestanas()[1]->isChecked());
+    EXPECT_EQ(panel->categoria(), categoria);
+
+    QTest::mouseClick(panel->tira()->chips()[0], Qt::LeftButton);
+    esperarListo();
+    EXPECT_FALSE(panel->categoria());
+    EXPECT_EQ(panel->piezas(), db.activos(QStringLiteral("personaje")).result());
+
+    QTest::mouseClick(panel->tira()->chips()[2], Qt::LeftButton);
+    esperarListo();
+    elegirTipo(QStringLiteral("objeto"));
+    EXPECT_FALSE(panel->categoria());
+    EXPECT_EQ(panel->piezas(), db.activos(QStringLiteral("objeto")).result());
+
+    // A screen reader toggles instead of clicking: the same choice.
+    panel->pestanas()[3]->toggle();
+    esperarListo();
+    EXPECT_EQ(panel->tipo(), QStringLiteral("texto"));
+    panel->pestanas()[3]->toggle();
+    EXPECT_TRUE(panel->pestanas()[3]->isChecked());
+    EXPECT_FALSE(panel->pestanas()[2]->isChecked());
+}
+
+TEST_F(Biblioteca, UnClicOIntroAnadeLaPiezaAlPanelSeleccionado)
+{
+    abrirCon();
+    estado().seleccionarPanel(2);
+    elegirTipo(QStringLiteral("escena"));
+    const Activo escena = panel->piezas().at(1);
+    QTest::mouseClick(rejilla()->viewport(), Qt::LeftButton, {}, rejilla()->visualRect(celda(1)).center());
+    EXPECT_EQ(estado().guion()->paneles[2]->fondoRuta, escena.ruta);
+
+    struct Caso { QString tipo; double y; };
+    for (const Caso &caso : {Caso{"personaje", 0.62}, Caso{"texto", 0.24}, Caso{"objeto", 0.62}}) {
+        SCOPED_TRACE(caso.tipo.toStdString());
+        elegirTipo(caso.tipo);
+        const std::size_t antes = estado().guion()->paneles[2]->capas.size();
+        QTest::mouseClick(rejilla()->viewport(), Qt::LeftButton, {}, rejilla()->visualRect(celda(0)).center());
+        const CapaPtr nueva = estado().capaSeleccionada();
+        ASSERT_TRUE(nueva);
+        EXPECT_EQ(estado().guion()->paneles[2]->capas.size(), antes + 1);
+        EXPECT_EQ(nueva->activoId, panel->piezas()[0].id);
+        EXPECT_DOUBLE_EQ(nueva->y, caso.y);
+    }
+
+    // The keyboard chooses too: Enter on the current card.
+    rejilla()->setFocus();
+    rejilla()->setCurrentIndex(celda(1));
+    QTest::keyClick(rejilla(), Qt::Key_Return);
+    EXPECT_EQ(estado().capaSeleccionada()->activoId, panel->piezas()[1].id);
+}
+
+TEST_F(Biblioteca, UnaBusquedaAnteriorQueTerminaDespuesNoSeMuestra)
+{
+    abrirCon();
+    std::vector<QStringList> mostrados;
+    QObject::connect(rejilla()->model(), &QAbstractItemModel::modelReset, panel,
+                     [&] { mostrados.push_back(nombres(panel->piezas())); });
+    {
+        Bloqueo bloqueo(db);
+        panel->buscador()->setText(QStringLiteral("zzz"));
+        panel->buscador()->setText(QStringLiteral("aula"));
+        EXPECT_TRUE(panel->cargando());
+    }
+    esperarListo();
+    const QStringList esperado = nombres(db.activos(QStringLiteral("escena"), QStringLiteral("aula")).result());
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(mostrados, std::vector<QStringList>{esperado});
+    EXPECT_EQ(cuerpoVisible(), rejilla());
+}
+
+TEST_F(Biblioteca, UnaConsultaFallidaDejaElIndicadorYLoAnota)
+{
+    abrirCon();
+    db.ejecutar([](Almacen &a) { a.abrir().ejecutar("DROP TABLE activos"); }).waitForFinished();
+    avisos.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(guardarAviso);
+    panel->buscador()->setText(QStringLiteral("mesa"));
+    db.esperarPendientes().waitForFinished();
+    esperarHasta([] { return !avisos.isEmpty(); });
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(anterior);
+    EXPECT_TRUE(panel->cargando());
+    EXPECT_EQ(cuerpoVisible(), panel->indicador());
+    const QStringList nuestros = avisos.filter(QStringLiteral("Biblioteca"));
+    ASSERT_EQ(nuestros.size(), 1) << avisos.join(u'\n').toStdString();
+    EXPECT_TRUE(nuestros[0].contains(QStringLiteral("categorias"))) << nuestros[0].toStdString();
+}
+
+TEST_F(Biblioteca, LosResultadosQueLleganSinPaginaSeDescartan)
+{
+    abrirCon();
+    {
+        Bloqueo bloqueo(db);
+        panel->buscador()->setText(QStringLiteral("mesa"));
+        pagina.reset();
+    }
+    db.esperarPendientes().waitForFinished();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    SUCCEED();
+}
+
+TEST_F(Biblioteca, SoloSeRasterizanLasCeldasALaVistaYUnaVezPorTamano)
+{
+    abrirCon();
+    RenderizadorSvg &svg = RenderizadorSvg::instancia();
+    svg.vaciar();
+    const auto aLaVista = [this] {
+        int n = 0;
+        for (int fila = 0; fila < rejilla()->model()->rowCount(); ++fila)
+            n += rejilla()->visualRect(celda(fila)).intersects(rejilla()->viewport()->rect());
+        return n;
+    };
+    quint64 antes = svg.rasterizaciones();
+    elegirTipo(QStringLiteral("personaje"));
+    rejilla()->viewport()->repaint();
+    const int visibles = aLaVista();
+    ASSERT_LT(visibles, int(panel->piezas().size()));
+    EXPECT_EQ(svg.rasterizaciones() - antes, quint64(visibles));
+
+    rejilla()->verticalScrollBar()->setValue(rejilla()->verticalScrollBar()->maximum());
+    rejilla()->viewport()->repaint();
+    rejilla()->verticalScrollBar()->setValue(0);
+    antes = svg.rasterizaciones();
+    rejilla()->viewport()->repaint();
+    EXPECT_EQ(svg.rasterizaciones(), antes);
+}
+
+TEST_F(Biblioteca, UnArchivoQueFaltaMuestraElMarcadorDelServicio)
+{
+    abrirCon();
+    db.ejecutar([](Almacen &a) {
+          a.abrir().ejecutar("UPDATE activos SET ruta = 'assets/objetos/no-existe.svg' WHERE tipo = 'objeto'");
+      }).waitForFinished();
+    elegirTipo(QStringLiteral("objeto"));
+    ASSERT_FALSE(panel->piezas().empty());
+    EXPECT_FALSE(RenderizadorSvg::instancia().valido(panel->piezas()[0].ruta));
+    QImage imagen(rejilla()->viewport()->size(), QImage::Format_ARGB32);
+    imagen.fill(Qt::white);
+    rejilla()->viewport()->render(&imagen);
+    // The service's placeholder lays a light grey over the whole art box,
+    // which starts inside the tile's margin.
+    const QPoint esquina = rejilla()->visualRect(celda(0)).topLeft();
+    const QColor losa = imagen.pixelColor(esquina + QPoint(2, 20));
+    const QColor arte = imagen.pixelColor(esquina + QPoint(TarjetaActivo::kMargenArte + 2, 20));
+    const double alfa = 46 / 255.0;
+    EXPECT_NEAR(arte.red(), losa.red() * (1 - alfa) + 128 * alfa, 2);
+    EXPECT_NEAR(arte.blue(), losa.blue() * (1 - alfa) + 128 * alfa, 2);
+}
+
+TEST_F(Biblioteca, LaBusquedaSeEnlazaComoValorSeaCualSeaElTexto)
+{
+    abrirCon();
+    const int antes = total();
+    const QSize tam = pagina->size();
+    const QString largo(10000, QLatin1Char('x'));
+    struct Caso { const char *nombre; QString texto; };
+    const Caso casos[] = {
+        {"comillas", QStringLiteral("'aula\" OR 1=1 --")},
+        {"porcentaje", QStringLiteral("%")},
+        {"barras", QStringLiteral("\\a\\_\\")},
+        {"mezcla", QStringLiteral("50% \"x\" \\ _'")},
+        {"etiquetas", QStringLiteral("<b>aula</b>")},
+        {"largo", largo},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        buscar(caso.texto);
+        const std::vector<Activo> esperado = db.activos(QStringLiteral("escena"), caso.texto).result();
+        EXPECT_EQ(panel->piezas(), esperado);
+        if (esperado.empty()) {
+            EXPECT_EQ(cuerpoVisible(), panel->vacio());
+            EXPECT_EQ(panel->vacio()->mensaje(), QStringLiteral("Nada coincide con «%1»").arg(caso.texto));
+        }
+        EXPECT_EQ(pagina->size(), tam);
+    }
+    EXPECT_EQ(total(), antes);
+}
+
+TEST_F(Biblioteca, SinPaqueteDeArteCadaTipoDiceQueNoHayArte)
+{
+    abrirCon(false);
+    EXPECT_EQ(panel->total()->text(), QStringLiteral("0"));
+    EXPECT_EQ(panel->total()->toolTip(), QStringLiteral("No se encontró el paquete de arte"));
+    EXPECT_FALSE(panel->tira()->isVisible());
+    for (const BibliotecaActivos::Tipo &tipo : BibliotecaActivos::tipos()) {
+        elegirTipo(tipo.clave);
+        EXPECT_EQ(cuerpoVisible(), panel->vacio());
+        EXPECT_EQ(panel->vacio()->mensaje(), QStringLiteral("Todavía no hay arte de tipo «%1»").arg(tipo.clave));
+    }
+    // Spaces alone are no search: the message names the kind.
+    buscar(QStringLiteral("   "));
+    EXPECT_EQ(panel->vacio()->mensaje(), QStringLiteral("Todavía no hay arte de tipo «texto»"));
+    buscar(QStringLiteral(" nube "));
+    EXPECT_EQ(panel->vacio()->mensaje(), QStringLiteral("Nada coincide con « nube »"));
+}
+
+TEST_F(Biblioteca, CadaControlTieneNombreYElTabuladorLosRecorreEnOrden)
+{
+    abrirCon();
+    buscar(QStringLiteral("a"));
+    QStringList orden;
+    QWidget *w = panel->buscador();
+    do {
+        if (w->isVisibleTo(panel) && panel->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) {
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+            orden << w->accessibleName();
+        }
+        w = w->nextInFocusChain();
+    } while (w != panel->buscador());
+    QStringList esperado{"Buscar arte", "Borrar la búsqueda", "Escenas", "Personajes", "Objetos", "Bocadillos", "Todo"};
+    esperado << panel->categorias() << "Piezas de arte";
+    EXPECT_EQ(orden, esperado);
+}
+
+} // namespace
