@@ -105,7 +105,7 @@ struct Tienda
     QString archivo() const { return dir.path() + QLatin1String(Almacen::kNombreArchivo); }
 };
 
-// ---------------------------------------------------------------- issue 2
+// ---------------------------------------------------------------- documents and the store
 
 void BM_Guion_aJson_fromJson(benchmark::State &state)
 {
@@ -299,7 +299,7 @@ void BM_proyectos_1000_soloPrimerosFondos(benchmark::State &state)
 }
 BENCHMARK(BM_proyectos_1000_soloPrimerosFondos)->Unit(benchmark::kMillisecond);
 
-// ---------------------------------------------------------------- issue 3
+// ---------------------------------------------------------------- the art catalog
 
 constexpr int kGenericos = 10000;
 constexpr int kPersonajes = 500;
