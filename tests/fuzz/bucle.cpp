@@ -36,12 +36,15 @@ namespace {
 
 const std::string *entradaActual = nullptr;
 
+#if defined(__SANITIZE_ADDRESS__)
+// Keeps the input that crashed, so it can be replayed by hand.
 void volcarEntradaActual()
 {
     if (!entradaActual)
         return;
     std::ofstream("fuzz-fallo.bin", std::ios::binary) << *entradaActual;
 }
+#endif
 
 std::string leer(const std::filesystem::path &ruta)
 {
