@@ -13,6 +13,8 @@
 #include "editor/rejilla_activos.h"
 #include "tema/renderizador_svg.h"
 
+#include "escenario_bench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -183,14 +185,5 @@ BENCHMARK(primeraVistaDeUnTipo)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    fijarRaizRecursos(QStringLiteral(ZORBALIN_DATOS));
-    benchmark::Initialize(&argc, argv);
-    auto escenario = std::make_unique<Escenario>();
-    elEscenario = escenario.get();
-    benchmark::RunSpecifiedBenchmarks();
-    escenario.reset();
-    benchmark::Shutdown();
-    return 0;
+    return correrConEscenario(argc, argv, elEscenario);
 }

@@ -12,6 +12,8 @@
 #include "editor/pagina_editor.h"
 #include "tema/renderizador_svg.h"
 
+#include "escenario_bench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -220,14 +222,5 @@ BENCHMARK(arrastreRotacion)->ArgName("inspector")->Arg(1)->Arg(0)->Unit(benchmar
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    fijarRaizRecursos(QStringLiteral(ZORBALIN_DATOS));
-    benchmark::Initialize(&argc, argv);
-    auto escenario = std::make_unique<Escenario>();
-    elEscenario = escenario.get();
-    benchmark::RunSpecifiedBenchmarks();
-    escenario.reset();
-    benchmark::Shutdown();
-    return 0;
+    return correrConEscenario(argc, argv, elEscenario);
 }
