@@ -6,6 +6,7 @@
 #include "editor/muestra_color.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QWheelEvent>
 #include <QComboBox>
@@ -240,6 +241,27 @@ TEST_F(InspectorPagina, CadaDeslizadorLlegaASuExtremoEnUnSoloPaso)
         estado().deshacer();
         EXPECT_NE((*b()).*caso.campo, caso.maximo) << "one undo takes the whole drag back";
     }
+}
+
+TEST_F(InspectorPagina, UnLectorDePantallaOyeLaMedidaYPuedeCambiarla)
+{
+    seleccionar(0, QStringLiteral("b"));
+    estado().setRotacion(QStringLiteral("b"), 45);
+    QCoreApplication::processEvents();
+    QAccessibleInterface *acceso = QAccessible::queryAccessibleInterface(control<QSlider>(QStringLiteral("Rotación")));
+    ASSERT_TRUE(acceso && acceso->valueInterface());
+    EXPECT_EQ(acceso->role(), QAccessible::Slider);
+    EXPECT_EQ(acceso->text(QAccessible::Name), QStringLiteral("Rotación"));
+    EXPECT_EQ(acceso->text(QAccessible::Value), QStringLiteral("45°"));
+    EXPECT_DOUBLE_EQ(acceso->valueInterface()->currentValue().toDouble(), 45);
+    EXPECT_EQ(acceso->valueInterface()->minimumValue().toDouble(), -180);
+    EXPECT_EQ(acceso->valueInterface()->maximumValue().toDouble(), 180);
+
+    const std::size_t pasos = estado().pilaDeshacer().size();
+    acceso->valueInterface()->setCurrentValue(-90.0);
+    EXPECT_DOUBLE_EQ(b()->rotacion, -90);
+    EXPECT_EQ(acceso->text(QAccessible::Value), QStringLiteral("-90°"));
+    EXPECT_EQ(estado().pilaDeshacer().size(), pasos + 1);
 }
 
 TEST_F(InspectorPagina, LasMedidasFueraDelRangoSoloMuevenElPulgar)

@@ -2,8 +2,10 @@
 
 #include "editor/area_tablero.h"
 #include "editor/barra_superior.h"
+#include "editor/biblioteca_activos.h"
 #include "editor/campo_confirmable.h"
 #include "editor/casilla.h"
+#include "editor/inspector.h"
 #include "tema/aviso_transitorio.h"
 
 #include "almacen_controlado.h"
@@ -231,6 +233,35 @@ TEST_F(Pagina, ElEditorTomaElFocoAlMostrarse)
     estado().cambiarTitulo(QStringLiteral("Otro"));
     QTest::keyClick(pagina->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Prueba"));
+}
+
+TEST_F(Pagina, TabRecorreLaBibliotecaElTableroYElInspectorComoEstanALaVista)
+{
+    abrir();
+    const auto *biblioteca = pagina->findChild<BibliotecaActivos *>();
+    const auto *area = pagina->findChild<AreaTablero *>();
+    const auto *inspector = pagina->findChild<Inspector *>();
+    // The columns in the order Tab reaches their controls, each once per visit.
+    const auto recorrido = [&] {
+        QStringList columnas;
+        QWidget *w = pagina.get();
+        do {
+            w = w->nextInFocusChain();
+            if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(pagina.get()))
+                continue;
+            const char *columna = biblioteca->isAncestorOf(w) ? "biblioteca"
+                                  : area->isAncestorOf(w)     ? "tablero"
+                                  : inspector->isAncestorOf(w) ? "inspector"
+                                                              : nullptr;
+            if (columna && (columnas.isEmpty() || columnas.back() != QLatin1String(columna)))
+                columnas << QLatin1String(columna);
+        } while (w != pagina.get());
+        return columnas.join(u' ').toStdString();
+    };
+    EXPECT_EQ(recorrido(), "biblioteca tablero inspector");
+    estado().cambiarDistribucion(3, 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorrido(), "biblioteca tablero inspector") << "after new cells were made";
 }
 
 } // namespace

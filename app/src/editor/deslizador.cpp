@@ -1,5 +1,6 @@
 #include "editor/deslizador.h"
 
+#include "editor/accesible_deslizador.h"
 #include "editor/filtro_rueda.h"
 #include "tema/fuente.h"
 
@@ -34,6 +35,7 @@ Deslizador::Deslizador(const QString &nombre, Opciones opciones, QWidget *parent
     slider_->setPageStep(kPasos / 10);
     slider_->setFocusPolicy(Qt::StrongFocus);
     slider_->setAccessibleName(nombre);
+    AccesibleDeslizador::instalar();
     valor_->setFont(fuentePx(this, 11.5, QFont::Normal));
     // A fixed box: a new value text then repaints the box alone instead of
     // laying out the whole column again on every step of a drag.
@@ -71,13 +73,21 @@ QPoint Deslizador::centroPulgar() const
     return slider_->style()->subControlRect(QStyle::CC_Slider, &opcion, QStyle::SC_SliderHandle, slider_).center();
 }
 
+double Deslizador::medida() const
+{
+    return valorDe(slider_->value());
+}
+
+void Deslizador::elegir(double medida)
+{
+    slider_->setValue(posicionDe(medida));
+}
+
 void Deslizador::setMedida(double medida)
 {
     const QString texto = textoDe(medida, opciones_.sufijo);
-    if (valor_->text() != texto) {
+    if (valor_->text() != texto)
         valor_->setText(texto);
-        slider_->setAccessibleDescription(texto);
-    }
     if (slider_->isSliderDown())
         return;
     poniendo_ = true;

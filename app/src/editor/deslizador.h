@@ -32,6 +32,12 @@ public:
     // The centre of the thumb, in the slider's coordinates: where a press takes hold of it.
     QPoint centroPulgar() const;
     QString textoValor() const;
+    // The value under the thumb, and its range.
+    double medida() const;
+    double minimo() const { return opciones_.minimo; }
+    double maximo() const { return opciones_.maximo; }
+    // Moves the thumb to the measure as a key step would: one gesture of its own.
+    void elegir(double medida);
 
     // The value rounded to a whole number, halves away from zero, then the suffix.
     static QString textoDe(double medida, const QString &sufijo);

@@ -23,6 +23,8 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 constexpr int kIconoError = 36;
@@ -34,6 +36,32 @@ QFrame *divisor(const char *orientacion)
     auto *linea = new QFrame;
     linea->setProperty("divisor", orientacion);
     return linea;
+}
+
+// The widgets of the chain that belong to caja (itself included), in chain order.
+std::vector<QWidget *> enfocables(QWidget *caja)
+{
+    std::vector<QWidget *> lista;
+    QWidget *w = caja;
+    do {
+        if ((w == caja || caja->isAncestorOf(w)) && w->focusPolicy() != Qt::NoFocus)
+            lista.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != caja);
+    return lista;
+}
+
+// Moves every focusable widget of bloque, in its order, right after the last one of ancla.
+void ponerDetras(QWidget *ancla, QWidget *bloque)
+{
+    const std::vector<QWidget *> delante = enfocables(ancla);
+    if (delante.empty())
+        return;
+    QWidget *anterior = delante.back();
+    for (QWidget *w : enfocables(bloque)) {
+        QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
 }
 
 } // namespace
@@ -179,13 +207,13 @@ QWidget *PaginaEditor::vistaEditor()
     // The art library and the inspector take these columns.
     auto *biblioteca = new BibliotecaActivos(*_editor, baseDatos_, contenido_);
     biblioteca->setFixedWidth(kAnchoBiblioteca);
-    auto *inspector = new Inspector(*_editor, contenido_);
-    inspector->setFixedWidth(kAnchoInspector);
     fila->addWidget(biblioteca);
     fila->addWidget(divisor("vertical"));
     fila->addWidget(_tableroWidget(), 1);
+    inspector_ = new Inspector(*_editor, contenido_);
+    inspector_->setFixedWidth(kAnchoInspector);
     fila->addWidget(divisor("vertical"));
-    fila->addWidget(inspector);
+    fila->addWidget(inspector_);
     columna->addLayout(fila, 1);
 
     connect(_editor, &EstadoEditor::cambiado, this, &PaginaEditor::refrescar);
@@ -218,6 +246,8 @@ void PaginaEditor::refrescar()
         return;
     tablero_->setDistribucion(guion.filas, guion.columnas);
     area_->colocar();
+    // New cells join the end of the focus chain; Tab goes library, board, inspector, as they stand.
+    ponerDetras(area_, inspector_);
 }
 
 QCoro::Task<bool> PaginaEditor::guardarAhora()

@@ -11,6 +11,7 @@
 #include <optional>
 
 class AreaTablero;
+class Inspector;
 class BarraSuperior;
 class EstadoEditor;
 class LienzoPanel;
@@ -89,4 +90,5 @@ private:
     BarraSuperior *barra_ = nullptr;
     Tablero *tablero_ = nullptr;
     AreaTablero *area_ = nullptr;
+    Inspector *inspector_ = nullptr;
 };
