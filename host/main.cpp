@@ -58,9 +58,12 @@ int main(int argc, char *argv[])
     argv = argumentosQt.data();
 #endif
     QApplication app(argc, argv);
-    // Ties the window to the installed desktop entry and its icon.
+#ifndef Q_OS_WIN
+    // Ties the window to the installed desktop entry and its icon; on Windows
+    // the icon comes from the executable's resources.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorbalin.Zorbalin"));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zorbalin.Zorbalin")));
+#endif
     // Without its resources the program has neither art nor icons to show.
     const QString recursos = raizRecursos();
     if (!QFileInfo(recursos).isDir()) {

@@ -6,6 +6,7 @@
 
 #ifdef Q_OS_WIN
 #include "geometria.h"
+#include "icono_ventana.h"
 #include "tema_titulo.h"
 #endif
 
@@ -25,7 +26,9 @@ bool Win32Window::create(const QString &titulo, QPoint origen, QSize tamano)
     // Windows takes the outer size in physical pixels of the monitor the window opens on.
     const POINT punto{origen.x(), origen.y()};
     const GeometriaVentana g = geometriaEnDpi(punto, SIZE{tamano.width(), tamano.height()}, dpiMonitorCercano(punto));
-    SetWindowPos(reinterpret_cast<HWND>(winId()), nullptr, g.x, g.y, g.ancho, g.alto, SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto hwnd = reinterpret_cast<HWND>(winId());
+    SetWindowPos(hwnd, nullptr, g.x, g.y, g.ancho, g.alto, SWP_NOZORDER | SWP_NOACTIVATE);
+    ponerIconoVentana(hwnd);
 #else
     move(origen);
     resize(tamano);

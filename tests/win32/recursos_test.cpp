@@ -1,3 +1,5 @@
+#include "icono_ventana.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,30 @@ TEST(RecursosPrograma, IconGroupHasSixSizesAtThirtyTwoBits)
     }
     EXPECT_EQ(lados, (std::vector<int>{256, 128, 64, 48, 32, 16}));
     EXPECT_NE(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(101)), nullptr);
+}
+
+int ladoIcono(HICON icono)
+{
+    ICONINFO info{};
+    if (!GetIconInfo(icono, &info))
+        return 0;
+    BITMAP mapa{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof mapa, &mapa);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return mapa.bmWidth;
+}
+
+TEST(RecursosPrograma, WindowIconsComeInTheSizesWindowsAsksFor)
+{
+    const IconosVentana iconos = cargarIconosVentana();
+    ASSERT_NE(iconos.grande, nullptr);
+    ASSERT_NE(iconos.pequeno, nullptr);
+    EXPECT_EQ(ladoIcono(iconos.grande), GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(ladoIcono(iconos.pequeno), GetSystemMetrics(SM_CXSMICON));
+    const IconosVentana ninguno = cargarIconosVentana(GetModuleHandleW(nullptr), 999);
+    EXPECT_EQ(ninguno.grande, nullptr);
+    EXPECT_EQ(ninguno.pequeno, nullptr);
 }
 
 std::vector<BYTE> informacionVersion()
