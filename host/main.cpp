@@ -5,9 +5,20 @@
 #include "ventana_error_arranque.h"
 
 #include "datos/base_datos.h"
+#include "datos/recursos.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
 #include <QSessionManager>
+
+#ifdef Q_OS_WIN
+#include "argumentos.h"
+#include "consola.h"
+
+#include <string>
+#include <vector>
+#endif
 
 namespace {
 
@@ -34,7 +45,31 @@ std::optional<EstadoAlmacen> abrirAlmacen(QApplication &app, BaseDatos &baseDato
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    prepararConsola();
+    // The runtime hands main the arguments in the system's code page; the
+    // program's own reading of the command line gives them whole, as UTF-8.
+    std::vector<std::string> argumentos = argumentosEntrada();
+    std::vector<char *> argumentosQt{argv[0]};
+    for (std::string &argumento : argumentos)
+        argumentosQt.push_back(argumento.data());
+    argumentosQt.push_back(nullptr);
+    argc = static_cast<int>(argumentos.size()) + 1;
+    argv = argumentosQt.data();
+#endif
     QApplication app(argc, argv);
+#ifndef Q_OS_WIN
+    // Ties the window to the installed desktop entry and its icon; on Windows
+    // the icon comes from the executable's resources.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zorbalin.Zorbalin"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zorbalin.Zorbalin")));
+#endif
+    // Without its resources the program has neither art nor icons to show.
+    const QString recursos = raizRecursos();
+    if (!QFileInfo(recursos).isDir()) {
+        VentanaErrorArranque(FaltanRecursos{recursos}).exec();
+        return 1;
+    }
     BaseDatos &baseDatos = BaseDatos::instancia();
     const std::optional<EstadoAlmacen> estado = abrirAlmacen(app, baseDatos);
     if (!estado)

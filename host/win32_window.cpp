@@ -5,8 +5,9 @@
 #include <QVBoxLayout>
 
 #ifdef Q_OS_WIN
-#include <QSettings>
-#include <dwmapi.h>
+#include "geometria.h"
+#include "icono_ventana.h"
+#include "tema_titulo.h"
 #endif
 
 Win32Window::Win32Window()
@@ -21,8 +22,17 @@ bool Win32Window::create(const QString &titulo, QPoint origen, QSize tamano)
 {
     hide();
     setWindowTitle(titulo);
+#ifdef Q_OS_WIN
+    // Windows takes the outer size in physical pixels of the monitor the window opens on.
+    const POINT punto{origen.x(), origen.y()};
+    const GeometriaVentana g = geometriaEnDpi(punto, SIZE{tamano.width(), tamano.height()}, dpiMonitorCercano(punto));
+    const auto hwnd = reinterpret_cast<HWND>(winId());
+    SetWindowPos(hwnd, nullptr, g.x, g.y, g.ancho, g.alto, SWP_NOZORDER | SWP_NOACTIVATE);
+    ponerIconoVentana(hwnd);
+#else
     move(origen);
     resize(tamano);
+#endif
     themeUpdate(this);
     return onCreate();
 }
@@ -51,18 +61,20 @@ void Win32Window::changeEvent(QEvent *evento)
     QWidget::changeEvent(evento);
 }
 
+bool Win32Window::nativeEvent(const QByteArray &tipo, void *mensaje, qintptr *resultado)
+{
+#ifdef Q_OS_WIN
+    const auto *msg = static_cast<const MSG *>(mensaje);
+    if (esCambioDeTema(msg->message, msg->lParam))
+        themeUpdate(this);
+#endif
+    return QWidget::nativeEvent(tipo, mensaje, resultado);
+}
+
 void Win32Window::themeUpdate(QWidget *ventana)
 {
 #ifdef Q_OS_WIN
-    const QSettings personalizar(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
-        QSettings::NativeFormat);
-    const QVariant valor = personalizar.value(QStringLiteral("AppsUseLightTheme"));
-    if (!valor.isValid())
-        return;
-    const BOOL oscuro = valor.toInt() == 0;
-    constexpr DWORD kModoOscuroInmersivo = 20;
-    DwmSetWindowAttribute(reinterpret_cast<HWND>(ventana->winId()), kModoOscuroInmersivo, &oscuro, sizeof oscuro);
+    actualizarTemaTitulo(reinterpret_cast<HWND>(ventana->winId()));
 #else
     Q_UNUSED(ventana);
 #endif

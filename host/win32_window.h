@@ -20,6 +20,8 @@ public:
 protected:
     virtual bool onCreate() { return true; }
     void changeEvent(QEvent *evento) override;
+    // Follows the system's colours and light/dark switch on Windows.
+    bool nativeEvent(const QByteArray &tipo, void *mensaje, qintptr *resultado) override;
 
 private:
     // Title bar in the system's light or dark setting where the platform allows it.

@@ -8,6 +8,8 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-core fonts-material-design-icons-iconfont
   xvfb xauth librsvg2-bin
+  g++-mingw-w64-x86-64 wine64
+  desktop-file-utils appstream dpkg-dev openbox wmctrl xdotool x11-utils
 )
 faltan=()
 for p in "${paquetes[@]}"; do

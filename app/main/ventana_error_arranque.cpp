@@ -27,6 +27,15 @@ VentanaErrorArranque::VentanaErrorArranque(const QString &ruta, const QString &d
              detalle);
 }
 
+VentanaErrorArranque::VentanaErrorArranque(const FaltanRecursos &faltan, QWidget *parent)
+    : QMessageBox(parent)
+{
+    preparar(QStringLiteral("Zorbalín no pudo arrancar."),
+             QStringLiteral("Falta la carpeta de recursos del programa\n%1\n\nVuelve a instalar Zorbalín.")
+                 .arg(QDir::toNativeSeparators(faltan.raiz)),
+             QString());
+}
+
 void VentanaErrorArranque::preparar(const QString &titulo, const QString &explicacion, const QString &detalle)
 {
     setIcon(QMessageBox::Critical);

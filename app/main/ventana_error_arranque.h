@@ -4,6 +4,12 @@
 
 struct EstadoAlmacen;
 
+// The program's resources folder that start-up did not find.
+struct FaltanRecursos
+{
+    QString raiz;
+};
+
 // The window shown when the program cannot start as it is: what happened in
 // plain words, the store's technical text in the details area below and, for
 // a store that cannot be read, the offer to set the file aside (renamed, never
@@ -15,6 +21,8 @@ public:
     explicit VentanaErrorArranque(const EstadoAlmacen &ilegible, QWidget *parent = nullptr);
     // Any other failure of the store at ruta.
     VentanaErrorArranque(const QString &ruta, const QString &detalle, QWidget *parent = nullptr);
+    // An installation without its resources folder: nothing to offer but closing.
+    explicit VentanaErrorArranque(const FaltanRecursos &faltan, QWidget *parent = nullptr);
 
     // The offer to set the file aside; null when there is none.
     QAbstractButton *botonApartar() const { return apartar_; }

@@ -43,6 +43,33 @@ TEST(Recursos, RaizPorDefectoJuntoAlEjecutable)
     fijarRaizRecursos({});
 }
 
+TEST(Recursos, RaizInstaladaSoloSinCarpetaJuntoAlPrograma)
+{
+    const struct
+    {
+        const char *caso;
+        bool junto;
+        bool instalada;
+        const char *esperada;
+    } casos[] = {
+        {"solo junto", true, false, "bin/data"},
+        {"las dos", true, true, "bin/data"},
+        {"solo instalada", false, true, "share/zorbalin/data"},
+        {"ninguna", false, false, "bin/data"},
+    };
+    for (const auto &c : casos) {
+        CarpetaTemporal prefijo;
+        QDir(prefijo.ruta()).mkpath(QStringLiteral("bin"));
+        if (c.junto)
+            QDir(prefijo.ruta()).mkpath(QStringLiteral("bin/data"));
+        if (c.instalada)
+            QDir(prefijo.ruta()).mkpath(QStringLiteral("share/zorbalin/data"));
+        EXPECT_EQ(raizParaPrograma(prefijo.archivo(QStringLiteral("bin"))),
+                  prefijo.archivo(QString::fromUtf8(c.esperada)))
+            << c.caso;
+    }
+}
+
 TEST_F(RecursosTest, ResuelveUnArchivoDeLaRaiz)
 {
     EXPECT_EQ(resolverRecurso(QStringLiteral("assets/catalogo.json")), canonica(QStringLiteral("assets/catalogo.json")));

@@ -151,3 +151,12 @@ TEST_F(ArranqueTest, OtroFalloSoloOfreceCerrar)
     EXPECT_FALSE(ventana.apartarElegido());
     EXPECT_FALSE(textosDeBotones(ventana).contains(QStringLiteral("Close")));
 }
+
+TEST_F(ArranqueTest, SinCarpetaDeRecursosLaNombraYSoloOfreceCerrar)
+{
+    const QString raiz = QStringLiteral("/opt/zorbalin/share/zorbalin/data");
+    VentanaErrorArranque ventana(FaltanRecursos{raiz});
+    EXPECT_EQ(ventana.text(), QStringLiteral("Zorbalín no pudo arrancar."));
+    EXPECT_TRUE(ventana.informativeText().contains(QDir::toNativeSeparators(raiz)));
+    EXPECT_EQ(textosDeBotones(ventana), QStringList{QStringLiteral("Cerrar")});
+}

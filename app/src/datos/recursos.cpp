@@ -1,6 +1,7 @@
 #include "datos/recursos.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,6 +23,16 @@ QString &raizFijada()
 
 } // namespace
 
+// Beside the executable wins, so a program run from its build folder and a
+// portable copy find their own resources before any installed ones.
+QString raizParaPrograma(const QString &carpetaPrograma)
+{
+    const QDir programa(carpetaPrograma);
+    const QString junto = programa.filePath(QStringLiteral("data"));
+    const QString instalada = QDir::cleanPath(programa.filePath(QStringLiteral("../share/zorbalin/data")));
+    return QFileInfo(junto).isDir() || !QFileInfo(instalada).isDir() ? junto : instalada;
+}
+
 QString raizRecursos()
 {
     {
@@ -29,7 +40,7 @@ QString raizRecursos()
         if (!raizFijada().isEmpty())
             return raizFijada();
     }
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/data");
+    return raizParaPrograma(QCoreApplication::applicationDirPath());
 }
 
 void fijarRaizRecursos(const QString &raiz)

@@ -5,16 +5,20 @@
 
 #include <optional>
 
-// The application's resources: the folder "data" beside the executable, which
-// holds the art pack in "assets/". Resources are named by paths relative to
+// The application's resources: the folder "data" beside the executable or,
+// installed, "share/zorbalin/data" beside the executable's "bin"; it holds the
+// art pack in "assets/". Resources are named by paths relative to
 // that folder with forward slashes, such as "assets/catalogo.json".
 //
 // Every file named by a catalog or a document is opened through
 // resolverRecurso, so nothing outside the root is ever read.
 
 // The resources root: the folder fixed by fijarRaizRecursos, otherwise
-// QCoreApplication::applicationDirPath() + "/data". Safe from any thread.
+// "data" beside the executable when it exists or no installed folder does,
+// otherwise the installed folder "../share/zorbalin/data". Safe from any thread.
 QString raizRecursos();
+// The default root for a program in carpetaPrograma, by the rule above.
+QString raizParaPrograma(const QString &carpetaPrograma);
 // Tests and the host may point the root elsewhere; an empty text restores the default.
 void fijarRaizRecursos(const QString &raiz);
 
