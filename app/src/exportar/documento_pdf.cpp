@@ -33,6 +33,9 @@ QRectF enDispositivo(const QRectF &puntos)
 QFont letra(double puntos, bool negrita)
 {
     QFont f = QGuiApplication::font();
+    // A page is vector output: hinting would only cost time and bend the
+    // advances away from the typeface's own.
+    f.setHintingPreference(QFont::PreferNoHinting);
     f.setPointSizeF(puntos);
     f.setWeight(negrita ? QFont::Bold : QFont::Normal);
     return f;
