@@ -6,6 +6,8 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 
 // Runs the event loop, as the UI would, until the condition holds or ten
 // seconds pass; a hung wait fails the test instead of blocking the run.
@@ -45,4 +47,33 @@ inline std::exception_ptr esperarError(QCoro::Task<void> tarea)
     const QCoro::Task<void> envoltura = detalle_esperar::capturar(std::move(tarea), &error);
     esperar(envoltura);
     return error;
+}
+
+namespace detalle_esperar {
+
+template<typename T>
+QCoro::Task<void> guardarEn(QCoro::Task<T> tarea, std::optional<T> *valor, std::exception_ptr *error)
+{
+    try {
+        *valor = co_await tarea;
+    } catch (...) {
+        *error = std::current_exception();
+    }
+}
+
+} // namespace detalle_esperar
+
+// Waits for the task and gives its value, or throws again what it threw.
+template<typename T>
+T esperarValor(QCoro::Task<T> tarea)
+{
+    std::optional<T> valor;
+    std::exception_ptr error;
+    const QCoro::Task<void> envoltura = detalle_esperar::guardarEn(std::move(tarea), &valor, &error);
+    esperar(envoltura);
+    if (error)
+        std::rethrow_exception(error);
+    if (!valor)
+        throw std::runtime_error("La tarea no terminó a tiempo.");
+    return std::move(*valor);
 }

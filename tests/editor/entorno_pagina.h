@@ -8,6 +8,7 @@
 #include "editor/pagina_editor.h"
 
 #include "carpeta_temporal.h"
+#include "dialogo_falso.h"
 #include "esperar.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ protected:
     // Opens the page on the stored board (or another id) and waits until it is drawn.
     void abrir(const QString &id = QStringLiteral("guion-prueba"))
     {
-        pagina = std::make_unique<PaginaEditor>(id, [this] { ++cierres; }, db);
+        pagina = std::make_unique<PaginaEditor>(id, [this] { ++cierres; }, db, dialogo);
         pagina->resize(1440, 900);
         pagina->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(pagina.get()));
@@ -108,6 +109,7 @@ protected:
 
     CarpetaTemporal tmp;
     BaseDatos db{tmp.ruta()};
+    DialogoFalso dialogo;
     std::unique_ptr<PaginaEditor> pagina;
     int cierres = 0;
 };

@@ -8,15 +8,6 @@
 
 namespace {
 
-// How much of the primary colour tints the surface behind the board.
-constexpr double kTinte = 0.05;
-
-QColor mezcla(const QColor &a, const QColor &b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
 // Painted rather than filled through the palette: the application's style
 // sheet owns the palettes of the widgets it polishes.
 class FondoTablero : public QWidget
@@ -24,7 +15,7 @@ class FondoTablero : public QWidget
 public:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter(this).fillRect(rect(), mezcla(palette().color(QPalette::Window), palette().color(QPalette::Highlight), kTinte));
+        QPainter(this).fillRect(rect(), Tablero::colorFondo(palette()));
     }
 };
 

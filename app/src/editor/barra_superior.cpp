@@ -1,5 +1,6 @@
 #include "editor/barra_superior.h"
 
+#include "editor/boton_exportar.h"
 #include "editor/campo_confirmable.h"
 #include "editor/estado_editor.h"
 #include "tema/fuente.h"
@@ -51,6 +52,7 @@ BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolve
     guardar_ = new QPushButton(tr("Guardar"), this);
     guardar_->setProperty("estilo", "contorno");
     connect(guardar_, &QPushButton::clicked, this, [alGuardar = std::move(alGuardar)] { alGuardar(); });
+    exportar_ = new BotonExportar(this);
 
     fila->addWidget(volver_);
     fila->addWidget(titulo_);
@@ -60,6 +62,7 @@ BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolve
     fila->addWidget(rehacer_);
     fila->addSpacing(4);
     fila->addWidget(guardar_);
+    fila->addWidget(exportar_);
 
     ponerIconos();
     connect(&editor_, &EstadoEditor::cambiado, this, &BarraSuperior::refrescar);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class BotonExportar;
 class CampoConfirmable;
 class EstadoEditor;
 class QLabel;
@@ -11,7 +12,7 @@ class QPushButton;
 class QToolButton;
 
 // The editor's top bar: back, the storyboard title, the save status, undo,
-// redo and save. It follows the editor state on every notification.
+// redo, save and the export menu. It follows the editor state on every notification.
 class BarraSuperior : public QWidget
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
     QToolButton *botonDeshacer() const { return deshacer_; }
     QToolButton *botonRehacer() const { return rehacer_; }
     QPushButton *botonGuardar() const { return guardar_; }
+    BotonExportar *botonExportar() const { return exportar_; }
 
     // "No se pudo guardar", "Guardando…", "Sin cambios" or "Guardado HH:MM".
     static QString textoEstado(const EstadoEditor &editor);
@@ -47,4 +49,5 @@ private:
     QToolButton *deshacer_;
     QToolButton *rehacer_;
     QPushButton *guardar_;
+    BotonExportar *exportar_;
 };

@@ -3,11 +3,13 @@
 #include "editor/area_tablero.h"
 #include "editor/barra_superior.h"
 #include "editor/biblioteca_activos.h"
+#include "editor/boton_exportar.h"
 #include "editor/casilla.h"
 #include "editor/estado_editor.h"
 #include "editor/inspector.h"
 #include "editor/lienzo_panel.h"
 #include "editor/tablero.h"
+#include "exportar/exportador.h"
 #include "tema/indicador_circular.h"
 #include "tema/aviso_transitorio.h"
 #include "tema/iconos.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QCoroFuture>
+#include <QCoroTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -66,11 +69,13 @@ void ponerDetras(QWidget *ancla, QWidget *bloque)
 
 } // namespace
 
-PaginaEditor::PaginaEditor(QString guionId, std::function<void()> alCerrar, BaseDatos &baseDatos, QWidget *parent)
+PaginaEditor::PaginaEditor(QString guionId, std::function<void()> alCerrar, BaseDatos &baseDatos,
+                           DialogoGuardar &dialogoGuardar, QWidget *parent)
     : QWidget(parent)
     , guionId_(std::move(guionId))
     , alCerrar_(std::move(alCerrar))
     , baseDatos_(baseDatos)
+    , dialogoGuardar_(dialogoGuardar)
     , _editor(new EstadoEditor(baseDatos_, this))
     , pila_(new QStackedLayout(this))
 {
@@ -199,6 +204,10 @@ QWidget *PaginaEditor::vistaEditor()
     columna->setSpacing(0);
     barra_ = new BarraSuperior(
         *_editor, [this] { _salir(); }, [this] { _guardar(); }, contenido_);
+    BotonExportar *exportar = barra_->botonExportar();
+    connect(exportar, &BotonExportar::tableroPng, this, [this] { _exportarPng(); });
+    connect(exportar, &BotonExportar::casilla, this, [this] { _exportarPanel(); });
+    connect(exportar, &BotonExportar::guionPdf, this, [this] { _exportarPdf(); });
     columna->addWidget(barra_);
     columna->addWidget(divisor("horizontal"));
 
@@ -232,7 +241,7 @@ QWidget *PaginaEditor::_tableroWidget()
 
 QWidget *PaginaEditor::_casilla(int indice)
 {
-    auto *casilla = new Casilla(*_editor, indice, true);
+    auto *casilla = new Casilla(*_editor, indice, !capturando());
     // The key stays in the map while the page lives; a cell built anew for the
     // same index marks its new canvas.
     _clavesCasilla[indice] = casilla->lienzo();
@@ -304,6 +313,93 @@ void PaginaEditor::_aviso(const QString &texto)
         AvisoTransitorio::mostrar(this, texto);
 }
 
+void PaginaEditor::mostrarAyudas(bool mostrar)
+{
+    for (const auto &[indice, clave] : _clavesCasilla)
+        if (auto *canvas = qobject_cast<LienzoPanel *>(clave.data()))
+            canvas->setMostrarAyudas(mostrar);
+}
+
+QCoro::Task<std::optional<QString>> PaginaEditor::_sinAyudas(Exportacion accion)
+{
+    const QPointer<PaginaEditor> vivo(this);
+    if (_capturando++ == 0)
+        mostrarAyudas(false);
+    std::exception_ptr fallo;
+    std::optional<QString> resultado;
+    try {
+        // One turn of the event loop: the board repaints without its aids
+        // before anything is captured.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (vivo)
+            resultado = co_await accion();
+    } catch (...) {
+        fallo = std::current_exception();
+    }
+    if (vivo && --_capturando == 0)
+        mostrarAyudas(true);
+    if (fallo)
+        std::rethrow_exception(fallo);
+    co_return resultado;
+}
+
+QCoro::Task<> PaginaEditor::exportar(Exportacion accion, QString avisoLogrado)
+{
+    const QPointer<PaginaEditor> vivo(this);
+    QString aviso;
+    try {
+        // Called apart from the wait: GCC 12 mishandles argument objects
+        // that live across a suspension.
+        QCoro::Task<std::optional<QString>> tarea = _sinAyudas(accion);
+        const std::optional<QString> ruta = co_await std::move(tarea);
+        if (ruta)
+            aviso = avisoLogrado + *ruta;
+    } catch (const std::exception &e) {
+        aviso = tr("No se pudo exportar: ") + QString::fromUtf8(e.what());
+    }
+    if (vivo && !aviso.isEmpty())
+        _aviso(aviso);
+}
+
+// What each export needs is taken now, by value: the page may go while the
+// dialog is open.
+void PaginaEditor::_exportarPng()
+{
+    const Exportacion accion = [clave = _claveTablero, nombre = _editor->guion()->titulo,
+                                dialogo = &dialogoGuardar_] {
+        return Exportador::guardarPng(clave, nombre, kRatioTablero, dialogo);
+    };
+    exportar(accion, tr("PNG guardado en "));
+}
+
+void PaginaEditor::_exportarPanel()
+{
+    const int indice = _editor->panelSeleccionado();
+    const auto clave = _clavesCasilla.find(indice);
+    if (clave == _clavesCasilla.end())
+        return;
+    const Exportacion accion = [clave = clave->second, dialogo = &dialogoGuardar_,
+                                nombre = _editor->guion()->titulo + QStringLiteral("-casilla-") +
+                                         QString::number(indice + 1)] {
+        return Exportador::guardarPng(clave, nombre, kRatioCasilla, dialogo);
+    };
+    exportar(accion, tr("Casilla guardada en "));
+}
+
+void PaginaEditor::_exportarPdf()
+{
+    // Only the current panels: keys of cells a smaller layout removed stay
+    // in the map but mark nothing.
+    GuionPtr guion = _editor->guion();
+    std::map<int, Exportador::Clave> claves;
+    for (int i = 0; i < int(guion->paneles.size()); ++i)
+        claves[i] = claveCasilla(i);
+    const Exportacion accion = [guion, claves, dialogo = &dialogoGuardar_] {
+        return Exportador::guardarPdf(guion, claves, dialogo);
+    };
+    exportar(accion, tr("PDF guardado en "));
+}
+
 std::optional<PaginaEditor::Atajo> PaginaEditor::atajoDe(const QKeyEvent &tecla)
 {
     const Qt::KeyboardModifiers mods = tecla.modifiers() & ~Qt::KeypadModifier;
@@ -317,6 +413,8 @@ std::optional<PaginaEditor::Atajo> PaginaEditor::atajoDe(const QKeyEvent &tecla)
         return mayus ? Atajo::rehacer : Atajo::deshacer;
     case Qt::Key_Y:
         return mayus ? std::nullopt : std::optional(Atajo::rehacer);
+    case Qt::Key_E:
+        return mayus ? std::nullopt : std::optional(Atajo::exportarPng);
     default:
         return std::nullopt;
     }
@@ -336,6 +434,9 @@ void PaginaEditor::ejecutar(Atajo atajo)
         break;
     case Atajo::rehacer:
         _editor->rehacer();
+        break;
+    case Atajo::exportarPng:
+        _exportarPng();
         break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datos/base_datos.h"
+#include "exportar/dialogo_guardar.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -21,7 +22,8 @@ class Tablero;
 // The screen on which one stored storyboard is edited. It loads the
 // storyboard, owns its editing state for as long as it lives, lays out the top
 // bar, the board of panel canvases and the side columns, binds the keyboard
-// shortcuts, and saves on request and on leaving.
+// shortcuts, saves on request and on leaving, and exports the board, one
+// panel or the whole storyboard.
 class PaginaEditor : public QWidget
 {
     Q_OBJECT
@@ -30,8 +32,11 @@ public:
     static constexpr int kAnchoBiblioteca = 288;
     static constexpr int kAnchoInspector = 312;
 
+    static constexpr double kRatioTablero = 2.5;
+    static constexpr double kRatioCasilla = 3;
+
     PaginaEditor(QString guionId, std::function<void()> alCerrar, BaseDatos &baseDatos = BaseDatos::instancia(),
-                 QWidget *parent = nullptr);
+                 DialogoGuardar &dialogoGuardar = DialogoGuardar::nativo(), QWidget *parent = nullptr);
     ~PaginaEditor() override;
 
     EstadoEditor &editor() const { return *_editor; }
@@ -43,6 +48,8 @@ public:
     // Capture keys: the drawn board, and each panel canvas by index.
     QWidget *claveTablero() const { return _claveTablero; }
     QWidget *claveCasilla(int indice) const;
+    // Whether an export is under way, with the editing aids hidden.
+    bool capturando() const { return _capturando > 0; }
     // Confirms a field being typed into and writes every edit not yet stored,
     // edits made meanwhile included; the store's reason when it refused.
     QCoro::Task<std::optional<QString>> guardarPendiente();
@@ -55,7 +62,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    enum class Atajo { guardar, deshacer, rehacer };
+    enum class Atajo { guardar, deshacer, rehacer, exportarPng };
+    using Exportacion = std::function<QCoro::Task<std::optional<QString>>()>;
 
     QCoro::Task<> _cargar();
     // Whether the explicit save went through.
@@ -64,6 +72,12 @@ private:
     QCoro::Task<> _guardar();
     QCoro::Task<> _salir();
     void _aviso(const QString &texto);
+    QCoro::Task<std::optional<QString>> _sinAyudas(Exportacion accion);
+    void mostrarAyudas(bool mostrar);
+    QCoro::Task<> exportar(Exportacion accion, QString avisoLogrado);
+    void _exportarPng();
+    void _exportarPanel();
+    void _exportarPdf();
     QWidget *_tableroWidget();
     QWidget *_casilla(int indice);
 
@@ -78,12 +92,15 @@ private:
     QString guionId_;
     std::function<void()> alCerrar_;
     BaseDatos &baseDatos_;
+    DialogoGuardar &dialogoGuardar_;
 
     EstadoEditor *_editor;
     QPointer<QWidget> _claveTablero;
     std::map<int, QPointer<QWidget>> _clavesCasilla;
     bool _cargando = true;
     std::optional<QString> _error;
+    // Exports under way: the aids stay hidden until the last one ends.
+    int _capturando = 0;
 
     QStackedLayout *pila_;
     QWidget *contenido_ = nullptr;

@@ -1,6 +1,15 @@
 #include "editor/tablero.h"
 
+#include <QPainter>
+
 #include <algorithm>
+
+namespace {
+
+// How much of the primary colour tints the surface behind the board.
+constexpr double kTinte = 0.05;
+
+} // namespace
 
 Tablero::Tablero(std::function<QWidget *(int)> crearCasilla, QWidget *parent)
     : QWidget(parent)
@@ -34,6 +43,20 @@ void Tablero::setDistribucion(int filas, int columnas)
         casillas_.push_back(nueva);
     }
     colocar();
+}
+
+QColor Tablero::colorFondo(const QPalette &paleta)
+{
+    const QColor a = paleta.color(QPalette::Window);
+    const QColor b = paleta.color(QPalette::Highlight);
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * kTinte),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * kTinte),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * kTinte));
+}
+
+void Tablero::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), colorFondo(palette()));
 }
 
 void Tablero::resizeEvent(QResizeEvent *)

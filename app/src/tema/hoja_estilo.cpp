@@ -31,6 +31,15 @@ QPushButton[estilo="relleno"]:pressed { background-color: {primarioPresionado}; 
 QPushButton[estilo="relleno"]:focus { border: 2px solid {primarioInverso}; min-height: {rellenoAltoFoco}px; padding: 0px {rellenoMargenFoco}px; }
 QPushButton[estilo="relleno"]:disabled { color: {apagadoTexto}; background-color: {apagadoFondo}; }
 
+QPushButton[estilo="pastilla"] {
+    color: {sobreSecundario}; background-color: {secundario};
+    border: none; border-radius: 10px; padding: 0px 16px;
+}
+QPushButton[estilo="pastilla"]:hover { background-color: {secundarioHover}; }
+QPushButton[estilo="pastilla"]:pressed { background-color: {secundarioPresionado}; }
+QPushButton[estilo="pastilla"]:focus { border: 2px solid {primarioInverso}; padding: 0px 14px; }
+QPushButton[estilo="pastilla"]::menu-indicator { image: none; width: 0px; }
+
 QToolButton {
     color: {sobreSuperficie}; background-color: transparent;
     border: none; border-radius: 8px; padding: 6px;
@@ -130,6 +139,10 @@ void anadirColores(QHash<QString, QString> &v, const Tema &t)
     v[QStringLiteral("primarioInverso")] = css(c.primarioInverso);
     v[QStringLiteral("primarioHover")] = css(capa(c.primario, c.sobrePrimario, 0.08));
     v[QStringLiteral("primarioPresionado")] = css(capa(c.primario, c.sobrePrimario, 0.14));
+    v[QStringLiteral("secundario")] = css(c.secundario);
+    v[QStringLiteral("sobreSecundario")] = css(c.sobreSecundario);
+    v[QStringLiteral("secundarioHover")] = css(capa(c.secundario, c.sobreSecundario, 0.08));
+    v[QStringLiteral("secundarioPresionado")] = css(capa(c.secundario, c.sobreSecundario, 0.14));
     v[QStringLiteral("contenedorPrimario")] = css(c.contenedorPrimario);
     v[QStringLiteral("sobreContenedorPrimario")] = css(c.sobreContenedorPrimario);
     v[QStringLiteral("sobreSuperficie")] = css(c.sobreSuperficie);

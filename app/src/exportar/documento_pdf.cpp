@@ -1,0 +1,172 @@
+#include "exportar/documento_pdf.h"
+
+#include "exportar/maqueta_pdf.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+#include "exportar/autor_pdf.h"
+#endif
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The writer's own resolution: text is laid out in device units this fine,
+// so glyph advances are never rounded to whole points.
+constexpr int kResolucion = 1200;
+constexpr double kPorPunto = kResolucion / 72.0;
+// Room kept between the title and the page number when the title is long.
+constexpr double kHuecoCabecera = 12;
+
+QRectF enDispositivo(const QRectF &puntos)
+{
+    return QRectF(puntos.topLeft() * kPorPunto, puntos.size() * kPorPunto);
+}
+
+QFont letra(double puntos, bool negrita)
+{
+    QFont f = QGuiApplication::font();
+    // A page is vector output: hinting would only cost time and bend the
+    // advances away from the typeface's own.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setPointSizeF(puntos);
+    f.setWeight(negrita ? QFont::Bold : QFont::Normal);
+    return f;
+}
+
+// A panel's note wrapped to its slot, cut after its second line.
+struct Nota
+{
+    Nota(const QString &texto, double anchoPuntos, QPaintDevice *dispositivo)
+        : disposicion(std::make_unique<QTextLayout>(texto, letra(DocumentoPdf::kLetraNota, false), dispositivo))
+    {
+        QTextOption opcion;
+        opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        disposicion->setTextOption(opcion);
+        disposicion->beginLayout();
+        double y = 0;
+        for (int i = 0; i < DocumentoPdf::kLineasNota; ++i) {
+            QTextLine linea = disposicion->createLine();
+            if (!linea.isValid())
+                break;
+            linea.setLineWidth(anchoPuntos * kPorPunto);
+            linea.setPosition({0, y});
+            y += linea.height();
+        }
+        disposicion->endLayout();
+        altoPuntos = y / kPorPunto;
+    }
+
+    std::unique_ptr<QTextLayout> disposicion;
+    double altoPuntos = 0;
+};
+
+class Pintor
+{
+public:
+    Pintor(QPdfWriter &escritor, const Guion &guion)
+        : escritor_(escritor)
+        , guion_(guion)
+        , pintor_(&escritor)
+        , titulo_(letra(DocumentoPdf::kLetraTitulo, true))
+        , pagina_(letra(DocumentoPdf::kLetraPagina, false))
+    {
+        altoCabecera_ = std::max(QFontMetricsF(titulo_, &escritor_).height(), QFontMetricsF(pagina_, &escritor_).height()) /
+                        kPorPunto;
+    }
+
+    void pagina(int numero, const std::map<int, QImage> &imagenes)
+    {
+        const int primero = (numero - 1) * MaquetaPdf::kPorPagina;
+        const int cuantos = std::min<int>(MaquetaPdf::kPorPagina, int(guion_.paneles.size()) - primero);
+        cabecera(numero);
+        const std::vector<QRectF> casillas = MaquetaPdf::casillas(cuantos, altoCabecera_);
+        for (int i = 0; i < cuantos; ++i)
+            casilla(primero + i, casillas[std::size_t(i)], imagenes.at(primero + i));
+    }
+
+private:
+    void cabecera(int numero)
+    {
+        const QRectF fila = enDispositivo(MaquetaPdf::cabecera(altoCabecera_));
+        const QString derecha =
+            QStringLiteral("%1 × %2  ·  página %3").arg(guion_.filas).arg(guion_.columnas).arg(numero);
+        pintor_.setFont(pagina_);
+        pintor_.setPen(DocumentoPdf::kGrisPagina);
+        pintor_.drawText(fila, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, derecha);
+        const double libre =
+            fila.width() - QFontMetricsF(pagina_, &escritor_).horizontalAdvance(derecha) - kHuecoCabecera * kPorPunto;
+        pintor_.setFont(titulo_);
+        pintor_.setPen(Qt::black);
+        QString titulo = guion_.titulo;
+        titulo.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        pintor_.drawText(fila, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         QFontMetricsF(titulo_, &escritor_).elidedText(titulo, Qt::ElideRight, libre));
+    }
+
+    void casilla(int indice, const QRectF &casilla, const QImage &imagen)
+    {
+        const QString texto = QStringLiteral("%1. %2").arg(indice + 1).arg(guion_.paneles[std::size_t(indice)]->nota);
+        const Nota nota(texto, casilla.width(), &escritor_);
+        const QRectF lugar = MaquetaPdf::imagen(casilla, imagen.deviceIndependentSize(), nota.altoPuntos);
+        const QRectF destino = enDispositivo(lugar);
+        pintor_.drawImage(destino, imagen);
+        QPen marco(DocumentoPdf::kGrisMarco, DocumentoPdf::kGrosorMarco * kPorPunto);
+        marco.setJoinStyle(Qt::MiterJoin);
+        pintor_.setPen(marco);
+        pintor_.setBrush(Qt::NoBrush);
+        pintor_.drawRect(destino);
+        pintor_.setPen(Qt::black);
+        const QPointF debajo(lugar.left(), lugar.bottom() + MaquetaPdf::kSobreNota);
+        nota.disposicion->draw(&pintor_, debajo * kPorPunto);
+    }
+
+    QPdfWriter &escritor_;
+    const Guion &guion_;
+    QPainter pintor_;
+    QFont titulo_;
+    QFont pagina_;
+    double altoCabecera_ = 0;
+};
+
+} // namespace
+
+QByteArray DocumentoPdf::dibujar(const Guion &guion, const std::map<int, QImage> &imagenes)
+{
+    const int paneles = int(guion.paneles.size());
+    for (int i = 0; i < paneles; ++i)
+        if (!imagenes.contains(i))
+            throw std::runtime_error(QStringLiteral("Falta la imagen del panel %1.").arg(i + 1).toStdString());
+
+    QByteArray bytes;
+    {
+        QBuffer salida(&bytes);
+        salida.open(QIODevice::WriteOnly);
+        QPdfWriter escritor(&salida);
+        escritor.setResolution(kResolucion);
+        escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF()));
+        escritor.setTitle(guion.titulo);
+        escritor.setCreator(kAutor);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+        escritor.setAuthor(kAutor);
+#endif
+        Pintor pintor(escritor, guion);
+        for (int numero = 1; numero <= MaquetaPdf::paginas(paneles); ++numero) {
+            if (numero > 1)
+                escritor.newPage();
+            pintor.pagina(numero, imagenes);
+        }
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+    return bytes;
+#else
+    return conAutor(bytes, kAutor);
+#endif
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dominio/guion.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <map>
+
+// The storyboard as a PDF document: four panels a page with their notes,
+// under a header with the title and the page number. Text stays text, in the
+// program's sans-serif typeface, embedded.
+class DocumentoPdf
+{
+public:
+    static inline const QString kAutor = QStringLiteral("Zorbalín");
+    static constexpr double kLetraTitulo = 15;
+    static constexpr double kLetraPagina = 9;
+    static constexpr double kLetraNota = 8.5;
+    static constexpr int kLineasNota = 2;
+    static constexpr double kGrosorMarco = 0.7;
+    static inline const QColor kGrisPagina = QColor(97, 97, 97);
+    static inline const QColor kGrisMarco = QColor(158, 158, 158);
+
+    // The document's bytes; imagenes holds each panel's picture by index.
+    // Throws when a panel has no picture.
+    static QByteArray dibujar(const Guion &guion, const std::map<int, QImage> &imagenes);
+};

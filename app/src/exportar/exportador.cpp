@@ -1,0 +1,88 @@
+#include "exportar/exportador.h"
+
+#include "exportar/documento_pdf.h"
+#include "exportar/error_estado.h"
+#include "exportar/escritura_entera.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+
+namespace {
+
+QImage imagenDe(const Exportador::Clave &clave, double ratio)
+{
+    if (!clave || !clave->isVisible())
+        throw ErrorEstado(QStringLiteral("El panel todavía no está dibujado en pantalla."));
+    QImage imagen(clave->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (imagen.isNull())
+        throw ErrorEstado(QStringLiteral("No se pudo convertir el panel a imagen."));
+    imagen.setDevicePixelRatio(ratio);
+    imagen.fill(Qt::transparent);
+    clave->render(&imagen);
+    return imagen;
+}
+
+QByteArray png(const QImage &imagen)
+{
+    QByteArray bytes;
+    QBuffer salida(&bytes);
+    salida.open(QIODevice::WriteOnly);
+    if (!imagen.save(&salida, "PNG"))
+        throw ErrorEstado(QStringLiteral("No se pudo convertir el panel a imagen."));
+    return bytes;
+}
+
+DialogoGuardar &elegido(DialogoGuardar *dialogo)
+{
+    return dialogo ? *dialogo : DialogoGuardar::nativo();
+}
+
+QWidget *ventanaDe(const Exportador::Clave &clave)
+{
+    return clave ? clave->window() : nullptr;
+}
+
+} // namespace
+
+QCoro::Task<QByteArray> Exportador::capturar(Clave clave, double ratio)
+{
+    co_return png(imagenDe(clave, ratio));
+}
+
+QCoro::Task<std::optional<QString>> Exportador::guardarPng(Clave clave, QString nombre, double ratio,
+                                                           DialogoGuardar *dialogo)
+{
+    const QByteArray bytes = co_await capturar(clave, ratio);
+    std::optional<QString> ruta =
+        elegido(dialogo).pedirRuta(ventanaDe(clave), kTipoPng, _limpio(nombre) + QStringLiteral(".png"));
+    if (ruta)
+        escribirEntero(*ruta, bytes);
+    co_return ruta;
+}
+
+QCoro::Task<std::optional<QString>> Exportador::guardarPdf(GuionPtr guion, std::map<int, Clave> claves,
+                                                           DialogoGuardar *dialogo)
+{
+    // The pictures stay decoded until the document is drawn: going through
+    // PNG and back would only cost time, the document compresses them anyway.
+    std::map<int, QImage> imagenes;
+    QWidget *ventana = nullptr;
+    for (const auto &[indice, clave] : claves) {
+        imagenes[indice] = imagenDe(clave, kRatioPdf);
+        ventana = ventanaDe(clave);
+    }
+    std::optional<QString> ruta =
+        elegido(dialogo).pedirRuta(ventana, kTipoPdf, _limpio(guion->titulo) + QStringLiteral(".pdf"));
+    if (ruta)
+        escribirEntero(*ruta, DocumentoPdf::dibujar(*guion, imagenes));
+    co_return ruta;
+}
+
+QString Exportador::_limpio(const QString &texto)
+{
+    static const QRegularExpression fuera(QStringLiteral("[^A-Za-z0-9ÁÉÍÓÚáéíóúÑñ _-]"));
+    QString limpio = texto.trimmed().remove(fuera);
+    if (limpio.isEmpty())
+        limpio = QStringLiteral("zorbalin");
+    return limpio.replace(QLatin1Char(' '), QLatin1Char('-'));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "dominio/guion.h"
+#include "exportar/dialogo_guardar.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <optional>
+
+// Turns what the editor draws into files the user keeps: a PNG image of a
+// drawn area (the board, one panel) or the PDF document of a storyboard.
+// It holds nothing between calls. Each export captures first and only then
+// asks where to save, so what it captures is what was on screen when it was
+// called; a cancelled dialog writes nothing and gives nothing back.
+class Exportador
+{
+public:
+    // Marks a drawn area: the widget that draws it.
+    using Clave = QPointer<QWidget>;
+
+    static constexpr double kRatioPdf = 2.5;
+    static inline const TipoArchivo kTipoPng{QStringLiteral("Imagen PNG"), QStringLiteral("png")};
+    static inline const TipoArchivo kTipoPdf{QStringLiteral("Documento PDF"), QStringLiteral("pdf")};
+
+    // The area as PNG bytes, its logical size times ratio in pixels.
+    static QCoro::Task<QByteArray> capturar(Clave clave, double ratio);
+    // The path written, or nothing when the user cancelled. A null dialog
+    // means the platform's own.
+    static QCoro::Task<std::optional<QString>> guardarPng(Clave clave, QString nombre, double ratio,
+                                                          DialogoGuardar *dialogo = nullptr);
+    // claves holds one key per panel index of the storyboard.
+    static QCoro::Task<std::optional<QString>> guardarPdf(GuionPtr guion, std::map<int, Clave> claves,
+                                                          DialogoGuardar *dialogo = nullptr);
+
+private:
+    // A file name made of the text's letters, digits, spaces (as hyphens),
+    // underscores and hyphens; "zorbalin" when none is left.
+    static QString _limpio(const QString &texto);
+};

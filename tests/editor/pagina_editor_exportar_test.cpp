@@ -1,0 +1,174 @@
+#include "entorno_pagina.h"
+
+#include "editor/barra_superior.h"
+#include "editor/boton_exportar.h"
+#include "editor/tablero.h"
+#include "tema/aplicar_tema.h"
+#include "tema/aviso_transitorio.h"
+#include "tema/tema.h"
+
+#include "lector_pdf.h"
+
+#include <QMenu>
+
+namespace {
+
+enum Entrada { tableroPng, casilla, guionPdf };
+
+class PaginaExportar : public EntornoPagina
+{
+protected:
+    void elegir(Entrada entrada)
+    {
+        pagina->barra()->botonExportar()->menuExportar()->actions().at(entrada)->trigger();
+        terminar();
+    }
+
+    void terminar()
+    {
+        esperarHasta([this] { return !pagina->capturando(); });
+        ASSERT_FALSE(pagina->capturando());
+    }
+
+    QString aviso() const
+    {
+        AvisoTransitorio *aviso = AvisoTransitorio::de(pagina.get());
+        return aviso && aviso->isVisible() ? aviso->text() : QString();
+    }
+
+    // Whether any canvas shows its selection frame and handles.
+    bool ayudasVisibles() const
+    {
+        for (int i = 0; i < 6; ++i)
+            if (lienzo(i)->mostrarAyudas())
+                return true;
+        return false;
+    }
+
+    // Selects a layer of the first panel, so that its canvas draws aids, and
+    // checks while the dialog is open that no canvas draws them.
+    void vigilarAyudas()
+    {
+        estado().seleccionarPanel(0);
+        estado().seleccionarCapa(QStringLiteral("p"));
+        dialogo.mientras = [this] {
+            ayudasDuranteDialogo = ayudasVisibles();
+            ++dialogos;
+        };
+    }
+
+    bool ayudasDuranteDialogo = true;
+    int dialogos = 0;
+};
+
+TEST_F(PaginaExportar, LaPastillaExportarAbreTresEntradas)
+{
+    abrir();
+    BotonExportar *boton = pagina->barra()->botonExportar();
+    EXPECT_EQ(boton->text(), QStringLiteral("Exportar"));
+    EXPECT_EQ(boton->toolTip(), QStringLiteral("Exportar"));
+    EXPECT_EQ(boton->accessibleName(), QStringLiteral("Exportar"));
+    EXPECT_EQ(boton->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(boton->height(), 40);
+    EXPECT_EQ(boton->menu(), boton->menuExportar());
+    QStringList textos;
+    for (QAction *accion : boton->menuExportar()->actions())
+        textos << accion->text();
+    EXPECT_EQ(textos, (QStringList{"Tablero en PNG", "Solo esta casilla", "Guion completo en PDF"}));
+}
+
+// Ctrl+E saves the board: the aids are hidden while capturing and while the
+// dialog is open, and back afterwards; the notice names the file.
+TEST_F(PaginaExportar, CtrlEGuardaElTableroSinAyudas)
+{
+    abrir();
+    vigilarAyudas();
+    dialogo.respuesta = tmp.archivo(QStringLiteral("tablero.png"));
+    QTest::keyClick(lienzo(2)->viewport(), Qt::Key_E, Qt::ControlModifier);
+    terminar();
+    ASSERT_EQ(dialogo.preguntas.size(), 1u);
+    EXPECT_EQ(dialogo.preguntas[0].nombre, QStringLiteral("Prueba.png"));
+    EXPECT_FALSE(ayudasDuranteDialogo);
+    EXPECT_TRUE(lienzo(0)->mostrarAyudas());
+    EXPECT_EQ(aviso(), QStringLiteral("PNG guardado en ") + *dialogo.respuesta);
+    const QImage imagen(*dialogo.respuesta);
+    EXPECT_EQ(imagen.size(), pagina->claveTablero()->size() * 2.5);
+}
+
+// The exported board is the board as the window shows it, in either theme:
+// its backdrop is the board's own, not whatever lies behind the page.
+TEST_F(PaginaExportar, ElTableroExportadoEsElQueSeVe)
+{
+    abrir();
+    for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
+        SCOPED_TRACE(int(brillo));
+        pagina->setPalette(paletaDe(temaZorbalin(brillo)));
+        QCoreApplication::processEvents();
+        dialogo.respuesta = tmp.archivo(QStringLiteral("tablero-%1.png").arg(int(brillo)));
+        elegir(tableroPng);
+        const QImage exportada(*dialogo.respuesta);
+        QWidget *tablero = pagina->claveTablero();
+        QWidget *fondo = tablero->parentWidget();
+        const QImage enVentana = fondo->grab().toImage();
+        const QPoint enMargen(Tablero::kMargen / 2, Tablero::kMargen / 2);
+        EXPECT_EQ(exportada.pixel(enMargen * 2.5), enVentana.pixel(tablero->mapTo(fondo, enMargen)));
+        EXPECT_EQ(exportada.pixel(enMargen * 2.5), Tablero::colorFondo(tablero->palette()).rgb());
+    }
+}
+
+TEST_F(PaginaExportar, CancelarNoAvisaYDevuelveLasAyudas)
+{
+    abrir();
+    vigilarAyudas();
+    for (Entrada entrada : {tableroPng, casilla, guionPdf}) {
+        SCOPED_TRACE(int(entrada));
+        elegir(entrada);
+        EXPECT_TRUE(lienzo(0)->mostrarAyudas());
+    }
+    EXPECT_EQ(dialogos, 3);
+    EXPECT_FALSE(ayudasDuranteDialogo);
+    EXPECT_EQ(aviso(), QString());
+    EXPECT_TRUE(QDir(tmp.ruta()).entryList({"*.png", "*.pdf"}).isEmpty());
+}
+
+TEST_F(PaginaExportar, UnFalloSeAvisaYDevuelveLasAyudas)
+{
+    abrir();
+    vigilarAyudas();
+    dialogo.respuesta = tmp.archivo(QStringLiteral("no-existe/guion.pdf"));
+    elegir(guionPdf);
+    EXPECT_TRUE(aviso().startsWith(QStringLiteral("No se pudo exportar: "))) << aviso().toStdString();
+    EXPECT_TRUE(aviso().contains(QStringLiteral("no-existe"))) << aviso().toStdString();
+    EXPECT_TRUE(lienzo(0)->mostrarAyudas());
+}
+
+TEST_F(PaginaExportar, SoloEstaCasillaGuardaElPanelElegido)
+{
+    abrir();
+    estado().seleccionarPanel(3);
+    dialogo.respuesta = tmp.archivo(QStringLiteral("casilla.png"));
+    elegir(casilla);
+    ASSERT_EQ(dialogo.preguntas.size(), 1u);
+    EXPECT_EQ(dialogo.preguntas[0].nombre, QStringLiteral("Prueba-casilla-4.png"));
+    EXPECT_EQ(aviso(), QStringLiteral("Casilla guardada en ") + *dialogo.respuesta);
+    EXPECT_EQ(QImage(*dialogo.respuesta).size(), lienzo(3)->size() * 3);
+}
+
+// After a change to a smaller layout the keys of the removed panels mark
+// nothing; only the current panels go to the document.
+TEST_F(PaginaExportar, ElPdfTrasUnaDistribucionMenorLlevaLosPanelesActuales)
+{
+    abrir();
+    estado().cambiarDistribucion(1, 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogo.respuesta = tmp.archivo(QStringLiteral("guion.pdf"));
+    elegir(guionPdf);
+    EXPECT_EQ(dialogo.preguntas.at(0).nombre, QStringLiteral("Prueba.pdf"));
+    EXPECT_EQ(aviso(), QStringLiteral("PDF guardado en ") + *dialogo.respuesta);
+    const LectorPdf pdf(*dialogo.respuesta);
+    ASSERT_TRUE(pdf.valido());
+    EXPECT_EQ(pdf.paginas(), 1);
+    EXPECT_EQ(pdf.frase(0, 50, 612), QStringLiteral("1. Plano general 2."));
+}
+
+} // namespace
