@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace {
 
@@ -31,13 +32,25 @@ public:
         painter->restore();
     }
 
+    // Buttons ask for their icon on every paint; the glyph is drawn once per look.
     QPixmap pixmap(const QSize &tamano, QIcon::Mode modo, QIcon::State estado) override
     {
-        QPixmap lienzo(tamano);
+        const QString clave = QStringLiteral("glifo|%1|%2|%3|%4x%5|%6")
+                                  .arg(familia_, nombre_)
+                                  .arg(color_.rgba())
+                                  .arg(tamano.width())
+                                  .arg(tamano.height())
+                                  .arg(int(modo));
+        QPixmap lienzo;
+        if (QPixmapCache::find(clave, &lienzo))
+            return lienzo;
+        lienzo = QPixmap(tamano);
         lienzo.fill(Qt::transparent);
         QPainter p(&lienzo);
         p.setRenderHint(QPainter::TextAntialiasing);
         paint(&p, QRect(QPoint(0, 0), tamano), modo, estado);
+        p.end();
+        QPixmapCache::insert(clave, lienzo);
         return lienzo;
     }
 
