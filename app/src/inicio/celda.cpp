@@ -1,12 +1,11 @@
 #include "inicio/celda.h"
 
 #include "tema/iconos.h"
+#include "tema/pixmap_en_cache.h"
 #include "tema/renderizador_svg.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
-#include <QPixmapCache>
 
 namespace {
 constexpr double kRadio = 4;
@@ -49,17 +48,7 @@ void Celda::paintEvent(QPaintEvent *)
                               .arg(c.superficie.rgba())
                               .arg(c.sobreSuperficieVariante.rgba())
                               .arg(c.contornoVariante.rgba());
-    QPixmap aspecto;
-    if (!QPixmapCache::find(clave, &aspecto)) {
-        aspecto = QPixmap(size() * razon);
-        aspecto.setDevicePixelRatio(razon);
-        aspecto.fill(Qt::transparent);
-        QPainter lienzo(&aspecto);
-        _dibujar(lienzo);
-        lienzo.end();
-        QPixmapCache::insert(clave, aspecto);
-    }
-    p.drawPixmap(0, 0, aspecto);
+    p.drawPixmap(0, 0, pixmapEnCache(clave, size(), razon, [this](QPainter &lienzo) { _dibujar(lienzo); }));
 }
 
 void Celda::_dibujar(QPainter &p) const

@@ -3,6 +3,7 @@
 #include "tema/fuente.h"
 #include "inicio/mini_tablero.h"
 #include "tema/iconos.h"
+#include "tema/pixmap_en_cache.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -10,7 +11,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QToolButton>
 
 namespace {
@@ -155,37 +155,29 @@ QPixmap TarjetaGuion::_marco() const
                                        .arg(c.contornoVariante.rgba())
                                        .arg(tema_.tarjeta.radio)
                                        .arg(tema_.tarjeta.borde));
-    QPixmap marco;
-    if (QPixmapCache::find(clave, &marco))
-        return marco;
-    marco = QPixmap(size() * razon);
-    marco.setDevicePixelRatio(razon);
-    marco.fill(Qt::transparent);
-    QPainter p(&marco);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF caja = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath forma;
-    forma.addRoundedRect(caja, tema_.tarjeta.radio, tema_.tarjeta.radio);
-    p.fillPath(forma, tema_.tarjeta.relleno);
+    return pixmapEnCache(clave, size(), razon, [&](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF caja = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath forma;
+        forma.addRoundedRect(caja, tema_.tarjeta.radio, tema_.tarjeta.radio);
+        p.fillPath(forma, tema_.tarjeta.relleno);
 
-    p.save();
-    p.setClipPath(forma);
-    QColor tinte = c.contenedorSuperficieMaximo;
-    tinte.setAlphaF(0.5);
-    p.fillRect(QRect(0, 0, width(), height() - _altoInferior()), tinte);
-    // Ink feedback: a light veil of the text colour while hovered, a stronger one while pressed.
-    if (velo > 0) {
-        QColor capa = c.sobreSuperficie;
-        capa.setAlphaF(velo == 2 ? 0.12 : 0.06);
-        p.fillRect(rect(), capa);
-    }
-    p.restore();
+        p.save();
+        p.setClipPath(forma);
+        QColor tinte = c.contenedorSuperficieMaximo;
+        tinte.setAlphaF(0.5);
+        p.fillRect(QRect(0, 0, width(), height() - _altoInferior()), tinte);
+        // Ink feedback: a light veil of the text colour while hovered, a stronger one while pressed.
+        if (velo > 0) {
+            QColor capa = c.sobreSuperficie;
+            capa.setAlphaF(velo == 2 ? 0.12 : 0.06);
+            p.fillRect(rect(), capa);
+        }
+        p.restore();
 
-    p.setPen(QPen(hasFocus() ? c.primario : c.contornoVariante, hasFocus() ? 2 : tema_.tarjeta.borde));
-    p.drawPath(forma);
-    p.end();
-    QPixmapCache::insert(clave, marco);
-    return marco;
+        p.setPen(QPen(hasFocus() ? c.primario : c.contornoVariante, hasFocus() ? 2 : tema_.tarjeta.borde));
+        p.drawPath(forma);
+    });
 }
 
 bool TarjetaGuion::event(QEvent *evento)

@@ -1,11 +1,11 @@
 #include "tema/iconos.h"
 
 #include "datos/recursos.h"
+#include "tema/pixmap_en_cache.h"
 
 #include <QFontDatabase>
 #include <QIconEngine>
 #include <QPainter>
-#include <QPixmapCache>
 
 namespace {
 
@@ -41,17 +41,10 @@ public:
                                   .arg(tamano.width())
                                   .arg(tamano.height())
                                   .arg(int(modo));
-        QPixmap lienzo;
-        if (QPixmapCache::find(clave, &lienzo))
-            return lienzo;
-        lienzo = QPixmap(tamano);
-        lienzo.fill(Qt::transparent);
-        QPainter p(&lienzo);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        paint(&p, QRect(QPoint(0, 0), tamano), modo, estado);
-        p.end();
-        QPixmapCache::insert(clave, lienzo);
-        return lienzo;
+        return pixmapEnCache(clave, tamano, 1, [&](QPainter &p) {
+            p.setRenderHint(QPainter::TextAntialiasing);
+            paint(&p, QRect(QPoint(0, 0), tamano), modo, estado);
+        });
     }
 
     QSize actualSize(const QSize &pedido, QIcon::Mode, QIcon::State) override
