@@ -208,8 +208,9 @@ BENCHMARK(BM_guardar_crudo_mismas_sentencias)->Unit(benchmark::kMicrosecond);
 // 1,000 stored storyboards of 12 panels x 30 layers, made once.
 Tienda &tiendaDeMil()
 {
-    static Tienda *t = [] {
-        auto *nueva = new Tienda;
+    // Destroyed at exit, so its 100-odd MB folder goes with the run.
+    static const std::unique_ptr<Tienda> t = [] {
+        auto nueva = std::make_unique<Tienda>();
         GuionesGuardados guiones(nueva->db);
         const GuionPtr modelo = guionDePrueba(30);
         Transaccion tx(nueva->db);
@@ -369,7 +370,7 @@ struct PaqueteGenerado
 
 PaqueteGenerado &paquete()
 {
-    static auto *p = new PaqueteGenerado;
+    static const auto p = std::make_unique<PaqueteGenerado>();
     fijarRaizRecursos(p->dir.path());
     return *p;
 }
@@ -487,8 +488,8 @@ BENCHMARK(BM_sincronizarCatalogo_soloSubir)->Unit(benchmark::kMillisecond);
 
 void BM_activos_personaje_fel(benchmark::State &state)
 {
-    static Tienda *t = [] {
-        auto *nueva = new Tienda;
+    static const std::unique_ptr<Tienda> t = [] {
+        auto nueva = std::make_unique<Tienda>();
         ImportadorCatalogo(nueva->db).sincronizar();
         return nueva;
     }();

@@ -54,6 +54,8 @@ TEST(FondosDocumento, Casos)
          lista({"1", "2", "3", "4", "5", "6"})},
         {R"({"paneles":[{"fondoRuta":"sin cerrar)", {}},
         {R"({"paneles":[{"fondoRuta":"a\)", {}},
+        // A backslash that is itself escaped does not escape the quote after it.
+        {R"({"paneles":[{"fondoRuta":"a\\"},{"nota":"\\\"}","fondoRuta":"b\\\"c"}]})", lista({"a\\", "b\\\"c"})},
         {R"({"paneles":[{"nota":"sin cerrar)", {}},
         // The document, the panel list and the panel are three levels.
         {R"({"paneles":[{"fondoRuta":"a","capas":)" + anidado(kProfundidadJson - 3) + "}]}", lista({"a"})},

@@ -142,3 +142,33 @@ TEST(Tarjeta, ClicTecladoYMenu)
 }
 
 } // namespace
+
+// Cards share drawn looks between them: a card that changes theme, art or
+// focus must look exactly like a card made that way from the start.
+TEST(Tarjeta, UnaTarjetaQueCambiaSeVeComoUnaNuevaAsi)
+{
+    const Tema oscuro = temaZorbalin(Brillo::oscuro);
+    ResumenProyecto r;
+    r.titulo = QStringLiteral("Cuento");
+    r.casillas = 6;
+    r.fondos = {QStringLiteral("assets/escenas/playa.svg"), QString()};
+    const auto imagen = [](TarjetaGuion &t) {
+        t.resize(320, TarjetaGuion::kAlto);
+        return t.grab().toImage();
+    };
+    TarjetaGuion cambiada(tema);
+    cambiada.setResumen(r);
+    const QImage clara = imagen(cambiada);
+    cambiada.setTema(oscuro);
+    TarjetaGuion nueva(oscuro);
+    nueva.setResumen(r);
+    EXPECT_NE(imagen(cambiada), clara);
+    EXPECT_EQ(imagen(cambiada), imagen(nueva));
+
+    ResumenProyecto otro = r;
+    otro.fondos = {QString(), QStringLiteral("assets/escenas/playa.svg")};
+    cambiada.setResumen(otro);
+    TarjetaGuion otraNueva(oscuro);
+    otraNueva.setResumen(otro);
+    EXPECT_EQ(imagen(cambiada), imagen(otraNueva));
+}

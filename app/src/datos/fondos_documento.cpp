@@ -2,6 +2,7 @@
 
 #include "dominio/json.h"
 
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -36,22 +37,25 @@ public:
         return p_ != fin_ && *p_ == c;
     }
 
-    // A string token, quotes included.
+    // A string token, quotes included. Most of a document's bytes are inside
+    // strings, so their end is searched for rather than walked to.
     std::optional<std::string_view> cadena()
     {
         if (!mira('"'))
             return std::nullopt;
         const char *inicio = p_++;
         while (p_ != fin_) {
-            const char c = *p_++;
-            if (c == '\\') {
-                if (p_ == fin_)
-                    return std::nullopt;
-                ++p_;
-            } else if (c == '"') {
+            const auto *comilla = static_cast<const char *>(std::memchr(p_, '"', std::size_t(fin_ - p_)));
+            if (!comilla)
+                break;
+            p_ = comilla + 1;
+            std::size_t barras = 0;
+            for (const char *b = comilla - 1; b > inicio && *b == '\\'; --b)
+                ++barras;
+            if (barras % 2 == 0)
                 return std::string_view(inicio, std::size_t(p_ - inicio));
-            }
         }
+        p_ = fin_;
         return std::nullopt;
     }
 

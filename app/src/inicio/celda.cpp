@@ -1,6 +1,7 @@
 #include "inicio/celda.h"
 
 #include "tema/iconos.h"
+#include "tema/pixmap_en_cache.h"
 #include "tema/renderizador_svg.h"
 
 #include <QPainter>
@@ -31,9 +32,27 @@ void Celda::setTema(const Tema &tema)
     update();
 }
 
+// The look of a cell depends only on its art, size and colours, and a grid
+// shows the same scenes over and over: each look is drawn once and then
+// copied, so scrolling paints no paths, clips or art.
 void Celda::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const qreal razon = devicePixelRatioF();
+    const Colores &c = tema_.colores;
+    const QString clave = QStringLiteral("celda|%1|%2x%3@%4|%5|%6|%7")
+                              .arg(ruta_)
+                              .arg(width())
+                              .arg(height())
+                              .arg(razon)
+                              .arg(c.superficie.rgba())
+                              .arg(c.sobreSuperficieVariante.rgba())
+                              .arg(c.contornoVariante.rgba());
+    p.drawPixmap(0, 0, pixmapEnCache(clave, size(), razon, [this](QPainter &lienzo) { _dibujar(lienzo); }));
+}
+
+void Celda::_dibujar(QPainter &p) const
+{
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF caja = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath forma;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 // One cell of a card's miniature: the scene of a panel, or a placeholder
 // when the panel has none.
 class Celda : public QWidget
@@ -21,6 +23,8 @@ protected:
     void paintEvent(QPaintEvent *evento) override;
 
 private:
+    void _dibujar(QPainter &p) const;
+
     Tema tema_;
     QString ruta_;
 };

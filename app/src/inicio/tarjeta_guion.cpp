@@ -3,6 +3,7 @@
 #include "tema/fuente.h"
 #include "inicio/mini_tablero.h"
 #include "tema/iconos.h"
+#include "tema/pixmap_en_cache.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -29,7 +30,9 @@ TarjetaGuion::TarjetaGuion(const Tema &tema, QWidget *parent)
     , mini_(new MiniTablero(tema, this))
     , opciones_(new QToolButton(this))
     , menu_(new QMenu(this))
+    , letras_(_letras())
 {
+    detalle_ = _detalle();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
@@ -53,6 +56,7 @@ void TarjetaGuion::setResumen(const ResumenProyecto &resumen)
         return;
     const bool mismaMiniatura = resumen.casillas == resumen_.casillas && resumen.fondos == resumen_.fondos;
     resumen_ = resumen;
+    detalle_ = _detalle();
     if (!mismaMiniatura)
         mini_->setDatos(resumen_.casillas, resumen_.fondos);
     setAccessibleName(resumen_.titulo);
@@ -86,9 +90,15 @@ QString TarjetaGuion::_detalle() const
 
 int TarjetaGuion::_altoInferior() const
 {
-    const int lineas = QFontMetrics(fuentePx(this, kTamTitulo, 700)).height() + kEntreLineas
-                       + QFontMetrics(fuentePx(this, kTamDetalle, 400)).height();
+    const int lineas = letras_.mTitulo.height() + kEntreLineas + letras_.mDetalle.height();
     return kVertical + std::max(lineas, kBotonOpciones) + kVertical;
+}
+
+TarjetaGuion::Letras TarjetaGuion::_letras() const
+{
+    const QFont titulo = fuentePx(this, kTamTitulo, 700);
+    const QFont detalle = fuentePx(this, kTamDetalle, 400);
+    return {titulo, detalle, QFontMetrics(titulo), QFontMetrics(detalle)};
 }
 
 void TarjetaGuion::resizeEvent(QResizeEvent *)
@@ -99,55 +109,83 @@ void TarjetaGuion::resizeEvent(QResizeEvent *)
     opciones_->move(width() - kDerecha - kBotonOpciones, superior + (inferior - kBotonOpciones) / 2);
 }
 
+// The frame of a card (fill, tint, veil and border) looks the same on every
+// card of one size and state, so it is drawn once and copied; only the two
+// lines of text are drawn per card. The text stays clear of the border.
 void TarjetaGuion::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const Colores &c = tema_.colores;
-    const QRectF caja = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath forma;
-    forma.addRoundedRect(caja, tema_.tarjeta.radio, tema_.tarjeta.radio);
-    p.fillPath(forma, tema_.tarjeta.relleno);
+    p.drawPixmap(0, 0, _marco());
 
-    p.save();
-    p.setClipPath(forma);
+    const Colores &c = tema_.colores;
     const int inferior = _altoInferior();
     const int superior = height() - inferior;
-    QColor tinte = c.contenedorSuperficieMaximo;
-    tinte.setAlphaF(0.5);
-    p.fillRect(QRect(0, 0, width(), superior), tinte);
-    // Ink feedback: a light veil of the text colour while hovered, a stronger one while pressed.
-    if (pulsada_ || underMouse()) {
-        QColor velo = c.sobreSuperficie;
-        velo.setAlphaF(pulsada_ ? 0.12 : 0.06);
-        p.fillRect(rect(), velo);
-    }
-    p.restore();
-
     const int anchoTexto = width() - kIzquierda - kDerecha - kBotonOpciones - 4;
-    const QFont fTitulo = fuentePx(this, kTamTitulo, 700);
-    const QFont fDetalle = fuentePx(this, kTamDetalle, 400);
-    const QFontMetrics mTitulo(fTitulo);
-    const QFontMetrics mDetalle(fDetalle);
+    const QFontMetrics &mTitulo = letras_.mTitulo;
+    const QFontMetrics &mDetalle = letras_.mDetalle;
     const int bloque = mTitulo.height() + kEntreLineas + mDetalle.height();
     const int y = superior + (inferior - bloque) / 2;
-    p.setFont(fTitulo);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(letras_.titulo);
     p.setPen(c.sobreSuperficie);
     p.drawText(QRect(kIzquierda, y, anchoTexto, mTitulo.height()), Qt::AlignLeft | Qt::AlignVCenter,
                mTitulo.elidedText(resumen_.titulo, Qt::ElideRight, anchoTexto));
-    p.setFont(fDetalle);
+    p.setFont(letras_.detalle);
     p.setPen(c.sobreSuperficieVariante);
     p.drawText(QRect(kIzquierda, y + mTitulo.height() + kEntreLineas, anchoTexto, mDetalle.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, mDetalle.elidedText(_detalle(), Qt::ElideRight, anchoTexto));
+               Qt::AlignLeft | Qt::AlignVCenter, mDetalle.elidedText(detalle_, Qt::ElideRight, anchoTexto));
+}
 
-    p.setPen(QPen(hasFocus() ? c.primario : c.contornoVariante, hasFocus() ? 2 : tema_.tarjeta.borde));
-    p.drawPath(forma);
+QPixmap TarjetaGuion::_marco() const
+{
+    const Colores &c = tema_.colores;
+    const qreal razon = devicePixelRatioF();
+    const int velo = pulsada_ ? 2 : underMouse() ? 1 : 0;
+    const QString clave = QStringLiteral("tarjeta|%1x%2@%3|%4|%5|%6|%7|%8|%9")
+                              .arg(width())
+                              .arg(height())
+                              .arg(razon)
+                              .arg(_altoInferior())
+                              .arg(velo * 2 + (hasFocus() ? 1 : 0))
+                              .arg(tema_.tarjeta.relleno.rgba())
+                              .arg(c.contenedorSuperficieMaximo.rgba())
+                              .arg(c.sobreSuperficie.rgba())
+                              .arg(QStringLiteral("%1|%2|%3|%4")
+                                       .arg(c.primario.rgba())
+                                       .arg(c.contornoVariante.rgba())
+                                       .arg(tema_.tarjeta.radio)
+                                       .arg(tema_.tarjeta.borde));
+    return pixmapEnCache(clave, size(), razon, [&](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF caja = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath forma;
+        forma.addRoundedRect(caja, tema_.tarjeta.radio, tema_.tarjeta.radio);
+        p.fillPath(forma, tema_.tarjeta.relleno);
+
+        p.save();
+        p.setClipPath(forma);
+        QColor tinte = c.contenedorSuperficieMaximo;
+        tinte.setAlphaF(0.5);
+        p.fillRect(QRect(0, 0, width(), height() - _altoInferior()), tinte);
+        // Ink feedback: a light veil of the text colour while hovered, a stronger one while pressed.
+        if (velo > 0) {
+            QColor capa = c.sobreSuperficie;
+            capa.setAlphaF(velo == 2 ? 0.12 : 0.06);
+            p.fillRect(rect(), capa);
+        }
+        p.restore();
+
+        p.setPen(QPen(hasFocus() ? c.primario : c.contornoVariante, hasFocus() ? 2 : tema_.tarjeta.borde));
+        p.drawPath(forma);
+    });
 }
 
 bool TarjetaGuion::event(QEvent *evento)
 {
     if (evento->type() == QEvent::HoverEnter || evento->type() == QEvent::HoverLeave)
         update();
+    else if (evento->type() == QEvent::FontChange)
+        letras_ = _letras();
     return QWidget::event(evento);
 }
 

@@ -3,6 +3,9 @@
 #include "datos/resumen_proyecto.h"
 #include "tema/tema.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QPixmap>
 #include <QWidget>
 
 class MiniTablero;
@@ -41,17 +44,29 @@ protected:
     bool event(QEvent *evento) override;
 
 private:
+    // Measured once per font rather than on every paint of every card.
+    struct Letras
+    {
+        QFont titulo;
+        QFont detalle;
+        QFontMetrics mTitulo;
+        QFontMetrics mDetalle;
+    };
+    Letras _letras() const;
     static QString _fecha(const QString &actualizado);
     QString _detalle() const;
     void _mostrarMenu();
     void _elegir(const QString &valor);
     int _altoInferior() const;
+    QPixmap _marco() const;
 
     Tema tema_;
     ResumenProyecto resumen_;
+    QString detalle_;
     MiniTablero *mini_;
     QToolButton *opciones_;
     QMenu *menu_;
+    Letras letras_;
     QPoint inicioPulsacion_;
     bool pulsada_ = false;
 };

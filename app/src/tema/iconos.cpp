@@ -1,6 +1,7 @@
 #include "tema/iconos.h"
 
 #include "datos/recursos.h"
+#include "tema/pixmap_en_cache.h"
 
 #include <QFontDatabase>
 #include <QIconEngine>
@@ -31,14 +32,19 @@ public:
         painter->restore();
     }
 
+    // Buttons ask for their icon on every paint; the glyph is drawn once per look.
     QPixmap pixmap(const QSize &tamano, QIcon::Mode modo, QIcon::State estado) override
     {
-        QPixmap lienzo(tamano);
-        lienzo.fill(Qt::transparent);
-        QPainter p(&lienzo);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        paint(&p, QRect(QPoint(0, 0), tamano), modo, estado);
-        return lienzo;
+        const QString clave = QStringLiteral("glifo|%1|%2|%3|%4x%5|%6")
+                                  .arg(familia_, nombre_)
+                                  .arg(color_.rgba())
+                                  .arg(tamano.width())
+                                  .arg(tamano.height())
+                                  .arg(int(modo));
+        return pixmapEnCache(clave, tamano, 1, [&](QPainter &p) {
+            p.setRenderHint(QPainter::TextAntialiasing);
+            paint(&p, QRect(QPoint(0, 0), tamano), modo, estado);
+        });
     }
 
     QSize actualSize(const QSize &pedido, QIcon::Mode, QIcon::State) override

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QThread>
 
@@ -219,4 +220,6 @@ void RenderizadorSvg::vaciar()
 {
     renderers_.clear();
     imagenes_.clear();
+    // Looks composed from the old art (the home cards' cells) go with it.
+    QPixmapCache::clear();
 }
