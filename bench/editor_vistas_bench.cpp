@@ -3,8 +3,6 @@
 // canvases each drag frame repaints; what opening the largest board the
 // store accepts costs; and the cost of one step of the inspector's rotation
 // slider with the inspector shown and hidden.
-#include "datos/recursos.h"
-#include "editor/capa_widget.h"
 #include "editor/deslizador.h"
 #include "editor/estado_editor.h"
 #include "editor/inspector.h"
@@ -13,99 +11,26 @@
 #include "tema/renderizador_svg.h"
 
 #include "escenario_bench.h"
+#include "pagina_banco.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTest>
-
-#include <map>
 
 namespace {
 
-constexpr int kFilas = 3;
-constexpr int kColumnas = 4;
 constexpr int kCapasPorPanel = 20;
 
-// Every drawing of the pack below a folder, as resource paths.
-QStringList arte(const QString &carpeta)
-{
-    QStringList rutas;
-    const QDir dir(raizRecursos() + QStringLiteral("/assets/") + carpeta);
-    for (const QString &subcarpeta : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        for (const QString &archivo : QDir(dir.filePath(subcarpeta)).entryList({"*.svg"}, QDir::Files, QDir::Name))
-            rutas << QStringLiteral("assets/%1/%2/%3").arg(carpeta, subcarpeta, archivo);
-    for (const QString &archivo : dir.entryList({"*.svg"}, QDir::Files, QDir::Name))
-        rutas << QStringLiteral("assets/%1/%2").arg(carpeta, archivo);
-    return rutas;
-}
-
-GuionPtr tablero()
-{
-    QStringList piezas = arte("personajes") + arte("objetos") + arte("globos");
-    const QStringList escenas = arte("escenas");
-    if (piezas.isEmpty() || escenas.isEmpty())
-        qFatal("No art pack below %s", qPrintable(raizRecursos()));
-    GuionPtr g = Guion::nuevo(QStringLiteral("Banco"))->conDistribucion(kFilas, kColumnas);
-    g = g->copia({.id = QStringLiteral("guion-banco")});
-    int n = 0;
-    for (std::size_t p = 0; p < g->paneles.size(); ++p) {
-        std::vector<CapaPtr> capas;
-        for (int i = 0; i < kCapasPorPanel; ++i, ++n) {
-            auto c = std::make_shared<Capa>();
-            c->id = QStringLiteral("capa-%1").arg(i);
-            c->ruta = piezas[n % piezas.size()];
-            c->x = 0.1 + 0.8 * (i % 5) / 4.0;
-            c->y = 0.2 + 0.6 * (i / 5) / 3.0;
-            c->ancho = 0.22;
-            c->alto = 0.35;
-            c->z = i;
-            c->rotacion = (i % 3 - 1) * 8;
-            capas.push_back(std::move(c));
-        }
-        g = g->conPanel(p, g->paneles[p]->copia({.fondoRuta = escenas[int(p) % escenas.size()], .capas = std::move(capas)}));
-    }
-    return g;
-}
-
-class ContadorPintadas : public QObject
-{
-public:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::Paint)
-            pintados.insert(objeto);
-        return false;
-    }
-    std::set<QObject *> pintados;
-};
-
-// The editor page at 1440 x 900 on the stored board, fully drawn once.
-struct Escenario
+struct Escenario : PaginaBanco
 {
     Escenario()
+        : PaginaBanco(kCapasPorPanel)
     {
-        db.guardar(tablero()).waitForFinished();
-        pagina = std::make_unique<PaginaEditor>(QStringLiteral("guion-banco"), [] {}, db);
-        pagina->resize(1440, 900);
-        pagina->show();
-        QEventLoop bucle;
-        while (pagina->cargando())
-            bucle.processEvents(QEventLoop::WaitForMoreEvents);
-        QApplication::processEvents();
-        for (int i = 0; i < kFilas * kColumnas; ++i)
-            pagina->lienzo(i)->viewport()->installEventFilter(&contador);
     }
-
-    QTemporaryDir carpeta;
-    BaseDatos db{carpeta.path()};
-    std::unique_ptr<PaginaEditor> pagina;
-    ContadorPintadas contador;
 };
 
 // Made in main and gone before the application object is.
@@ -123,26 +48,9 @@ void arrastreCapa(benchmark::State &state)
     Escenario &e = escenario();
     auto &svg = RenderizadorSvg::instancia();
     svg.fijarCacheActiva(state.range(0) != 0);
-    LienzoPanel *lienzo = e.pagina->lienzo(5);
-    QWidget *vp = lienzo->viewport();
-    CapaWidget *capa = lienzo->capaWidget(QStringLiteral("capa-12"));
-    const QPoint inicio = lienzo->mapFromScene(capa->mapToScene(capa->boundingRect().center()));
-    QTest::mousePress(vp, Qt::LeftButton, {}, inicio);
-    QTest::mouseMove(vp, inicio + QPoint(8, 0));
-    QApplication::processEvents();
-
+    const PaginaBanco::Arrastre arrastre = e.empezarArrastre(5, QStringLiteral("capa-12"));
     const quint64 rasterizadas = svg.rasterizaciones();
-    std::size_t panelesPintados = 0;
-    int frame = 0;
-    for (auto _ : state) {
-        e.contador.pintados.clear();
-        const int dx = (frame++ % 2) ? -3 : 3;
-        QTest::mouseMove(vp, inicio + QPoint(8 + dx, dx));
-        QApplication::processEvents();
-        panelesPintados += e.contador.pintados.size();
-    }
-    QTest::mouseRelease(vp, Qt::LeftButton, {}, inicio);
-    state.counters["paneles_por_frame"] = benchmark::Counter(double(panelesPintados) / state.iterations());
+    e.framesDeArrastre(state, arrastre);
     state.counters["rasterizaciones_por_frame"] =
         benchmark::Counter(double(svg.rasterizaciones() - rasterizadas) / state.iterations());
     svg.fijarCacheActiva(true);

@@ -11,7 +11,7 @@ class QPushButton;
 class QToolButton;
 
 // The editor's top bar: back, the storyboard title, the save status, undo,
-// redo and save. It follows the editor state on every notification.
+// redo, save and the shortcuts sheet. It follows the editor state on every notification.
 class BarraSuperior : public QWidget
 {
     Q_OBJECT
@@ -28,9 +28,14 @@ public:
     QToolButton *botonDeshacer() const { return deshacer_; }
     QToolButton *botonRehacer() const { return rehacer_; }
     QPushButton *botonGuardar() const { return guardar_; }
+    QToolButton *botonAtajos() const { return atajos_; }
 
     // "No se pudo guardar", "Guardando…", "Sin cambios" or "Guardado HH:MM".
     static QString textoEstado(const EstadoEditor &editor);
+
+signals:
+    // The "?" button: the sheet of keyboard shortcuts.
+    void pedirAtajos();
 
 protected:
     void changeEvent(QEvent *evento) override;
@@ -47,4 +52,5 @@ private:
     QToolButton *deshacer_;
     QToolButton *rehacer_;
     QPushButton *guardar_;
+    QToolButton *atajos_;
 };

@@ -10,6 +10,7 @@
 #include "editor/tablero.h"
 #include "tema/indicador_circular.h"
 #include "tema/aviso_transitorio.h"
+#include "tema/hoja_atajos.h"
 #include "tema/iconos.h"
 #include "tema/intro_pulsa.h"
 
@@ -171,6 +172,7 @@ QWidget *PaginaEditor::vistaEditor()
     columna->setSpacing(0);
     barra_ = new BarraSuperior(
         *_editor, [this] { _salir(); }, [this] { _guardar(); }, contenido_);
+    connect(barra_, &BarraSuperior::pedirAtajos, this, [this] { HojaAtajos::abrir(this); });
     columna->addWidget(barra_);
     columna->addWidget(divisor("horizontal"));
 
@@ -205,6 +207,12 @@ QWidget *PaginaEditor::_tableroWidget()
 QWidget *PaginaEditor::_casilla(int indice)
 {
     auto *casilla = new Casilla(*_editor, indice, true);
+    connect(casilla->lienzo(), &LienzoPanel::irACasilla, this, [this](int destino) {
+        if (LienzoPanel *otro = lienzo(destino)) {
+            area_->ensureWidgetVisible(otro);
+            otro->setFocus(Qt::OtherFocusReason);
+        }
+    });
     // The key stays in the map while the page lives; a cell built anew for the
     // same index marks its new canvas.
     _clavesCasilla[indice] = casilla->lienzo();
@@ -318,7 +326,14 @@ bool PaginaEditor::eventFilter(QObject *objeto, QEvent *evento)
     auto *widget = qobject_cast<QWidget *>(objeto);
     if (!widget || !(widget == contenido_ || contenido_->isAncestorOf(widget)))
         return false;
-    const auto atajo = atajoDe(*static_cast<QKeyEvent *>(evento));
+    const auto &tecla = *static_cast<QKeyEvent *>(evento);
+    if (HojaAtajos::pide(tecla)) {
+        evento->accept();
+        if (tipo == QEvent::KeyPress && !tecla.isAutoRepeat())
+            HojaAtajos::abrir(this);
+        return true;
+    }
+    const auto atajo = atajoDe(tecla);
     if (!atajo)
         return false;
     // Claiming the override keeps fields' own undo and any window shortcut

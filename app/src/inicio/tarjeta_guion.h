@@ -43,6 +43,8 @@ protected:
 private:
     static QString _fecha(const QString &actualizado);
     QString _detalle() const;
+    // "Título, 6 casillas · 05/03/2025 · 09:07": what a screen reader says of the card.
+    void _nombrar();
     void _mostrarMenu();
     void _elegir(const QString &valor);
     int _altoInferior() const;
