@@ -3,8 +3,6 @@
 // canvases each drag frame repaints; what opening the largest board the
 // store accepts costs; and the cost of one step of the inspector's rotation
 // slider with the inspector shown and hidden.
-#include "datos/recursos.h"
-#include "editor/capa_widget.h"
 #include "editor/deslizador.h"
 #include "editor/estado_editor.h"
 #include "editor/inspector.h"
@@ -13,50 +11,23 @@
 #include "tema/renderizador_svg.h"
 
 #include "escenario_bench.h"
-#include "tablero_banco.h"
+#include "pagina_banco.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QEventLoop>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTest>
-
-#include <map>
 
 namespace {
 
-class ContadorPintadas : public QObject
-{
-public:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::Paint)
-            pintados.insert(objeto);
-        return false;
-    }
-    std::set<QObject *> pintados;
-};
-
-// The editor page at 1440 x 900 on the stored board, fully drawn once.
-struct Escenario
+struct Escenario : PaginaBanco
 {
     Escenario()
+        : PaginaBanco(kCapasPorPanel)
     {
-        db.guardar(tablero()).waitForFinished();
-        pagina = std::make_unique<PaginaEditor>(QStringLiteral("guion-banco"), [] {}, db);
-        mostrarCargada(*pagina);
-        for (int i = 0; i < kFilas * kColumnas; ++i)
-            pagina->lienzo(i)->viewport()->installEventFilter(&contador);
     }
-
-    QTemporaryDir carpeta;
-    BaseDatos db{carpeta.path()};
-    std::unique_ptr<PaginaEditor> pagina;
-    ContadorPintadas contador;
 };
 
 // Made in main and gone before the application object is.
@@ -74,26 +45,9 @@ void arrastreCapa(benchmark::State &state)
     Escenario &e = escenario();
     auto &svg = RenderizadorSvg::instancia();
     svg.fijarCacheActiva(state.range(0) != 0);
-    LienzoPanel *lienzo = e.pagina->lienzo(5);
-    QWidget *vp = lienzo->viewport();
-    CapaWidget *capa = lienzo->capaWidget(QStringLiteral("capa-12"));
-    const QPoint inicio = lienzo->mapFromScene(capa->mapToScene(capa->boundingRect().center()));
-    QTest::mousePress(vp, Qt::LeftButton, {}, inicio);
-    QTest::mouseMove(vp, inicio + QPoint(8, 0));
-    QApplication::processEvents();
-
+    const PaginaBanco::Arrastre arrastre = e.empezarArrastre(5, QStringLiteral("capa-12"));
     const quint64 rasterizadas = svg.rasterizaciones();
-    std::size_t panelesPintados = 0;
-    int frame = 0;
-    for (auto _ : state) {
-        e.contador.pintados.clear();
-        const int dx = (frame++ % 2) ? -3 : 3;
-        QTest::mouseMove(vp, inicio + QPoint(8 + dx, dx));
-        QApplication::processEvents();
-        panelesPintados += e.contador.pintados.size();
-    }
-    QTest::mouseRelease(vp, Qt::LeftButton, {}, inicio);
-    state.counters["paneles_por_frame"] = benchmark::Counter(double(panelesPintados) / state.iterations());
+    e.framesDeArrastre(state, arrastre);
     state.counters["rasterizaciones_por_frame"] =
         benchmark::Counter(double(svg.rasterizaciones() - rasterizadas) / state.iterations());
     svg.fijarCacheActiva(true);

@@ -8,8 +8,9 @@
 #include <QDir>
 #include <QEventLoop>
 
-// The benchmarks' board: 3 x 4 panels, each with a scene and 20 layers of the
-// real art pack, turned and spread over the panel.
+// The benchmarks' board "guion-banco": 3 x 4 panels, each with a scene and
+// capasPorPanel layers (20 unless told) of the real art pack, named "capa-0"
+// upwards, turned and spread over the panel.
 inline constexpr int kFilas = 3;
 inline constexpr int kColumnas = 4;
 inline constexpr int kCapasPorPanel = 20;
@@ -27,7 +28,7 @@ inline QStringList arte(const QString &carpeta)
     return rutas;
 }
 
-inline GuionPtr tablero()
+inline GuionPtr tablero(int capasPorPanel = kCapasPorPanel)
 {
     QStringList piezas = arte("personajes") + arte("objetos") + arte("globos");
     const QStringList escenas = arte("escenas");
@@ -38,12 +39,12 @@ inline GuionPtr tablero()
     int n = 0;
     for (std::size_t p = 0; p < g->paneles.size(); ++p) {
         std::vector<CapaPtr> capas;
-        for (int i = 0; i < kCapasPorPanel; ++i, ++n) {
+        for (int i = 0; i < capasPorPanel; ++i, ++n) {
             auto c = std::make_shared<Capa>();
             c->id = QStringLiteral("capa-%1").arg(i);
             c->ruta = piezas[n % piezas.size()];
             c->x = 0.1 + 0.8 * (i % 5) / 4.0;
-            c->y = 0.2 + 0.6 * (i / 5) / 3.0;
+            c->y = 0.2 + 0.6 * (i / 5 % 4) / 3.0;
             c->ancho = 0.22;
             c->alto = 0.35;
             c->z = i;

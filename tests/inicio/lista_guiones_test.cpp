@@ -64,8 +64,13 @@ TEST_F(Lista, MilGuionesSoloCreanLasTarjetasALaVista)
     EXPECT_EQ(lista.tarjeta(999)->resumen().titulo, QStringLiteral("Guion 999"));
     EXPECT_LE(int(lista.findChildren<TarjetaGuion *>().size()), enPantalla + 5);
 
+    // Cards scrolled out are not read as the storyboards they showed.
+    for (TarjetaGuion *t : lista.findChildren<TarjetaGuion *>())
+        EXPECT_EQ(!t->isHidden(), !t->accessibleName().isEmpty()) << t->accessibleName().toStdString();
+
     // A card brought back into view shows its own storyboard, whatever it showed before.
     lista.verticalScrollBar()->setValue(0);
+    EXPECT_EQ(lista.tarjeta(7)->accessibleName(), QStringLiteral("Guion 7, 6 casillas · 05/03/2025 · 09:07"));
     EXPECT_EQ(lista.tarjeta(7)->resumen().id, QStringLiteral("g7"));
     QSignalSpy abrir(&lista, &ListaGuiones::abrir);
     QTest::mouseClick(lista.tarjeta(7), Qt::LeftButton, {}, QPoint(50, 50));

@@ -8,17 +8,21 @@
 
 #include "datos/recursos.h"
 #include "tema/aviso_transitorio.h"
+#include "tema/hoja_atajos.h"
 
 #include "almacen_controlado.h"
 #include "carpeta_temporal.h"
 #include "esperar.h"
+#include "textos_etiquetas.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -350,6 +354,70 @@ TEST_F(Pagina, F5RecargaLaLista)
     QTest::keyClick(pagina.get(), Qt::Key_F5);
     esperarHasta([this] { return cuenta() == QStringLiteral("2"); });
     EXPECT_EQ(lista->tarjeta(0)->resumen().titulo, QStringLiteral("Dos"));
+}
+
+TEST_F(Pagina, F1AbreLaHojaDeAtajosConLosDeMisGuiones)
+{
+    abrirPagina();
+    pagina->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pagina.get()));
+    QTest::keyClick(pagina.get(), Qt::Key_F1);
+    QPointer<HojaAtajos> hoja = pagina->findChild<HojaAtajos *>();
+    ASSERT_TRUE(hoja);
+    EXPECT_TRUE(hoja->isVisible());
+    const QStringList textos = textosEtiquetas(hoja);
+    EXPECT_TRUE(textos.contains(QStringLiteral("Mis guiones")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Abrir el guion")));
+    QTest::keyClick(hoja.data(), Qt::Key_Escape);
+    EXPECT_FALSE(hoja->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(hoja);
+}
+
+// What a screen reader finds on the home page: a list of storyboards whose
+// items say title, cells and date, a count that says what it counts, named
+// welcome tiles, and no control that takes the keyboard without a name.
+TEST_F(Pagina, LaListaSeLeeComoListaDeGuionesConNombreEnCadaControl)
+{
+    const auto sinNombre = [this] {
+        QStringList faltan;
+        for (QWidget *w : pagina->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(pagina.get()))
+                continue;
+            QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+            if ((w->focusPolicy() & Qt::TabFocus) && i && i->text(QAccessible::Name).trimmed().isEmpty())
+                faltan << QString::fromLatin1(w->metaObject()->className());
+        }
+        return faltan;
+    };
+    abrirPagina();
+    ASSERT_TRUE(pagina->findChild<Bienvenida *>());
+    EXPECT_EQ(sinNombre(), QStringList());
+    for (const auto &[icono, nombre] : {std::pair{"landscape", "Escenas"}, std::pair{"groups", "Personajes"},
+                                        std::pair{"chat_bubble", "Bocadillos"}})
+        EXPECT_EQ(pagina->findChild<QLabel *>(QString::fromLatin1(icono))->accessibleName(), QString::fromLatin1(nombre));
+
+    guardar(QStringLiteral("Uno"));
+    guardar(QStringLiteral("Dos"));
+    pagina.reset();
+    abrirPagina();
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(sinNombre(), QStringList());
+    QAccessibleInterface *rejilla = QAccessible::queryAccessibleInterface(lista->viewport());
+    EXPECT_EQ(rejilla->role(), QAccessible::List);
+    EXPECT_EQ(rejilla->text(QAccessible::Name), QStringLiteral("Mis guiones"));
+    QAccessibleInterface *tarjeta = QAccessible::queryAccessibleInterface(lista->tarjeta(0));
+    EXPECT_EQ(tarjeta->role(), QAccessible::ListItem);
+    EXPECT_TRUE(tarjeta->text(QAccessible::Name).startsWith(QStringLiteral("Dos, 6 casillas · ")));
+    EXPECT_EQ(tarjeta->parent(), rejilla);
+    EXPECT_EQ(lista->findChild<QLabel *>(QStringLiteral("cuenta"))->accessibleName(), QStringLiteral("2 guiones"));
+
+    // The options menu answers the keyboard as well as the button.
+    lista->tarjeta(1)->setFocus();
+    QTest::keyClick(lista->tarjeta(1), Qt::Key_F10, Qt::ShiftModifier);
+    auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(m, nullptr);
+    m->close();
 }
 
 // The store answers only once the page is gone; the page's continuations

@@ -92,7 +92,7 @@ TEST_P(Fecha, SegundaLineaDeLaTarjeta)
 {
     TarjetaGuion tarjeta(tema);
     tarjeta.setResumen({QStringLiteral("g1"), QStringLiteral("Título"), QString::fromUtf8(GetParam().actualizado), 1, {}});
-    EXPECT_EQ(tarjeta.accessibleDescription(), QStringLiteral("1 casillas · ") + GetParam().esperado);
+    EXPECT_EQ(tarjeta.accessibleName(), QStringLiteral("Título, 1 casillas · ") + GetParam().esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,7 +138,7 @@ TEST(Tarjeta, ClicTecladoYMenu)
     EXPECT_EQ(duplicar.count(), 1);
     EXPECT_EQ(renombrar.count() + borrar.count(), 0);
     EXPECT_EQ(tarjeta.botonOpciones()->accessibleName(), QStringLiteral("Opciones"));
-    EXPECT_EQ(tarjeta.accessibleName(), QStringLiteral("Uno"));
+    EXPECT_EQ(tarjeta.accessibleName(), QStringLiteral("Uno, 6 casillas · sin fecha"));
 }
 
 } // namespace

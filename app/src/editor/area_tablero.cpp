@@ -29,6 +29,8 @@ AreaTablero::AreaTablero(Tablero *tablero, QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
+    // The canvases are the board's stops; the area scrolls to whichever takes the focus.
+    setFocusPolicy(Qt::NoFocus);
     tablero_->setParent(fondo_);
     setWidget(fondo_);
 }

@@ -49,6 +49,9 @@ BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolve
     rehacer_ = botonIcono(tr("Rehacer (Ctrl+Y)"));
     connect(rehacer_, &QToolButton::clicked, &editor_, &EstadoEditor::rehacer);
 
+    atajos_ = botonIcono(tr("Atajos de teclado"));
+    connect(atajos_, &QToolButton::clicked, this, &BarraSuperior::pedirAtajos);
+
     guardar_ = new QPushButton(tr("Guardar"), this);
     guardar_->setProperty("estilo", "contorno");
     connect(guardar_, &QPushButton::clicked, this, [alGuardar = std::move(alGuardar)] { alGuardar(); });
@@ -60,6 +63,7 @@ BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolve
     fila->addStretch(1);
     fila->addWidget(deshacer_);
     fila->addWidget(rehacer_);
+    fila->addWidget(atajos_);
     fila->addSpacing(4);
     fila->addWidget(guardar_);
     fila->addWidget(exportar_);
@@ -85,6 +89,7 @@ void BarraSuperior::ponerIconos()
     volver_->setIcon(icono(QStringLiteral("arrow_back"), color, kIcono));
     deshacer_->setIcon(icono(QStringLiteral("undo"), color, kIcono));
     rehacer_->setIcon(icono(QStringLiteral("redo"), color, kIcono));
+    atajos_->setIcon(icono(QStringLiteral("help_outline"), color, kIcono));
     guardar_->setIcon(icono(QStringLiteral("save"), palette().color(QPalette::Highlight), kIconoGuardar));
     guardar_->setIconSize({kIconoGuardar, kIconoGuardar});
 }

@@ -12,7 +12,7 @@ class QPushButton;
 class QToolButton;
 
 // The editor's top bar: back, the storyboard title, the save status, undo,
-// redo, save and the export menu. It follows the editor state on every notification.
+// redo, save, the export menu and the shortcuts sheet. It follows the editor state on every notification.
 class BarraSuperior : public QWidget
 {
     Q_OBJECT
@@ -30,9 +30,14 @@ public:
     QToolButton *botonRehacer() const { return rehacer_; }
     QPushButton *botonGuardar() const { return guardar_; }
     BotonExportar *botonExportar() const { return exportar_; }
+    QToolButton *botonAtajos() const { return atajos_; }
 
     // "No se pudo guardar", "Guardando…", "Sin cambios" or "Guardado HH:MM".
     static QString textoEstado(const EstadoEditor &editor);
+
+signals:
+    // The "?" button: the sheet of keyboard shortcuts.
+    void pedirAtajos();
 
 protected:
     void changeEvent(QEvent *evento) override;
@@ -50,4 +55,5 @@ private:
     QToolButton *rehacer_;
     QPushButton *guardar_;
     BotonExportar *exportar_;
+    QToolButton *atajos_;
 };

@@ -38,7 +38,7 @@ void Casilla::refrescarPie()
     if (pie == pie_)
         return;
     pie_ = pie;
-    lienzo_->setAccessibleDescription(pie_);
+    lienzo_->setAccessibleDescription(nota);
     update(0, height() - kAltoPie, width(), kAltoPie);
 }
 

@@ -1,11 +1,13 @@
 #include "editor/lienzo_panel.h"
 
+#include "editor/accesible_lienzo.h"
 #include "editor/arrastre_activo.h"
 #include "editor/capa_widget.h"
 #include "editor/editor_texto.h"
 #include "editor/estado_editor.h"
 #include "tema/renderizador_svg.h"
 
+#include <QAccessible>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -19,7 +21,12 @@ LienzoPanel::LienzoPanel(EstadoEditor &editor, int indice, bool mostrarAyudas, Q
     , editor_(editor)
     , indice_(indice)
     , mostrarAyudas_(mostrarAyudas)
+    , teclado_(editor, indice,
+               {.salir = [this](bool adelante) { QGraphicsView::focusNextPrevChild(adelante); },
+                .irACasilla = [this](int destino) { emit irACasilla(destino); }})
 {
+    static const bool fabricaInstalada = (QAccessible::installFactory(&AccesibleLienzo::fabrica), true);
+    Q_UNUSED(fabricaInstalada);
     setScene(&escena_);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -29,8 +36,10 @@ LienzoPanel::LienzoPanel(EstadoEditor &editor, int indice, bool mostrarAyudas, Q
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(tr("Casilla %1").arg(indice + 1));
+    // The canvas is the stop; its viewport is only where it draws.
+    viewport()->setFocusPolicy(Qt::NoFocus);
     connect(&editor_, &EstadoEditor::cambiado, this, &LienzoPanel::refrescar);
+    ponerNombre();
     reconstruir(vistaActual());
 }
 
@@ -45,6 +54,33 @@ void LienzoPanel::setMostrarAyudas(bool mostrar)
 CapaWidget *LienzoPanel::capaWidget(const QString &id) const
 {
     return capas_.value(id);
+}
+
+std::vector<CapaPtr> LienzoPanel::capasApiladas(const ::Panel &panel)
+{
+    std::vector<CapaPtr> orden = panel.capas;
+    std::ranges::stable_sort(orden, {}, &Capa::z);
+    return orden;
+}
+
+QStringList LienzoPanel::idsApilados() const
+{
+    QStringList ids;
+    if (!vista_.panel)
+        return ids;
+    for (const CapaPtr &capa : capasApiladas(*vista_.panel))
+        if (capas_.contains(capa->id) && !ids.contains(capa->id))
+            ids << capa->id;
+    return ids;
+}
+
+void LienzoPanel::ponerNombre()
+{
+    const std::size_t total = editor_.guion()->paneles.size();
+    if (total == totalNombrado_)
+        return;
+    totalNombrado_ = total;
+    setAccessibleName(tr("Casilla %1 de %2").arg(indice_ + 1).arg(total));
 }
 
 LienzoPanel::Vista LienzoPanel::vistaActual() const
@@ -65,20 +101,23 @@ LienzoPanel::Vista LienzoPanel::vistaActual() const
 
 void LienzoPanel::refrescar()
 {
+    ponerNombre();
     const Vista nueva = vistaActual();
     if (nueva == vista_)
         return;
+    const bool otraSeleccion = nueva.capaSeleccionada != vista_.capaSeleccionada;
     const bool fondoCambio = !nueva.panel || !vista_.panel || nueva.panel->fondoRuta != vista_.panel->fondoRuta;
     const bool marcoCambio = nueva.seleccionado != vista_.seleccionado || nueva.ayudas != vista_.ayudas;
     reconstruir(nueva);
     if (fondoCambio || marcoCambio)
         viewport()->update();
+    if (otraSeleccion && nueva.capaSeleccionada)
+        AccesibleLienzo::anunciarSeleccion(this, *nueva.capaSeleccionada);
 }
 
 void LienzoPanel::reconstruir(const Vista &vista)
 {
-    std::vector<CapaPtr> orden = vista.panel ? vista.panel->capas : std::vector<CapaPtr>{};
-    std::ranges::stable_sort(orden, {}, &Capa::z);
+    const std::vector<CapaPtr> orden = vista.panel ? capasApiladas(*vista.panel) : std::vector<CapaPtr>{};
     const QSizeF tam = viewport()->size();
     QHash<QString, CapaWidget *> quedan;
     std::optional<QString> editorSalio;
@@ -132,9 +171,18 @@ void LienzoPanel::drawBackground(QPainter *painter, const QRectF &)
 
 void LienzoPanel::drawForeground(QPainter *painter, const QRectF &)
 {
-    if (!vista_.ayudas || !(vista_.seleccionado || resalte_))
+    if (!vista_.ayudas)
         return;
     const QRectF todo = sceneRect();
+    if (hasFocus()) {
+        // Dashed and in the theme's accent, so it never reads as the amber selection frame.
+        QPen anillo(palette().color(QPalette::Highlight), kGrosorMarco, Qt::DashLine);
+        painter->setPen(anillo);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(todo.adjusted(kRetranqueoFoco, kRetranqueoFoco, -kRetranqueoFoco, -kRetranqueoFoco));
+    }
+    if (!(vista_.seleccionado || resalte_))
+        return;
     if (resalte_) {
         QColor relleno = kColorSeleccion;
         relleno.setAlphaF(kOpacidadResalte);
@@ -144,6 +192,35 @@ void LienzoPanel::drawForeground(QPainter *painter, const QRectF &)
     painter->setBrush(Qt::NoBrush);
     const double medio = kGrosorMarco / 2;
     painter->drawRect(todo.adjusted(medio, medio, -medio, -medio));
+}
+
+bool LienzoPanel::event(QEvent *evento)
+{
+    const QEvent::Type tipo = evento->type();
+    // The in-place editor, while it has the focus, takes every key itself.
+    if ((tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease) && !escena_.focusItem()) {
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tipo == QEvent::KeyRelease && !tecla->isAutoRepeat())
+            teclado_.soltar(*tecla);
+        // Tab is taken here, before the view would move the focus with it.
+        if (tipo == QEvent::KeyPress && teclado_.pulsar(*tecla)) {
+            evento->accept();
+            return true;
+        }
+    }
+    return QGraphicsView::event(evento);
+}
+
+void LienzoPanel::focusInEvent(QFocusEvent *evento)
+{
+    QGraphicsView::focusInEvent(evento);
+    viewport()->update();
+}
+
+void LienzoPanel::focusOutEvent(QFocusEvent *evento)
+{
+    QGraphicsView::focusOutEvent(evento);
+    viewport()->update();
 }
 
 void LienzoPanel::mousePressEvent(QMouseEvent *evento)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "dominio/panel.h"
+#include "editor/teclado_lienzo.h"
 
 #include <QColor>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHash>
+#include <QStringList>
 
 #include <optional>
 
@@ -13,7 +15,7 @@ class CapaWidget;
 class EstadoEditor;
 
 // The canvas of one panel: draws it at the size the board gives and turns
-// pointer gestures and dropped art into editor-state operations. After a
+// pointer gestures, keys and dropped art into editor-state operations. After a
 // notification it redraws only when what it shows changed: its panel value
 // (compared by pointer), its selection, the layer in editing or the aids.
 class LienzoPanel : public QGraphicsView
@@ -25,6 +27,8 @@ public:
     static constexpr double kGrosorMarco = 2;
     static constexpr double kOpacidadResalte = 0.14;
     static constexpr double kMargenSoltar = 0.02;
+    // The focus ring sits inside the selection frame, so both show at once.
+    static constexpr double kRetranqueoFoco = 5;
 
     LienzoPanel(EstadoEditor &editor, int indice, bool mostrarAyudas, QWidget *parent = nullptr);
 
@@ -33,8 +37,20 @@ public:
     bool mostrarAyudas() const { return mostrarAyudas_; }
     // The item of a layer by id, for the board's own tests and tools.
     CapaWidget *capaWidget(const QString &id) const;
+    EstadoEditor &editor() const { return editor_; }
+    // The drawn layers' ids, bottom first.
+    QStringList idsApilados() const;
+    // A panel's layers in the order they are drawn: by z, ties in list order.
+    static std::vector<CapaPtr> capasApiladas(const ::Panel &panel);
+
+signals:
+    // The keys moved the panel selection to another cell.
+    void irACasilla(int indice);
 
 protected:
+    bool event(QEvent *evento) override;
+    void focusInEvent(QFocusEvent *evento) override;
+    void focusOutEvent(QFocusEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
@@ -61,6 +77,7 @@ private:
     Vista vistaActual() const;
     void reconstruir(const Vista &vista);
     void ponerResalte(bool resalte);
+    void ponerNombre();
 
     EstadoEditor &editor_;
     int indice_;
@@ -70,4 +87,7 @@ private:
     QHash<QString, CapaWidget *> capas_;
     bool resalte_ = false;
     bool tapEnFondo_ = false;
+    TecladoLienzo teclado_;
+    // The number of panels the accessible name was made for.
+    std::size_t totalNombrado_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "exportar/exportador.h"
 #include "tema/indicador_circular.h"
 #include "tema/aviso_transitorio.h"
+#include "tema/hoja_atajos.h"
 #include "tema/iconos.h"
 #include "tema/intro_pulsa.h"
 
@@ -208,6 +209,7 @@ QWidget *PaginaEditor::vistaEditor()
     connect(exportar, &BotonExportar::tableroPng, this, [this] { _exportarPng(); });
     connect(exportar, &BotonExportar::casilla, this, [this] { _exportarPanel(); });
     connect(exportar, &BotonExportar::guionPdf, this, [this] { _exportarPdf(); });
+    connect(barra_, &BarraSuperior::pedirAtajos, this, [this] { HojaAtajos::abrir(this); });
     columna->addWidget(barra_);
     columna->addWidget(divisor("horizontal"));
 
@@ -242,6 +244,12 @@ QWidget *PaginaEditor::_tableroWidget()
 QWidget *PaginaEditor::_casilla(int indice)
 {
     auto *casilla = new Casilla(*_editor, indice, !capturando());
+    connect(casilla->lienzo(), &LienzoPanel::irACasilla, this, [this](int destino) {
+        if (LienzoPanel *otro = lienzo(destino)) {
+            area_->ensureWidgetVisible(otro);
+            otro->setFocus(Qt::OtherFocusReason);
+        }
+    });
     // The key stays in the map while the page lives; a cell built anew for the
     // same index marks its new canvas.
     _clavesCasilla[indice] = casilla->lienzo();
@@ -449,7 +457,14 @@ bool PaginaEditor::eventFilter(QObject *objeto, QEvent *evento)
     auto *widget = qobject_cast<QWidget *>(objeto);
     if (!widget || !(widget == contenido_ || contenido_->isAncestorOf(widget)))
         return false;
-    const auto atajo = atajoDe(*static_cast<QKeyEvent *>(evento));
+    const auto &tecla = *static_cast<QKeyEvent *>(evento);
+    if (HojaAtajos::pide(tecla)) {
+        evento->accept();
+        if (tipo == QEvent::KeyPress && !tecla.isAutoRepeat())
+            HojaAtajos::abrir(this);
+        return true;
+    }
+    const auto atajo = atajoDe(tecla);
     if (!atajo)
         return false;
     // Claiming the override keeps fields' own undo and any window shortcut

@@ -50,8 +50,10 @@ Bienvenida::Bienvenida(const Tema &tema, QWidget *parent)
 {
     auto *filaBaldosas = new QHBoxLayout;
     filaBaldosas->setSpacing(kHuecoBaldosas);
-    for (const char *nombre : {"landscape", "groups", "chat_bubble"}) {
+    for (const auto &[nombre, lectura] :
+         {std::pair{"landscape", "Escenas"}, std::pair{"groups", "Personajes"}, std::pair{"chat_bubble", "Bocadillos"}}) {
         auto *baldosa = new Baldosa(bloque_);
+        baldosa->setAccessibleName(QString::fromUtf8(lectura));
         baldosa->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         baldosa->setObjectName(QString::fromLatin1(nombre));
         baldosa->setAlignment(Qt::AlignCenter);

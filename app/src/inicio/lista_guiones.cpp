@@ -1,6 +1,7 @@
 #include "inicio/lista_guiones.h"
 
 #include "inicio/boton_accion.h"
+#include "inicio/roles_accesibles.h"
 #include "tema/fuente.h"
 #include "tema/indicador_circular.h"
 #include "inicio/tarjeta_guion.h"
@@ -42,6 +43,11 @@ ListaGuiones::ListaGuiones(const Tema &tema, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The page's surface shows through, not the white of a text area.
     viewport()->setBackgroundRole(QPalette::Window);
+    instalarRolesInicio();
+    viewport()->setObjectName(QString::fromLatin1(kNombreRejilla));
+    viewport()->setAccessibleName(QStringLiteral("Mis guiones"));
+    // The cards are the stops; Tab onto a card scrolls it into view.
+    setFocusPolicy(Qt::NoFocus);
     viewport()->installEventFilter(this);
     filaTitulo_->installEventFilter(this);
 
@@ -71,6 +77,8 @@ void ListaGuiones::setProyectos(const std::vector<ResumenProyecto> &proyectos)
 {
     proyectos_ = proyectos;
     cuenta_->setText(QString::number(proyectos_.size()));
+    cuenta_->setAccessibleName(proyectos_.size() == 1 ? QStringLiteral("1 guion")
+                                                      : QStringLiteral("%1 guiones").arg(proyectos_.size()));
     _colocar();
 }
 
@@ -139,6 +147,8 @@ void ListaGuiones::_colocar()
             continue;
         }
         it->second->hide();
+        // A card out of view must not go on being read as the storyboard it showed.
+        it->second->setAccessibleName(QString());
         libres_.push_back(it->second);
         it = enVista_.erase(it);
     }

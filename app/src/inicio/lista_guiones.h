@@ -26,6 +26,8 @@ class ListaGuiones : public QAbstractScrollArea
 public:
     static constexpr int kHueco = 16;
     static constexpr int kAnchoCelda = 336;
+    // The object name of the viewport that holds the cards.
+    static constexpr const char *kNombreRejilla = "rejillaGuiones";
 
     ListaGuiones(const Tema &tema, QWidget *parent = nullptr);
 

@@ -7,6 +7,7 @@
 #include "tema/indicador_circular.h"
 #include "inicio/lista_guiones.h"
 #include "tema/aviso_transitorio.h"
+#include "tema/hoja_atajos.h"
 #include "tema/intro_pulsa.h"
 
 #include <QCoroFuture>
@@ -74,6 +75,8 @@ PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro,
 
     new IntroPulsa(this);
     connect(cabecera_, &Cabecera::cambiarTema, this, [this] { alCambiarTema_(!oscuro_); });
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { HojaAtajos::abrir(this); });
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] {
         if (lista_ && cuerpo_->currentWidget() == lista_)

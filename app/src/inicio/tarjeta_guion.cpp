@@ -52,16 +52,25 @@ TarjetaGuion::TarjetaGuion(const Tema &tema, QWidget *parent)
 
 void TarjetaGuion::setResumen(const ResumenProyecto &resumen)
 {
-    if (resumen == resumen_)
+    if (resumen == resumen_) {
+        // A card taken back from the spare ones lost its name, not its drawing.
+        _nombrar();
         return;
+    }
     const bool mismaMiniatura = resumen.casillas == resumen_.casillas && resumen.fondos == resumen_.fondos;
     resumen_ = resumen;
     detalle_ = _detalle();
     if (!mismaMiniatura)
         mini_->setDatos(resumen_.casillas, resumen_.fondos);
-    setAccessibleName(resumen_.titulo);
-    setAccessibleDescription(_detalle());
+    _nombrar();
     update();
+}
+
+void TarjetaGuion::_nombrar()
+{
+    const QString nombre = resumen_.titulo + QStringLiteral(", ") + _detalle();
+    if (nombre != accessibleName())
+        setAccessibleName(nombre);
 }
 
 void TarjetaGuion::setTema(const Tema &tema)
@@ -220,10 +229,18 @@ void TarjetaGuion::keyPressEvent(QKeyEvent *evento)
     case Qt::Key_Space:
         emit alAbrir();
         return;
+    case Qt::Key_F10:
+        if (evento->modifiers() == Qt::ShiftModifier) {
+            _mostrarMenu();
+            return;
+        }
+        break;
     default:
-        QWidget::keyPressEvent(evento);
+        break;
     }
+    QWidget::keyPressEvent(evento);
 }
+
 
 void TarjetaGuion::contextMenuEvent(QContextMenuEvent *)
 {

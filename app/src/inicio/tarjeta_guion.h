@@ -55,6 +55,8 @@ private:
     Letras _letras() const;
     static QString _fecha(const QString &actualizado);
     QString _detalle() const;
+    // "Título, 6 casillas · 05/03/2025 · 09:07": what a screen reader says of the card.
+    void _nombrar();
     void _mostrarMenu();
     void _elegir(const QString &valor);
     int _altoInferior() const;

@@ -1,0 +1,62 @@
+#include "editor/accesible_capa.h"
+
+#include "editor/capa_widget.h"
+#include "editor/descripcion_capa.h"
+#include "editor/estado_editor.h"
+#include "editor/lienzo_panel.h"
+
+AccesibleCapa::AccesibleCapa(LienzoPanel *lienzo, QString id)
+    : lienzo_(lienzo)
+    , id_(std::move(id))
+{
+}
+
+bool AccesibleCapa::isValid() const
+{
+    return lienzo_ && lienzo_->capaWidget(id_);
+}
+
+QWindow *AccesibleCapa::window() const
+{
+    QAccessibleInterface *padre = parent();
+    return padre ? padre->window() : nullptr;
+}
+
+QAccessibleInterface *AccesibleCapa::parent() const
+{
+    return lienzo_ ? QAccessible::queryAccessibleInterface(lienzo_.data()) : nullptr;
+}
+
+QString AccesibleCapa::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name || !isValid())
+        return {};
+    const CapaWidget *item = lienzo_->capaWidget(id_);
+    return descripcionCapa(*item->vista().capa, lienzo_->editor().mapaCabezas());
+}
+
+QRect AccesibleCapa::rect() const
+{
+    if (!isValid())
+        return {};
+    const CapaWidget *item = lienzo_->capaWidget(id_);
+    const QRect enVista = lienzo_->mapFromScene(item->sceneBoundingRect()).boundingRect();
+    const QRect visible = enVista.intersected(lienzo_->viewport()->rect());
+    return QRect(lienzo_->viewport()->mapToGlobal(visible.topLeft()), visible.size());
+}
+
+QAccessible::State AccesibleCapa::state() const
+{
+    QAccessible::State estado;
+    if (!isValid()) {
+        estado.invalid = true;
+        return estado;
+    }
+    const EstadoEditor &editor = lienzo_->editor();
+    const bool seleccionada = editor.panelSeleccionado() == lienzo_->indice() && editor.capaSeleccionadaId() == id_;
+    estado.selectable = true;
+    estado.focusable = true;
+    estado.selected = seleccionada;
+    estado.focused = seleccionada && lienzo_->hasFocus();
+    return estado;
+}

@@ -1,0 +1,72 @@
+#include "editor/descripcion_capa.h"
+
+#include "editor/estado_editor.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+QString tipoEnPalabras(TipoCapa tipo)
+{
+    switch (tipo) {
+    case TipoCapa::personaje:
+        return QStringLiteral("Personaje");
+    case TipoCapa::bocadillo:
+        return QStringLiteral("Bocadillo");
+    case TipoCapa::texto:
+        return QStringLiteral("Texto");
+    case TipoCapa::objeto:
+        break;
+    }
+    return QStringLiteral("Objeto");
+}
+
+// The expression whose head the layer wears; the head file's own name when
+// the library no longer lists it.
+QString expresionDe(const Capa &capa, const CabezasPorGrupo &cabezas)
+{
+    if (!capa.rutaCabeza || capa.rutaCabeza->isEmpty())
+        return {};
+    const QString grupo = EstadoEditor::grupoDe(capa);
+    for (const auto &[nombre, expresiones] : cabezas) {
+        if (nombre != grupo)
+            continue;
+        for (const auto &[expresion, ruta] : expresiones)
+            if (ruta == *capa.rutaCabeza)
+                return expresion;
+    }
+    return QFileInfo(*capa.rutaCabeza).completeBaseName();
+}
+
+} // namespace
+
+QString posicionEnPalabras(double x, double y)
+{
+    const int columna = x < 1.0 / 3 ? 0 : (x < 2.0 / 3 ? 1 : 2);
+    const int fila = y < 1.0 / 3 ? 0 : (y < 2.0 / 3 ? 1 : 2);
+    static const char *const palabras[3][3] = {
+        {"arriba a la izquierda", "arriba", "arriba a la derecha"},
+        {"a la izquierda", "centro", "a la derecha"},
+        {"abajo a la izquierda", "abajo", "abajo a la derecha"},
+    };
+    return QString::fromUtf8(palabras[fila][columna]);
+}
+
+QString descripcionCapa(const Capa &capa, const CabezasPorGrupo &cabezas)
+{
+    // A piece named after its kind ("Bocadillo redondo") says the kind itself.
+    const QString tipo = tipoEnPalabras(capa.tipo);
+    QStringList partes{capa.nombre.startsWith(tipo, Qt::CaseInsensitive) ? capa.nombre
+                       : capa.nombre.isEmpty()                          ? tipo
+                                                                        : tipo + QLatin1Char(' ') + capa.nombre};
+    if (capa.tipo == TipoCapa::personaje) {
+        if (const QString expresion = expresionDe(capa, cabezas); !expresion.isEmpty())
+            partes << expresion;
+    }
+    const QString texto = capa.texto.simplified();
+    if (!texto.isEmpty())
+        partes << QStringLiteral("«%1»").arg(texto);
+    partes << posicionEnPalabras(capa.x, capa.y);
+    return partes.join(QStringLiteral(", "));
+}

@@ -1,0 +1,126 @@
+#include "tema/hoja_atajos.h"
+
+#include "tema/fuente.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kColumnasGrupos = 2;
+
+QWidget *vistaGrupo(const HojaAtajos::Grupo &grupo, QWidget *padre)
+{
+    auto *caja = new QWidget(padre);
+    auto *rejilla = new QGridLayout(caja);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    rejilla->setHorizontalSpacing(16);
+    rejilla->setVerticalSpacing(6);
+    auto *titulo = new QLabel(grupo.titulo, caja);
+    titulo->setFont(fuentePx(titulo, 15, 700));
+    rejilla->addWidget(titulo, 0, 0, 1, 2);
+    int fila = 1;
+    for (const HojaAtajos::Atajo &atajo : grupo.atajos) {
+        auto *teclas = new QLabel(atajo.teclas, caja);
+        teclas->setFont(fuentePx(teclas, 13, 600));
+        auto *accion = new QLabel(atajo.accion, caja);
+        accion->setWordWrap(true);
+        rejilla->addWidget(teclas, fila, 0, Qt::AlignTop);
+        rejilla->addWidget(accion, fila, 1, Qt::AlignTop);
+        ++fila;
+    }
+    rejilla->setColumnStretch(1, 1);
+    rejilla->setRowStretch(fila, 1);
+    return caja;
+}
+
+} // namespace
+
+const std::vector<HojaAtajos::Grupo> &HojaAtajos::grupos()
+{
+    static const std::vector<Grupo> todos{
+        {tr("En todo el editor"),
+         {{tr("Ctrl+S"), tr("Guardar")},
+          {tr("Ctrl+Z"), tr("Deshacer")},
+          {tr("Ctrl+Y, Ctrl+Mayús+Z"), tr("Rehacer")},
+          {tr("Ctrl+E"), tr("Exportar el tablero en PNG")},
+          {tr("F1"), tr("Ver estos atajos")}}},
+        {tr("Tablero (con el foco en una casilla)"),
+         {{tr("Tab, Mayús+Tab"), tr("Seleccionar la capa siguiente o la anterior de la casilla")},
+          {tr("Ctrl+Alt+Flechas"), tr("Ir a la casilla vecina")},
+          {tr("Esc"), tr("Quitar la selección de la capa")}}},
+        {tr("Capa seleccionada"),
+         {{tr("Flechas"), tr("Mover un 1 %")},
+          {tr("Mayús+Flechas"), tr("Mover un 5 %")},
+          {tr("+, -"), tr("Agrandar o reducir un 10 %")},
+          {tr("R, Mayús+R"), tr("Girar 15° a la derecha o a la izquierda")},
+          {tr("H"), tr("Voltear")},
+          {tr("], ["), tr("Traer al frente, enviar al fondo")},
+          {tr("Ctrl+D"), tr("Duplicar")},
+          {tr("Supr, Retroceso"), tr("Eliminar")},
+          {tr("Intro"), tr("Escribir en el bocadillo o el texto")}}},
+        {tr("Escribiendo en el bocadillo"), {{tr("Esc"), tr("Dejar de escribir")}}},
+        {tr("Mis guiones"),
+         {{tr("Flechas"), tr("Moverse entre los guiones")},
+          {tr("Intro, Espacio"), tr("Abrir el guion")},
+          {tr("Tecla de menú, Mayús+F10"), tr("Opciones del guion")},
+          {tr("F5"), tr("Actualizar la lista")},
+          {tr("F1"), tr("Ver estos atajos")}}},
+        {tr("Diálogos"), {{tr("Intro"), tr("Confirmar")}, {tr("Esc"), tr("Cancelar o cerrar")}}},
+    };
+    return todos;
+}
+
+bool HojaAtajos::pide(const QKeyEvent &tecla)
+{
+    return tecla.key() == Qt::Key_F1 && !(tecla.modifiers() & ~Qt::KeypadModifier);
+}
+
+HojaAtajos *HojaAtajos::abrir(QWidget *pagina)
+{
+    if (auto *abierta = pagina->findChild<HojaAtajos *>(QString(), Qt::FindDirectChildrenOnly)) {
+        abierta->raise();
+        abierta->activateWindow();
+        return abierta;
+    }
+    auto *hoja = new HojaAtajos(pagina);
+    hoja->setAttribute(Qt::WA_DeleteOnClose);
+    hoja->open();
+    return hoja;
+}
+
+HojaAtajos::HojaAtajos(QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("Atajos de teclado"));
+    setAccessibleName(windowTitle());
+    auto *titulo = new QLabel(windowTitle(), this);
+    titulo->setFont(fuentePx(titulo, 22, 600));
+
+    auto *rejilla = new QGridLayout;
+    rejilla->setHorizontalSpacing(40);
+    rejilla->setVerticalSpacing(22);
+    const auto &todos = grupos();
+    for (std::size_t i = 0; i < todos.size(); ++i)
+        rejilla->addWidget(vistaGrupo(todos[i], this), int(i) / kColumnasGrupos, int(i) % kColumnasGrupos);
+
+    auto *botones = new QDialogButtonBox(this);
+    QPushButton *cerrar = botones->addButton(tr("Cerrar"), QDialogButtonBox::RejectRole);
+    cerrar->setDefault(true);
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(28, 24, 28, 20);
+    columna->setSpacing(0);
+    columna->addWidget(titulo);
+    columna->addSpacing(18);
+    columna->addLayout(rejilla);
+    columna->addSpacing(22);
+    columna->addWidget(botones);
+    columna->setSizeConstraint(QLayout::SetFixedSize);
+    cerrar->setFocus();
+}
