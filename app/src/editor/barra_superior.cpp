@@ -48,6 +48,10 @@ BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolve
     rehacer_ = botonIcono(tr("Rehacer (Ctrl+Y)"));
     connect(rehacer_, &QToolButton::clicked, &editor_, &EstadoEditor::rehacer);
 
+    // The owner opens the history: it lays out the sheet and the preview.
+    historial_ = botonIcono(tr("Historial de versiones"));
+    historial_->setToolTip(tr("Historial de versiones (Ctrl+H)"));
+
     guardar_ = new QPushButton(tr("Guardar"), this);
     guardar_->setProperty("estilo", "contorno");
     connect(guardar_, &QPushButton::clicked, this, [alGuardar = std::move(alGuardar)] { alGuardar(); });
@@ -58,6 +62,7 @@ BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolve
     fila->addStretch(1);
     fila->addWidget(deshacer_);
     fila->addWidget(rehacer_);
+    fila->addWidget(historial_);
     fila->addSpacing(4);
     fila->addWidget(guardar_);
 
@@ -82,6 +87,7 @@ void BarraSuperior::ponerIconos()
     volver_->setIcon(icono(QStringLiteral("arrow_back"), color, kIcono));
     deshacer_->setIcon(icono(QStringLiteral("undo"), color, kIcono));
     rehacer_->setIcon(icono(QStringLiteral("redo"), color, kIcono));
+    historial_->setIcon(icono(QStringLiteral("history"), color, kIcono));
     guardar_->setIcon(icono(QStringLiteral("save"), palette().color(QPalette::Highlight), kIconoGuardar));
     guardar_->setIconSize({kIconoGuardar, kIconoGuardar});
 }

@@ -28,6 +28,7 @@ public:
     QToolButton *botonDeshacer() const { return deshacer_; }
     QToolButton *botonRehacer() const { return rehacer_; }
     QPushButton *botonGuardar() const { return guardar_; }
+    QToolButton *botonHistorial() const { return historial_; }
 
     // "No se pudo guardar", "Guardando…", "Sin cambios" or "Guardado HH:MM".
     static QString textoEstado(const EstadoEditor &editor);
@@ -46,5 +47,6 @@ private:
     QLabel *estado_;
     QToolButton *deshacer_;
     QToolButton *rehacer_;
+    QToolButton *historial_;
     QPushButton *guardar_;
 };

@@ -5,6 +5,7 @@
 #include "editor/biblioteca_activos.h"
 #include "editor/casilla.h"
 #include "editor/estado_editor.h"
+#include "editor/historial_versiones.h"
 #include "editor/inspector.h"
 #include "editor/lienzo_panel.h"
 #include "editor/tablero.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -181,11 +184,19 @@ QWidget *PaginaEditor::vistaEditor()
     biblioteca->setFixedWidth(kAnchoBiblioteca);
     auto *inspector = new Inspector(*_editor, contenido_);
     inspector->setFixedWidth(kAnchoInspector);
+    // The history sheet covers the inspector; a previewed version takes the board's place.
+    auto *columnaDerecha = new QStackedWidget(contenido_);
+    columnaDerecha->setFixedWidth(kAnchoInspector);
+    columnaDerecha->addWidget(inspector);
+    auto *centro = new QStackedWidget(contenido_);
+    centro->addWidget(_tableroWidget());
+    historial_ = new HistorialVersiones(*_editor, baseDatos_, columnaDerecha, centro, {biblioteca, barra_}, contenido_);
+    connect(barra_->botonHistorial(), &QToolButton::clicked, historial_, &HistorialVersiones::alternar);
     fila->addWidget(biblioteca);
     fila->addWidget(divisor("vertical"));
-    fila->addWidget(_tableroWidget(), 1);
+    fila->addWidget(centro, 1);
     fila->addWidget(divisor("vertical"));
-    fila->addWidget(inspector);
+    fila->addWidget(columnaDerecha);
     columna->addLayout(fila, 1);
 
     connect(_editor, &EstadoEditor::cambiado, this, &PaginaEditor::refrescar);
@@ -287,6 +298,8 @@ std::optional<PaginaEditor::Atajo> PaginaEditor::atajoDe(const QKeyEvent &tecla)
         return mayus ? Atajo::rehacer : Atajo::deshacer;
     case Qt::Key_Y:
         return mayus ? std::nullopt : std::optional(Atajo::rehacer);
+    case Qt::Key_H:
+        return mayus ? std::nullopt : std::optional(Atajo::historial);
     default:
         return std::nullopt;
     }
@@ -302,10 +315,16 @@ void PaginaEditor::ejecutar(Atajo atajo)
         _guardar();
         break;
     case Atajo::deshacer:
-        _editor->deshacer();
+        // A previewed version is read-only, and so is the storyboard behind it.
+        if (!historial_->previsualizando())
+            _editor->deshacer();
         break;
     case Atajo::rehacer:
-        _editor->rehacer();
+        if (!historial_->previsualizando())
+            _editor->rehacer();
+        break;
+    case Atajo::historial:
+        historial_->alternar();
         break;
     }
 }

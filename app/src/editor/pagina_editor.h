@@ -13,6 +13,7 @@
 class AreaTablero;
 class BarraSuperior;
 class EstadoEditor;
+class HistorialVersiones;
 class LienzoPanel;
 class QStackedLayout;
 class Tablero;
@@ -37,6 +38,7 @@ public:
     bool cargando() const { return _cargando; }
     const std::optional<QString> &error() const { return _error; }
     BarraSuperior *barra() const { return barra_; }
+    HistorialVersiones *historial() const { return historial_; }
     // The canvas of a panel, or null when the board has no such cell.
     LienzoPanel *lienzo(int indice) const;
     // Capture keys: the drawn board, and each panel canvas by index.
@@ -54,7 +56,7 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    enum class Atajo { guardar, deshacer, rehacer };
+    enum class Atajo { guardar, deshacer, rehacer, historial };
 
     QCoro::Task<> _cargar();
     // Whether the explicit save went through.
@@ -89,4 +91,5 @@ private:
     BarraSuperior *barra_ = nullptr;
     Tablero *tablero_ = nullptr;
     AreaTablero *area_ = nullptr;
+    HistorialVersiones *historial_ = nullptr;
 };
