@@ -13,11 +13,11 @@
 #include "tema/renderizador_svg.h"
 
 #include "escenario_bench.h"
+#include "tablero_bench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QSlider>
@@ -31,47 +31,6 @@ namespace {
 constexpr int kFilas = 3;
 constexpr int kColumnas = 4;
 constexpr int kCapasPorPanel = 20;
-
-// Every drawing of the pack below a folder, as resource paths.
-QStringList arte(const QString &carpeta)
-{
-    QStringList rutas;
-    const QDir dir(raizRecursos() + QStringLiteral("/assets/") + carpeta);
-    for (const QString &subcarpeta : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        for (const QString &archivo : QDir(dir.filePath(subcarpeta)).entryList({"*.svg"}, QDir::Files, QDir::Name))
-            rutas << QStringLiteral("assets/%1/%2/%3").arg(carpeta, subcarpeta, archivo);
-    for (const QString &archivo : dir.entryList({"*.svg"}, QDir::Files, QDir::Name))
-        rutas << QStringLiteral("assets/%1/%2").arg(carpeta, archivo);
-    return rutas;
-}
-
-GuionPtr tablero()
-{
-    QStringList piezas = arte("personajes") + arte("objetos") + arte("globos");
-    const QStringList escenas = arte("escenas");
-    if (piezas.isEmpty() || escenas.isEmpty())
-        qFatal("No art pack below %s", qPrintable(raizRecursos()));
-    GuionPtr g = Guion::nuevo(QStringLiteral("Banco"))->conDistribucion(kFilas, kColumnas);
-    g = g->copia({.id = QStringLiteral("guion-banco")});
-    int n = 0;
-    for (std::size_t p = 0; p < g->paneles.size(); ++p) {
-        std::vector<CapaPtr> capas;
-        for (int i = 0; i < kCapasPorPanel; ++i, ++n) {
-            auto c = std::make_shared<Capa>();
-            c->id = QStringLiteral("capa-%1").arg(i);
-            c->ruta = piezas[n % piezas.size()];
-            c->x = 0.1 + 0.8 * (i % 5) / 4.0;
-            c->y = 0.2 + 0.6 * (i / 5) / 3.0;
-            c->ancho = 0.22;
-            c->alto = 0.35;
-            c->z = i;
-            c->rotacion = (i % 3 - 1) * 8;
-            capas.push_back(std::move(c));
-        }
-        g = g->conPanel(p, g->paneles[p]->copia({.fondoRuta = escenas[int(p) % escenas.size()], .capas = std::move(capas)}));
-    }
-    return g;
-}
 
 class ContadorPintadas : public QObject
 {
@@ -90,7 +49,7 @@ struct Escenario
 {
     Escenario()
     {
-        db.guardar(tablero()).waitForFinished();
+        db.guardar(tableroBanco(kFilas, kColumnas, kCapasPorPanel)).waitForFinished();
         pagina = std::make_unique<PaginaEditor>(QStringLiteral("guion-banco"), [] {}, db);
         pagina->resize(1440, 900);
         pagina->show();

@@ -121,7 +121,7 @@ TEST(ResumirDocumento, TomaLoQueLaListaDibujaConLosRespaldosDelLector)
     };
     const std::vector<Caso> casos{
         {"completo",
-         R"({"id":"g","titulo":"Caf\u00e9 \"uno\"","filas":1,"columnas":2,"paneles":[{"fondoRuta":"a.svg","capas":[{},{"capas":[1]}]},{"capas":[{}]}]})",
+         R"({"id":"g","titulo":"Caf\u00e9 \"uno\"","filas":1,"columnas":2,"paneles":[{"fondoRuta":"a.svg","capas":[{"texto":"a \"}b\" \\","z":1e3},{"capas":[1]}]},{"capas":[{}]}]})",
          {.titulo = QStringLiteral("Café \"uno\""), .filas = 1, .columnas = 2, .fondos = {QStringLiteral("a.svg"), QString()}, .capas = 3}},
         {"sin claves: los valores por omisión", R"({"id":"g"})",
          {.titulo = Guion::tituloPorDefecto(), .filas = 2, .columnas = 3}},
@@ -130,6 +130,7 @@ TEST(ResumirDocumento, TomaLoQueLaListaDibujaConLosRespaldosDelLector)
         {"no es JSON", "{\"titulo\":\"a\"", {.titulo = Guion::tituloPorDefecto(), .legible = false}},
         {"no es un objeto", "[1]", {.titulo = Guion::tituloPorDefecto(), .legible = false}},
         {"un panel que no es objeto", R"({"paneles":[3]})", {.titulo = Guion::tituloPorDefecto(), .legible = false}},
+        {"una capa sin cerrar", R"({"paneles":[{"capas":[{"texto":"a\"}]}]})", {.titulo = Guion::tituloPorDefecto(), .legible = false}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);

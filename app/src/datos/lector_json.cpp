@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -268,6 +269,57 @@ std::optional<std::string_view> LectorJson::valor()
     if (hondo)
         return std::nullopt;
     return texto_.substr(inicio, pos_ - inicio);
+}
+
+void LectorJson::saltarTexto()
+{
+    ++pos_;
+    while (true) {
+        const void *comilla = std::memchr(texto_.data() + pos_, '"', texto_.size() - pos_);
+        if (!comilla)
+            fallar();
+        const std::size_t fin = std::size_t(static_cast<const char *>(comilla) - texto_.data());
+        // Escaped when an odd run of backslashes stands before it.
+        std::size_t barras = 0;
+        while (fin - barras > pos_ && texto_[fin - barras - 1] == '\\')
+            ++barras;
+        pos_ = fin + 1;
+        if (barras % 2 == 0)
+            return;
+    }
+}
+
+bool LectorJson::saltar()
+{
+    saltarBlancos();
+    const char primero = actual();
+    if (primero == '"') {
+        saltarTexto();
+        return true;
+    }
+    if (primero != '[' && primero != '{') {
+        const std::size_t inicio = pos_;
+        while (pos_ < texto_.size() && !std::strchr(",]} \n\r\t", texto_[pos_]))
+            ++pos_;
+        if (pos_ == inicio)
+            fallar();
+        return true;
+    }
+    int profundidad = 0;
+    bool hondo = false;
+    while (pos_ < texto_.size()) {
+        const char c = texto_[pos_];
+        if (c == '"') {
+            saltarTexto();
+            continue;
+        }
+        ++pos_;
+        if (c == '[' || c == '{')
+            hondo = hondo || abiertos_ + ++profundidad > kProfundidadJson;
+        else if ((c == ']' || c == '}') && --profundidad == 0)
+            return !hondo;
+    }
+    fallar();
 }
 
 LectorJson::Contenedor LectorJson::entrar()

@@ -16,10 +16,10 @@ int lado(LectorJson &lector)
     return v >= 0 && v <= Guion::kMaximoLado ? int(v) : 0;
 }
 
-// Reads or skips one value; a value nested too deep for a document is a fault.
+// Steps over one value; a value nested too deep for a document is a fault.
 void pasar(LectorJson &lector)
 {
-    if (!lector.valor())
+    if (!lector.saltar())
         throw ErrorJson("anidado demasiado");
 }
 

@@ -3,6 +3,7 @@
 #include "datos/marca_tiempo.h"
 #include "editor/tiempo_relativo.h"
 #include "inicio/mini_tablero.h"
+#include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
 
 #include <QEvent>
@@ -11,11 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-Tema temaDe(const QPalette &paleta)
-{
-    return temaZorbalin(paleta.color(QPalette::Window).lightness() < 128 ? Brillo::oscuro : Brillo::claro);
-}
 
 QString detalleDe(const ResumenVersion &v)
 {
@@ -30,7 +26,7 @@ QString detalleDe(const ResumenVersion &v)
 EntradaVersion::EntradaVersion(ResumenVersion version, QWidget *parent)
     : QWidget(parent)
     , version_(std::move(version))
-    , mini_(new MiniTablero(temaDe(palette()), this))
+    , mini_(new MiniTablero(temaDePaleta(palette()), this))
     , tiempo_(new QLabel(this))
     , detalle_(new QLabel(detalleDe(version_), this))
     , marca_(new QLabel(QStringLiteral("Actual"), this))
@@ -39,24 +35,27 @@ EntradaVersion::EntradaVersion(ResumenVersion version, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     mini_->setFixedSize(kAnchoMiniatura, kAltoMiniatura);
     mini_->setDatos(version_.casillas(), version_.fondos);
-    tiempo_->setFont(fuentePx(this, 13.5, QFont::DemiBold));
+    tiempo_->setFont(fuentePx(this, 13, QFont::DemiBold));
     detalle_->setFont(fuentePx(this, 11.5, QFont::Normal));
     detalle_->setProperty("tono", version_.legible ? "tenue" : "error");
-    marca_->setFont(fuentePx(this, 11, QFont::Bold));
+    marca_->setFont(fuentePx(this, 10.5, QFont::Bold));
     marca_->setVisible(false);
 
+    // Long dates wrap rather than push the line past the sheet's width.
+    tiempo_->setWordWrap(true);
+    detalle_->setWordWrap(true);
     auto *textos = new QVBoxLayout;
     textos->setSpacing(2);
     textos->addStretch(1);
     textos->addWidget(tiempo_);
     textos->addWidget(detalle_);
+    textos->addWidget(marca_, 0, Qt::AlignLeft);
     textos->addStretch(1);
     auto *fila = new QHBoxLayout(this);
-    fila->setContentsMargins(10, 8, 10, 8);
-    fila->setSpacing(12);
-    fila->addWidget(mini_);
+    fila->setContentsMargins(8, 8, 8, 8);
+    fila->setSpacing(10);
+    fila->addWidget(mini_, 0, Qt::AlignTop);
     fila->addLayout(textos, 1);
-    fila->addWidget(marca_, 0, Qt::AlignVCenter);
     actualizarTiempo();
     ponerTema();
 }
@@ -92,9 +91,9 @@ void EntradaVersion::setActual(bool actual)
 
 void EntradaVersion::ponerTema()
 {
-    const Tema tema = temaDe(palette());
+    const Tema tema = temaDePaleta(palette());
     mini_->setTema(tema);
-    marca_->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border-radius: 8px; padding: 2px 8px; }")
+    marca_->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border-radius: 7px; padding: 1px 8px; }")
                               .arg(tema.colores.sobreContenedorPrimario.name(), tema.colores.contenedorPrimario.name()));
 }
 

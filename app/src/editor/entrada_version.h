@@ -15,8 +15,8 @@ class EntradaVersion : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int kAnchoMiniatura = 84;
-    static constexpr int kAltoMiniatura = 58;
+    static constexpr int kAnchoMiniatura = 72;
+    static constexpr int kAltoMiniatura = 50;
 
     explicit EntradaVersion(ResumenVersion version, QWidget *parent = nullptr);
 

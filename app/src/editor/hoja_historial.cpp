@@ -3,6 +3,8 @@
 #include "editor/entrada_version.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
+#include "tema/aplicar_tema.h"
+#include "tema/tema.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kIcono = 20;
 constexpr int kRolId = Qt::UserRole;
+constexpr int kAnchoMinimo = 260;
 
 } // namespace
 
@@ -78,12 +81,14 @@ void HojaHistorial::setVersiones(const std::vector<ResumenVersion> &versiones)
 {
     const std::optional<ResumenVersion> antes = elegida();
     lista_->clear();
+    // The sheet has a fixed width; before it is first laid out, the width it will have.
+    const int ancho = lista_->viewport()->width() > kAnchoMinimo ? lista_->viewport()->width() : kAnchoMinimo;
     for (const ResumenVersion &v : versiones) {
         auto *item = new QListWidgetItem(lista_);
         item->setData(kRolId, QVariant::fromValue(qint64(v.id)));
         auto *linea = new EntradaVersion(v);
         linea->setActual(huellaActual_ == v.huella);
-        item->setSizeHint(linea->sizeHint());
+        item->setSizeHint({ancho, linea->heightForWidth(ancho)});
         lista_->setItemWidget(item, linea);
         nombrar(lista_->count() - 1);
         if (antes && antes->id == v.id)
@@ -149,6 +154,14 @@ bool HojaHistorial::eventFilter(QObject *objeto, QEvent *evento)
 void HojaHistorial::ponerIconos()
 {
     cerrar_->setIcon(icono(QStringLiteral("close"), palette().color(QPalette::WindowText), kIcono));
+    // A line's texts keep their own colours, so the chosen line takes a light
+    // container colour rather than the strong selection colour.
+    const Tema tema = temaDePaleta(palette());
+    lista_->setStyleSheet(QStringLiteral("QListWidget::item { border-radius: 10px; margin: 2px 4px 2px 0px; }"
+                                         "QListWidget::item:selected { background-color: %1; border: 1px solid %2; }"
+                                         "QListWidget::item:hover:!selected { background-color: %3; }")
+                              .arg(tema.colores.contenedorSecundario.name(), tema.colores.primario.name(),
+                                   tema.colores.contenedorSuperficieMaximo.name()));
 }
 
 void HojaHistorial::changeEvent(QEvent *evento)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "datos/recursos.h"
+#include "dominio/guion.h"
+
+#include <QDir>
+#include <QStringList>
+
+// Every drawing of the pack below a folder, as resource paths.
+inline QStringList arteBanco(const QString &carpeta)
+{
+    QStringList rutas;
+    const QDir dir(raizRecursos() + QStringLiteral("/assets/") + carpeta);
+    for (const QString &subcarpeta : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        for (const QString &archivo : QDir(dir.filePath(subcarpeta)).entryList({"*.svg"}, QDir::Files, QDir::Name))
+            rutas << QStringLiteral("assets/%1/%2/%3").arg(carpeta, subcarpeta, archivo);
+    for (const QString &archivo : dir.entryList({"*.svg"}, QDir::Files, QDir::Name))
+        rutas << QStringLiteral("assets/%1/%2").arg(carpeta, archivo);
+    return rutas;
+}
+
+// The storyboard "guion-banco": filas x columnas panels, each with a scene of
+// the real art pack and capasPorPanel layers spread over it.
+inline GuionPtr tableroBanco(int filas, int columnas, int capasPorPanel)
+{
+    QStringList piezas = arteBanco("personajes") + arteBanco("objetos") + arteBanco("globos");
+    const QStringList escenas = arteBanco("escenas");
+    if (piezas.isEmpty() || escenas.isEmpty())
+        qFatal("No art pack below %s", qPrintable(raizRecursos()));
+    GuionPtr g = Guion::nuevo(QStringLiteral("Banco"))->conDistribucion(filas, columnas);
+    g = g->copia({.id = QStringLiteral("guion-banco")});
+    int n = 0;
+    for (std::size_t p = 0; p < g->paneles.size(); ++p) {
+        std::vector<CapaPtr> capas;
+        for (int i = 0; i < capasPorPanel; ++i, ++n) {
+            auto c = std::make_shared<Capa>();
+            c->id = QStringLiteral("capa-%1").arg(i);
+            c->ruta = piezas[n % piezas.size()];
+            c->x = 0.1 + 0.8 * (i % 5) / 4.0;
+            c->y = 0.2 + 0.6 * (i / 5) / 3.0;
+            c->ancho = 0.22;
+            c->alto = 0.35;
+            c->z = i;
+            c->rotacion = (i % 3 - 1) * 8;
+            capas.push_back(std::move(c));
+        }
+        g = g->conPanel(p, g->paneles[p]->copia({.fondoRuta = escenas[int(p) % escenas.size()], .capas = std::move(capas)}));
+    }
+    return g;
+}
