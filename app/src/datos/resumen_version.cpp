@@ -1,6 +1,5 @@
 #include "datos/resumen_version.h"
 
-#include "datos/fondos_documento.h"
 #include "datos/lector_json.h"
 #include "dominio/guion.h"
 
@@ -8,6 +7,9 @@
 #include <functional>
 
 namespace {
+
+// As many as a card's miniature draws.
+constexpr std::size_t kFondosResumen = 6;
 
 // A side as the document reader would take it; one it refuses counts as none.
 int lado(LectorJson &lector)
@@ -23,18 +25,24 @@ void pasar(LectorJson &lector)
         throw ErrorJson("anidado demasiado");
 }
 
-int capasDePanel(LectorJson &lector)
+// One panel: its layers are counted and, among the first panels, its
+// background kept; one pass, so the document is read only once.
+void leerPanel(LectorJson &lector, ResumenVersion &r, bool conFondo)
 {
-    int capas = 0;
+    if (conFondo)
+        r.fondos.emplace_back();
     for (LectorJson::Contenedor panel = lector.entrar(); lector.siguiente(panel);) {
-        if (lector.clave() != "capas" || lector.tipo() != LectorJson::Tipo::arreglo) {
+        const std::string_view clave = lector.clave();
+        const LectorJson::Tipo tipo = lector.tipo();
+        if (conFondo && clave == "fondoRuta" && tipo == LectorJson::Tipo::texto) {
+            r.fondos.back() = QString::fromUtf8(lector.texto());
+        } else if (clave == "capas" && tipo == LectorJson::Tipo::arreglo) {
+            for (LectorJson::Contenedor lista = lector.entrar(); lector.siguiente(lista); ++r.capas)
+                pasar(lector);
+        } else {
             pasar(lector);
-            continue;
         }
-        for (LectorJson::Contenedor lista = lector.entrar(); lector.siguiente(lista); ++capas)
-            pasar(lector);
     }
-    return capas;
 }
 
 void leerPaneles(LectorJson &lector, ResumenVersion &r)
@@ -46,7 +54,7 @@ void leerPaneles(LectorJson &lector, ResumenVersion &r)
     for (LectorJson::Contenedor lista = lector.entrar(); lector.siguiente(lista);) {
         if (lector.tipo() != LectorJson::Tipo::objeto)
             throw ErrorJson("panel que no es un objeto");
-        r.capas += capasDePanel(lector);
+        leerPanel(lector, r, r.fondos.size() < kFondosResumen);
     }
 }
 
@@ -88,6 +96,5 @@ ResumenVersion resumirDocumento(std::string_view documento)
     } catch (const ErrorJson &) {
         return {.titulo = Guion::tituloPorDefecto(), .huella = r.huella, .legible = false};
     }
-    r.fondos = primerosFondos(documento);
     return r;
 }
