@@ -273,20 +273,20 @@ std::optional<std::string_view> LectorJson::valor()
 
 void LectorJson::saltarTexto()
 {
-    ++pos_;
-    while (true) {
-        const void *comilla = std::memchr(texto_.data() + pos_, '"', texto_.size() - pos_);
-        if (!comilla)
-            fallar();
-        const std::size_t fin = std::size_t(static_cast<const char *>(comilla) - texto_.data());
-        // Escaped when an odd run of backslashes stands before it.
-        std::size_t barras = 0;
-        while (fin - barras > pos_ && texto_[fin - barras - 1] == '\\')
-            ++barras;
-        pos_ = fin + 1;
-        if (barras % 2 == 0)
+    // Strings in documents are short: a plain loop beats a library search here.
+    const char *p = texto_.data() + pos_ + 1;
+    const char *const fin = texto_.data() + texto_.size();
+    while (p != fin) {
+        const char c = *p++;
+        if (c == '"') {
+            pos_ = std::size_t(p - texto_.data());
             return;
+        }
+        if (c == '\\' && p != fin)
+            ++p;
     }
+    pos_ = texto_.size();
+    fallar();
 }
 
 bool LectorJson::saltar()
