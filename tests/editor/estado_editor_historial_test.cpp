@@ -36,6 +36,7 @@ TEST_F(Historial, CadaOperacionRegistraProgramaYAvisaComoDebe)
         {"setExpresion", [](EstadoEditor &e) { e.setExpresion("a", "alegre"); }, 1, 900, 1,
          [](EstadoEditor &e) { e.seleccionarCapa(QStringLiteral("a")); }},
         {"cambiarDistribucion", [](EstadoEditor &e) { e.cambiarDistribucion(2, 2); }, 1, 900, 2},
+        {"restaurar", [](EstadoEditor &e) { e.restaurar(Guion::nuevo()->conDistribucion(1, 1)); }, 1, 900, 1},
         {"ordenarZ", [](EstadoEditor &e) { e.ordenarZ("a", true); }, 1, 900, 1},
         {"setVoltear", [](EstadoEditor &e) { e.setVoltear("a", true); }, 1, 900, 1},
         {"cambiarTitulo", [](EstadoEditor &e) { e.cambiarTitulo(""); }, 1, 900, 1},
@@ -154,4 +155,50 @@ TEST_F(Historial, ElAutoguardadoEsperaSegunElUltimoCambio)
     EXPECT_EQ(estado.temporizadorGuardado().interval(), 900);
     EXPECT_GT(estado.temporizadorGuardado().remainingTime(), 600);
     EXPECT_EQ(versiones(), 0);
+}
+
+TEST_F(Historial, RestaurarEsUnPasoQueDeshacerYRehacerRecorren)
+{
+    estado.cambiarDistribucion(2, 3);
+    estado.seleccionarPanel(5);
+    const GuionPtr antes = estado.guion();
+    const GuionPtr version = Guion::nuevo(QStringLiteral("Vieja"))->conDistribucion(1, 2);
+
+    estado.restaurar(version);
+    EXPECT_EQ(estado.guion()->id, antes->id) << "the storyboard keeps its id";
+    EXPECT_EQ(*estado.guion(), *version->copia({.id = antes->id}));
+    EXPECT_EQ(estado.panelSeleccionado(), 1);
+    EXPECT_TRUE(estado.sucio());
+
+    estado.deshacer();
+    EXPECT_EQ(estado.guion(), antes);
+    estado.rehacer();
+    EXPECT_EQ(estado.guion()->titulo, QStringLiteral("Vieja"));
+    EXPECT_EQ(estado.guion()->paneles.size(), 2u);
+
+    // A stored board without panels comes back with one, as when it is opened.
+    estado.restaurar(Guion::nuevo()->copia({.filas = 0, .paneles = std::vector<PanelPtr>{}}));
+    EXPECT_EQ(estado.guion()->paneles.size(), 3u);
+}
+
+TEST_F(Historial, RestaurarYAutoguardarEscribeUnaVersionNuevaYConservaLasDemas)
+{
+    for (const char *titulo : {"Uno", "Dos", "Tres"}) {
+        estado.cambiarTitulo(QString::fromUtf8(titulo));
+        ASSERT_FALSE(esperarError(estado.guardarAhora()));
+    }
+    const std::vector<ResumenVersion> antes = db.versiones(estado.guion()->id).result();
+    ASSERT_EQ(antes.size(), 3u);
+    const GuionPtr primera = db.cargarVersion(antes.back().id).result();
+
+    estado.restaurar(primera);
+    vencerTemporizador();
+    esperarHasta([&] { return !estado.sucio(); });
+
+    const std::vector<ResumenVersion> despues = db.versiones(estado.guion()->id).result();
+    ASSERT_EQ(despues.size(), 4u);
+    EXPECT_EQ(std::vector(despues.begin() + 1, despues.end()), antes);
+    EXPECT_EQ(despues.front().huella, antes.back().huella);
+    EXPECT_EQ(guardado()->titulo, QStringLiteral("Uno"));
+    EXPECT_EQ(db.proyectos().result().front().titulo, QStringLiteral("Uno")) << "the row's title follows";
 }

@@ -3,6 +3,7 @@
 #include "datos/consultas_activos.h"
 #include "datos/guiones_guardados.h"
 #include "datos/importador_catalogo.h"
+#include "datos/versiones_guardadas.h"
 
 BaseDatos::BaseDatos(QString carpeta)
     : almacen_(std::make_unique<Almacen>(std::move(carpeta)))
@@ -66,6 +67,16 @@ QFuture<QString> BaseDatos::duplicar(QString id)
 QFuture<void> BaseDatos::borrar(QString id)
 {
     return ejecutar([id](Almacen &a) { GuionesGuardados(a.abrir()).borrar(id); });
+}
+
+QFuture<std::vector<ResumenVersion>> BaseDatos::versiones(QString id)
+{
+    return ejecutar([id](Almacen &a) { return VersionesGuardadas(a.abrir()).versiones(id); });
+}
+
+QFuture<GuionPtr> BaseDatos::cargarVersion(std::int64_t versionId)
+{
+    return ejecutar([versionId](Almacen &a) { return VersionesGuardadas(a.abrir()).cargar(versionId); });
 }
 
 QFuture<int> BaseDatos::sincronizarCatalogo()

@@ -5,6 +5,7 @@
 #include "datos/cabezas.h"
 #include "datos/estado_almacen.h"
 #include "datos/resumen_proyecto.h"
+#include "datos/resumen_version.h"
 #include "datos/trabajador.h"
 #include "dominio/guion.h"
 
@@ -37,6 +38,9 @@ public:
     QFuture<void> renombrar(QString id, QString titulo);
     QFuture<QString> duplicar(QString id);
     QFuture<void> borrar(QString id);
+    // The kept versions of a storyboard, newest first, and one of them by its row id.
+    QFuture<std::vector<ResumenVersion>> versiones(QString id);
+    QFuture<GuionPtr> cargarVersion(std::int64_t versionId);
 
     // Indexes the art pack below the resources root (recursos.h); the number of
     // pieces written. Entries with wrong types or unsafe paths are skipped.

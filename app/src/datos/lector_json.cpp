@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -268,6 +269,57 @@ std::optional<std::string_view> LectorJson::valor()
     if (hondo)
         return std::nullopt;
     return texto_.substr(inicio, pos_ - inicio);
+}
+
+void LectorJson::saltarTexto()
+{
+    // Strings in documents are short: a plain loop beats a library search here.
+    const char *p = texto_.data() + pos_ + 1;
+    const char *const fin = texto_.data() + texto_.size();
+    while (p != fin) {
+        const char c = *p++;
+        if (c == '"') {
+            pos_ = std::size_t(p - texto_.data());
+            return;
+        }
+        if (c == '\\' && p != fin)
+            ++p;
+    }
+    pos_ = texto_.size();
+    fallar();
+}
+
+bool LectorJson::saltar()
+{
+    saltarBlancos();
+    const char primero = actual();
+    if (primero == '"') {
+        saltarTexto();
+        return true;
+    }
+    if (primero != '[' && primero != '{') {
+        const std::size_t inicio = pos_;
+        while (pos_ < texto_.size() && !std::strchr(",]} \n\r\t", texto_[pos_]))
+            ++pos_;
+        if (pos_ == inicio)
+            fallar();
+        return true;
+    }
+    int profundidad = 0;
+    bool hondo = false;
+    while (pos_ < texto_.size()) {
+        const char c = texto_[pos_];
+        if (c == '"') {
+            saltarTexto();
+            continue;
+        }
+        ++pos_;
+        if (c == '[' || c == '{')
+            hondo = hondo || abiertos_ + ++profundidad > kProfundidadJson;
+        else if ((c == ']' || c == '}') && --profundidad == 0)
+            return !hondo;
+    }
+    fallar();
 }
 
 LectorJson::Contenedor LectorJson::entrar()

@@ -46,6 +46,12 @@ public:
     // when it nests too deep for a document tree to hold it safely.
     std::optional<std::string_view> valor();
 
+    // Steps over the next value checking only its shape: strings closed and
+    // brackets counted, not the scalars nor the UTF-8 inside strings. For
+    // readers that only count or pass values, several times faster than
+    // valor; false when the value nests deeper than kProfundidadJson.
+    bool saltar();
+
     // Reads the '[' or '{' of the next value.
     Contenedor entrar();
     // Reads up to the next element of c: false once c is closed.
@@ -71,6 +77,7 @@ private:
     std::size_t largoUtf8() const;
     std::string_view textoEscapado(std::size_t inicio);
     void escape();
+    void saltarTexto();
     unsigned hex4();
 
     std::string_view texto_;

@@ -17,3 +17,11 @@ QString marcaTiempo(std::chrono::system_clock::time_point instante)
         texto += QStringLiteral("%1").arg(resto, 3, 10, QLatin1Char('0'));
     return texto;
 }
+
+QDateTime momentoDeMarca(const QString &marca)
+{
+    QDateTime momento = QDateTime::fromString(marca, Qt::ISODateWithMs);
+    if (momento.isValid() && momento.timeSpec() != Qt::LocalTime)
+        momento = momento.toLocalTime();
+    return momento;
+}

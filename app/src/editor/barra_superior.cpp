@@ -49,6 +49,10 @@ BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolve
     rehacer_ = botonIcono(tr("Rehacer (Ctrl+Y)"));
     connect(rehacer_, &QToolButton::clicked, &editor_, &EstadoEditor::rehacer);
 
+    // The owner opens the history: it lays out the sheet and the preview.
+    historial_ = botonIcono(tr("Historial de versiones"));
+    historial_->setToolTip(tr("Historial de versiones (Ctrl+H)"));
+
     atajos_ = botonIcono(tr("Atajos de teclado"));
     connect(atajos_, &QToolButton::clicked, this, &BarraSuperior::pedirAtajos);
 
@@ -63,6 +67,7 @@ BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolve
     fila->addStretch(1);
     fila->addWidget(deshacer_);
     fila->addWidget(rehacer_);
+    fila->addWidget(historial_);
     fila->addWidget(atajos_);
     fila->addSpacing(4);
     fila->addWidget(guardar_);
@@ -89,6 +94,7 @@ void BarraSuperior::ponerIconos()
     volver_->setIcon(icono(QStringLiteral("arrow_back"), color, kIcono));
     deshacer_->setIcon(icono(QStringLiteral("undo"), color, kIcono));
     rehacer_->setIcon(icono(QStringLiteral("redo"), color, kIcono));
+    historial_->setIcon(icono(QStringLiteral("history"), color, kIcono));
     atajos_->setIcon(icono(QStringLiteral("help_outline"), color, kIcono));
     guardar_->setIcon(icono(QStringLiteral("save"), palette().color(QPalette::Highlight), kIconoGuardar));
     guardar_->setIconSize({kIconoGuardar, kIconoGuardar});

@@ -31,6 +31,7 @@ public:
     QPushButton *botonGuardar() const { return guardar_; }
     BotonExportar *botonExportar() const { return exportar_; }
     QToolButton *botonAtajos() const { return atajos_; }
+    QToolButton *botonHistorial() const { return historial_; }
 
     // "No se pudo guardar", "Guardando…", "Sin cambios" or "Guardado HH:MM".
     static QString textoEstado(const EstadoEditor &editor);
@@ -53,6 +54,7 @@ private:
     QLabel *estado_;
     QToolButton *deshacer_;
     QToolButton *rehacer_;
+    QToolButton *historial_;
     QPushButton *guardar_;
     BotonExportar *exportar_;
     QToolButton *atajos_;

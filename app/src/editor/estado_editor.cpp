@@ -78,6 +78,26 @@ void EstadoEditor::rehacer()
     _postHistorial();
 }
 
+void EstadoEditor::restaurar(GuionPtr version)
+{
+    GuionPtr nuevo = conPaneles(version->copia({.id = guion_->id}));
+    registrarPaso();
+    guion_ = std::move(nuevo);
+    limitarPanelSeleccionado();
+    capaSeleccionadaId_.reset();
+    capaEnEdicion_.reset();
+    _marcarSucio();
+}
+
+GuionPtr EstadoEditor::conPaneles(GuionPtr g)
+{
+    // Only a stored document with 0 rows or columns has no panels; every editing
+    // operation works on a selected panel, so such a board gets one row or column.
+    if (g->paneles.empty())
+        g = g->conDistribucion(std::max(1, g->filas), std::max(1, g->columnas));
+    return g;
+}
+
 void EstadoEditor::_postHistorial()
 {
     sucio_ = true;

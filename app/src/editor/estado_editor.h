@@ -77,6 +77,9 @@ public:
     void capturaHistorial();
     void deshacer();
     void rehacer();
+    // Puts a stored version in place of the storyboard as one undoable change;
+    // the storyboard keeps its id, so the next save writes over its own row.
+    void restaurar(GuionPtr version);
     void dispose();
 
     void anadirActivo(const Activo &activo, ColocacionActivo donde = {});
@@ -119,6 +122,7 @@ private:
     QCoro::Task<void> autoguardar();
     void anotarFallo(const QString &motivo);
     void limitarPanelSeleccionado();
+    static GuionPtr conPaneles(GuionPtr g);
 
     BaseDatos &baseDatos_;
     GuionPtr guion_;

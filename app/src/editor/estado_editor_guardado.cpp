@@ -9,11 +9,7 @@ QCoro::Task<void> EstadoEditor::abrir(GuionPtr g)
 {
     if (!g)
         throw std::invalid_argument("No hay guion que abrir");
-    // Only a stored document with 0 rows or columns has no panels; every editing
-    // operation works on a selected panel, so such a board opens with one row or column.
-    if (g->paneles.empty())
-        g = g->conDistribucion(std::max(1, g->filas), std::max(1, g->columnas));
-    guion_ = std::move(g);
+    guion_ = conPaneles(std::move(g));
     panelSeleccionado_ = 0;
     capaSeleccionadaId_.reset();
     capaEnEdicion_.reset();

@@ -35,9 +35,10 @@ LienzoPanel::LienzoPanel(EstadoEditor &editor, int indice, bool mostrarAyudas, Q
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
-    setFocusPolicy(Qt::StrongFocus);
-    // The canvas is the stop; its viewport is only where it draws.
+    // The canvas is the stop; its viewport is only where it draws. The
+    // viewport hands its policy on to the canvas, its focus proxy, so it goes first.
     viewport()->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     connect(&editor_, &EstadoEditor::cambiado, this, &LienzoPanel::refrescar);
     ponerNombre();
     reconstruir(vistaActual());

@@ -6,6 +6,7 @@
 #include "editor/boton_exportar.h"
 #include "editor/casilla.h"
 #include "editor/estado_editor.h"
+#include "editor/historial_versiones.h"
 #include "editor/inspector.h"
 #include "editor/lienzo_panel.h"
 #include "editor/tablero.h"
@@ -25,6 +26,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -218,13 +221,21 @@ QWidget *PaginaEditor::vistaEditor()
     // The art library and the inspector take these columns.
     auto *biblioteca = new BibliotecaActivos(*_editor, baseDatos_, contenido_);
     biblioteca->setFixedWidth(kAnchoBiblioteca);
-    fila->addWidget(biblioteca);
-    fila->addWidget(divisor("vertical"));
-    fila->addWidget(_tableroWidget(), 1);
+    auto *centro = new QStackedWidget(contenido_);
+    centro->addWidget(_tableroWidget());
     inspector_ = new Inspector(*_editor, contenido_);
     inspector_->setFixedWidth(kAnchoInspector);
+    // The history sheet covers the inspector; a previewed version takes the board's place.
+    auto *columnaDerecha = new QStackedWidget(contenido_);
+    columnaDerecha->setFixedWidth(kAnchoInspector);
+    columnaDerecha->addWidget(inspector_);
+    historial_ = new HistorialVersiones(*_editor, baseDatos_, columnaDerecha, centro, {biblioteca, barra_}, contenido_);
+    connect(barra_->botonHistorial(), &QToolButton::clicked, historial_, &HistorialVersiones::alternar);
+    fila->addWidget(biblioteca);
     fila->addWidget(divisor("vertical"));
-    fila->addWidget(inspector_);
+    fila->addWidget(centro, 1);
+    fila->addWidget(divisor("vertical"));
+    fila->addWidget(columnaDerecha);
     columna->addLayout(fila, 1);
 
     connect(_editor, &EstadoEditor::cambiado, this, &PaginaEditor::refrescar);
@@ -423,6 +434,8 @@ std::optional<PaginaEditor::Atajo> PaginaEditor::atajoDe(const QKeyEvent &tecla)
         return mayus ? std::nullopt : std::optional(Atajo::rehacer);
     case Qt::Key_E:
         return mayus ? std::nullopt : std::optional(Atajo::exportarPng);
+    case Qt::Key_H:
+        return mayus ? std::nullopt : std::optional(Atajo::historial);
     default:
         return std::nullopt;
     }
@@ -438,10 +451,16 @@ void PaginaEditor::ejecutar(Atajo atajo)
         _guardar();
         break;
     case Atajo::deshacer:
-        _editor->deshacer();
+        // A previewed version is read-only, and so is the storyboard behind it.
+        if (!historial_->previsualizando())
+            _editor->deshacer();
         break;
     case Atajo::rehacer:
-        _editor->rehacer();
+        if (!historial_->previsualizando())
+            _editor->rehacer();
+        break;
+    case Atajo::historial:
+        historial_->alternar();
         break;
     case Atajo::exportarPng:
         _exportarPng();

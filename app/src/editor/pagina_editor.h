@@ -15,6 +15,7 @@ class AreaTablero;
 class Inspector;
 class BarraSuperior;
 class EstadoEditor;
+class HistorialVersiones;
 class LienzoPanel;
 class QStackedLayout;
 class Tablero;
@@ -43,6 +44,7 @@ public:
     bool cargando() const { return _cargando; }
     const std::optional<QString> &error() const { return _error; }
     BarraSuperior *barra() const { return barra_; }
+    HistorialVersiones *historial() const { return historial_; }
     // The canvas of a panel, or null when the board has no such cell.
     LienzoPanel *lienzo(int indice) const;
     // Capture keys: the drawn board, and each panel canvas by index.
@@ -62,7 +64,7 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    enum class Atajo { guardar, deshacer, rehacer, exportarPng };
+    enum class Atajo { guardar, deshacer, rehacer, exportarPng, historial };
     using Exportacion = std::function<QCoro::Task<std::optional<QString>>()>;
 
     QCoro::Task<> _cargar();
@@ -108,4 +110,5 @@ private:
     Tablero *tablero_ = nullptr;
     AreaTablero *area_ = nullptr;
     Inspector *inspector_ = nullptr;
+    HistorialVersiones *historial_ = nullptr;
 };

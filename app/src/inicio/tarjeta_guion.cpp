@@ -1,5 +1,6 @@
 #include "inicio/tarjeta_guion.h"
 
+#include "datos/marca_tiempo.h"
 #include "tema/fuente.h"
 #include "inicio/mini_tablero.h"
 #include "tema/iconos.h"
@@ -83,12 +84,9 @@ void TarjetaGuion::setTema(const Tema &tema)
 
 QString TarjetaGuion::_fecha(const QString &actualizado)
 {
-    QDateTime momento = QDateTime::fromString(actualizado, Qt::ISODateWithMs);
+    const QDateTime momento = momentoDeMarca(actualizado);
     if (!momento.isValid())
         return QStringLiteral("sin fecha");
-    // A stamp without zone is local wall-clock time already; one with a zone is moved to it.
-    if (momento.timeSpec() != Qt::LocalTime)
-        momento = momento.toLocalTime();
     return momento.toString(QStringLiteral("dd/MM/yyyy · HH:mm"));
 }
 

@@ -124,3 +124,8 @@ void prepararLetras(const Tema &tema)
     QFontMetrics(letra).height();
     familiaIconos();
 }
+
+Tema temaDePaleta(const QPalette &paleta)
+{
+    return temaZorbalin(paleta.color(QPalette::Window).lightness() < 128 ? Brillo::oscuro : Brillo::claro);
+}

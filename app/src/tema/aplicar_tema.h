@@ -8,6 +8,10 @@ struct Tema;
 // The palette made from the theme's colour roles.
 QPalette paletaDe(const Tema &tema);
 
+// The theme whose palette this is, told by its brightness: what a widget that
+// draws with the theme's roles takes after a palette change.
+Tema temaDePaleta(const QPalette &paleta);
+
 // Puts the theme in force for the whole application: Fusion style with the
 // theme's tooltip delay, the font ("Segoe UI", or a close system sans-serif
 // where it is missing), the palette and the one style sheet. Cheap when the

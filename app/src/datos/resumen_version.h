@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// One kept save of a storyboard, as the history list draws it, read from the
+// stored document without building it.
+struct ResumenVersion
+{
+    std::int64_t id = 0;
+    // When the save was made (ISO 8601 local time, as stored).
+    QString creada{};
+    QString titulo{};
+    int filas = 0;
+    int columnas = 0;
+    // Backgrounds of the first panels in order, at most six; empty text for none.
+    std::vector<QString> fondos{};
+    // Layers of every panel together.
+    int capas = 0;
+    // Equal for equal documents; compare with huellaDocumento of what is on screen.
+    std::size_t huella = 0;
+    // False when the document cannot be read: the fields above are fallbacks.
+    bool legible = true;
+
+    int casillas() const { return filas * columnas; }
+    bool operator==(const ResumenVersion &) const = default;
+};
+
+std::size_t huellaDocumento(std::string_view documento);
+
+// Title, layout, first backgrounds and layer count of a stored document. A
+// text that is not a readable storyboard gives the fallbacks with legible false.
+ResumenVersion resumirDocumento(std::string_view documento);

@@ -1,0 +1,105 @@
+#include "editor/entrada_version.h"
+
+#include "datos/marca_tiempo.h"
+#include "editor/tiempo_relativo.h"
+#include "inicio/mini_tablero.h"
+#include "tema/aplicar_tema.h"
+#include "tema/fuente.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QString detalleDe(const ResumenVersion &v)
+{
+    if (!v.legible)
+        return QStringLiteral("Versión dañada");
+    return QString::number(v.casillas()) + QStringLiteral(" casillas · ") + QString::number(v.capas)
+           + (v.capas == 1 ? QStringLiteral(" capa") : QStringLiteral(" capas"));
+}
+
+} // namespace
+
+EntradaVersion::EntradaVersion(ResumenVersion version, QWidget *parent)
+    : QWidget(parent)
+    , version_(std::move(version))
+    , mini_(new MiniTablero(temaDePaleta(palette()), this))
+    , tiempo_(new QLabel(this))
+    , detalle_(new QLabel(detalleDe(version_), this))
+    , marca_(new QLabel(QStringLiteral("Actual"), this))
+{
+    // The list item speaks for the line; its parts would only repeat it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    mini_->setFixedSize(kAnchoMiniatura, kAltoMiniatura);
+    mini_->setDatos(version_.casillas(), version_.fondos);
+    tiempo_->setFont(fuentePx(this, 13, QFont::DemiBold));
+    detalle_->setFont(fuentePx(this, 11.5, QFont::Normal));
+    detalle_->setProperty("tono", version_.legible ? "tenue" : "error");
+    marca_->setFont(fuentePx(this, 10.5, QFont::Bold));
+    marca_->setVisible(false);
+
+    // Long dates wrap rather than push the line past the sheet's width.
+    tiempo_->setWordWrap(true);
+    detalle_->setWordWrap(true);
+    auto *textos = new QVBoxLayout;
+    textos->setSpacing(2);
+    textos->addStretch(1);
+    textos->addWidget(tiempo_);
+    textos->addWidget(detalle_);
+    textos->addWidget(marca_, 0, Qt::AlignLeft);
+    textos->addStretch(1);
+    auto *fila = new QHBoxLayout(this);
+    fila->setContentsMargins(8, 8, 8, 8);
+    fila->setSpacing(10);
+    fila->addWidget(mini_, 0, Qt::AlignTop);
+    fila->addLayout(textos, 1);
+    actualizarTiempo();
+    ponerTema();
+}
+
+QString EntradaVersion::cuando(const QDateTime &ahora) const
+{
+    return tiempoRelativo(momentoDeMarca(version_.creada), ahora);
+}
+
+QString EntradaVersion::exacta() const
+{
+    return fechaExacta(momentoDeMarca(version_.creada));
+}
+
+void EntradaVersion::actualizarTiempo()
+{
+    tiempo_->setText(cuando());
+}
+
+QString EntradaVersion::nombreAccesible() const
+{
+    QString nombre = cuando() + QStringLiteral(", ") + detalleDe(version_);
+    if (actual_)
+        nombre += QStringLiteral(", actual");
+    return nombre;
+}
+
+void EntradaVersion::setActual(bool actual)
+{
+    actual_ = actual;
+    marca_->setVisible(actual);
+}
+
+void EntradaVersion::ponerTema()
+{
+    const Tema tema = temaDePaleta(palette());
+    mini_->setTema(tema);
+    marca_->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border-radius: 7px; padding: 1px 8px; }")
+                              .arg(tema.colores.sobreContenedorPrimario.name(), tema.colores.contenedorPrimario.name()));
+}
+
+void EntradaVersion::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::PaletteChange)
+        ponerTema();
+    QWidget::changeEvent(evento);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "datos/resumen_version.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+class MiniTablero;
+class QLabel;
+
+// One line of the history list: the miniature of the version's board, when
+// it was saved, its panels and layers, and the mark of the version on screen.
+class EntradaVersion : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kAnchoMiniatura = 72;
+    static constexpr int kAltoMiniatura = 50;
+
+    explicit EntradaVersion(ResumenVersion version, QWidget *parent = nullptr);
+
+    const ResumenVersion &version() const { return version_; }
+    void setActual(bool actual);
+    bool actual() const { return actual_; }
+    // "hace 3 min", "ayer a las 18:05"… measured from ahora.
+    QString cuando(const QDateTime &ahora = QDateTime::currentDateTime()) const;
+    // The exact date and time, for the tooltip.
+    QString exacta() const;
+    // What a screen reader says of the line: its time, its counts and whether it is on screen.
+    QString nombreAccesible() const;
+    void actualizarTiempo();
+
+protected:
+    void changeEvent(QEvent *evento) override;
+
+private:
+    void ponerTema();
+
+    ResumenVersion version_;
+    bool actual_ = false;
+    MiniTablero *mini_;
+    QLabel *tiempo_;
+    QLabel *detalle_;
+    QLabel *marca_;
+};

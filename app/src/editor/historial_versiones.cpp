@@ -1,0 +1,203 @@
+#include "editor/historial_versiones.h"
+
+#include "datos/marca_tiempo.h"
+#include "editor/estado_editor.h"
+#include "editor/hoja_historial.h"
+#include "editor/tiempo_relativo.h"
+#include "editor/vista_version.h"
+
+#include <QApplication>
+#include <QCoroFuture>
+#include <QListWidget>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Marking the version on screen serialises the storyboard: once per burst of edits.
+constexpr int kEsperaMarcaMs = 150;
+
+} // namespace
+
+HistorialVersiones::HistorialVersiones(EstadoEditor &editor, BaseDatos &baseDatos, QStackedWidget *columna,
+                                       QStackedWidget *centro, std::vector<QPointer<QWidget>> edicion, QObject *parent)
+    : QObject(parent)
+    , editor_(editor)
+    , baseDatos_(baseDatos)
+    , columna_(columna)
+    , centro_(centro)
+    , edicion_(std::move(edicion))
+    , hoja_(new HojaHistorial)
+    , vista_(new VistaVersion(baseDatos))
+{
+    columna_->addWidget(hoja_);
+    centro_->addWidget(vista_);
+    marcar_.setSingleShot(true);
+    connect(&marcar_, &QTimer::timeout, this, &HistorialVersiones::marcarActual);
+    connect(hoja_, &HojaHistorial::previsualizar, this, [this](const ResumenVersion &v) { previsualizar(v); });
+    connect(hoja_, &HojaHistorial::restaurar, this, [this](const ResumenVersion &v) { restaurar(v); });
+    connect(hoja_, &HojaHistorial::salir, this, [this] { previsualizando() ? volverALaActual() : cerrar(); });
+    connect(hoja_, &HojaHistorial::cerrar, this, &HistorialVersiones::cerrar);
+    connect(vista_, &VistaVersion::restaurar, this, &HistorialVersiones::restaurarVista);
+    connect(vista_, &VistaVersion::volver, this, &HistorialVersiones::volverALaActual);
+    connect(&editor_, &EstadoEditor::cambiado, this, &HistorialVersiones::seguirEditor);
+}
+
+bool HistorialVersiones::abierto() const
+{
+    return columna_->currentWidget() == hoja_;
+}
+
+bool HistorialVersiones::previsualizando() const
+{
+    return centro_->currentWidget() == vista_;
+}
+
+void HistorialVersiones::alternar()
+{
+    if (abierto())
+        cerrar();
+    else
+        abrir();
+}
+
+void HistorialVersiones::abrir()
+{
+    columna_->setCurrentWidget(hoja_);
+    hoja_->setFocus(Qt::ShortcutFocusReason);
+    guardadoVisto_ = editor_.ultimoGuardado().value_or(QDateTime());
+    recargar();
+}
+
+void HistorialVersiones::cerrar()
+{
+    volverALaActual();
+    marcar_.stop();
+    const bool conFoco = hoja_->isAncestorOf(QApplication::focusWidget());
+    columna_->setCurrentIndex(0);
+    if (conFoco)
+        centro_->setFocus(Qt::OtherFocusReason);
+}
+
+void HistorialVersiones::volverALaActual()
+{
+    // A preview still loading is dropped when it arrives.
+    ++previas_;
+    if (!previsualizando())
+        return;
+    centro_->setCurrentIndex(0);
+    ponerEdicion(true);
+}
+
+void HistorialVersiones::ponerEdicion(bool activa)
+{
+    for (const QPointer<QWidget> &w : edicion_)
+        if (w)
+            w->setEnabled(activa);
+}
+
+QCoro::Task<> HistorialVersiones::recargar()
+{
+    const QPointer<HistorialVersiones> vivo(this);
+    const quint64 numero = ++listados_;
+    if (hoja_->lista()->count() == 0)
+        hoja_->setAviso(tr("Cargando…"));
+    std::vector<ResumenVersion> versiones;
+    std::optional<QString> error;
+    try {
+        versiones = co_await baseDatos_.versiones(editor_.guion()->id);
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    if (!vivo)
+        co_return;
+    listadosTerminados_ = std::max(listadosTerminados_, numero);
+    if (numero != listados_)
+        co_return;
+    if (error) {
+        hoja_->setAviso(tr("No se pudo leer el historial: %1").arg(*error), true);
+    } else {
+        hoja_->setVersiones(versiones);
+        hoja_->setAviso(versiones.empty() ? tr("Aún no hay versiones guardadas.") : QString());
+        marcarActual();
+    }
+    emit listadoTerminado();
+}
+
+void HistorialVersiones::seguirEditor()
+{
+    if (!abierto())
+        return;
+    // Each finished save appends a version.
+    const QDateTime guardado = editor_.ultimoGuardado().value_or(QDateTime());
+    if (guardado != guardadoVisto_) {
+        guardadoVisto_ = guardado;
+        recargar();
+    } else if (editor_.guion() != guionVisto_) {
+        marcar_.start(kEsperaMarcaMs);
+    }
+}
+
+void HistorialVersiones::marcarActual()
+{
+    guionVisto_ = editor_.guion();
+    hoja_->setActual(huellaDocumento(guionVisto_->aTexto()));
+}
+
+QCoro::Task<GuionPtr> HistorialVersiones::cargar(ResumenVersion version)
+{
+    const QPointer<HistorialVersiones> vivo(this);
+    GuionPtr guion;
+    QString error;
+    try {
+        guion = co_await baseDatos_.cargarVersion(version.id);
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    if (vivo && !guion)
+        hoja_->setAviso(tr("No se pudo abrir esta versión: %1").arg(error), true);
+    else if (vivo)
+        hoja_->setAviso({});
+    co_return guion;
+}
+
+QCoro::Task<> HistorialVersiones::previsualizar(ResumenVersion version)
+{
+    const QPointer<HistorialVersiones> vivo(this);
+    const quint64 numero = ++previas_;
+    GuionPtr guion = co_await cargar(version);
+    if (!vivo || numero != previas_)
+        co_return;
+    if (guion) {
+        ponerEdicion(false);
+        centro_->setCurrentWidget(vista_);
+        co_await vista_->mostrar(std::move(guion), tiempoRelativo(momentoDeMarca(version.creada), QDateTime::currentDateTime()));
+        if (!vivo)
+            co_return;
+    }
+    emit previaTerminada();
+}
+
+QCoro::Task<> HistorialVersiones::restaurar(ResumenVersion version)
+{
+    const QPointer<HistorialVersiones> vivo(this);
+    const quint64 numero = ++previas_;
+    GuionPtr guion = co_await cargar(version);
+    if (!vivo || numero != previas_ || !guion)
+        co_return;
+    aplicar(std::move(guion));
+}
+
+void HistorialVersiones::restaurarVista()
+{
+    if (GuionPtr guion = vista_->version())
+        aplicar(std::move(guion));
+}
+
+void HistorialVersiones::aplicar(GuionPtr version)
+{
+    volverALaActual();
+    editor_.restaurar(std::move(version));
+    hoja_->setAviso(tr("Versión restaurada. Ctrl+Z la deshace."));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "datos/resumen_version.h"
+
+#include <QFrame>
+
+#include <optional>
+#include <vector>
+
+class EntradaVersion;
+class QLabel;
+class QListWidget;
+class QToolButton;
+
+// The side sheet of kept versions, newest first. Arrow keys move through the
+// list, Enter or a click asks to preview the chosen version, Ctrl+Enter to
+// restore it, Escape to leave; what follows is the owner's business.
+class HojaHistorial : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit HojaHistorial(QWidget *parent = nullptr);
+
+    QListWidget *lista() const { return lista_; }
+    QLabel *aviso() const { return aviso_; }
+    QToolButton *botonCerrar() const { return cerrar_; }
+    EntradaVersion *entrada(int fila) const;
+
+    // Keeps the chosen line when it is still listed.
+    void setVersiones(const std::vector<ResumenVersion> &versiones);
+    // Marks the lines whose document has this fingerprint.
+    void setActual(std::optional<std::size_t> huella);
+    // A line under the title: loading, an empty history or an error; empty hides it.
+    void setAviso(const QString &texto, bool error = false);
+    std::optional<ResumenVersion> elegida() const;
+
+signals:
+    void previsualizar(const ResumenVersion &version);
+    void restaurar(const ResumenVersion &version);
+    void salir();
+    void cerrar();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+
+private:
+    void ponerIconos();
+    void nombrar(int fila);
+
+    QToolButton *cerrar_;
+    QLabel *aviso_;
+    QListWidget *lista_;
+    std::optional<std::size_t> huellaActual_;
+};

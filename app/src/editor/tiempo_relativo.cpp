@@ -1,0 +1,43 @@
+#include "editor/tiempo_relativo.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char *, 12> kMeses = {"enero", "febrero", "marzo", "abril", "mayo", "junio",
+                                                 "julio", "agosto", "septiembre", "octubre", "noviembre",
+                                                 "diciembre"};
+
+QString dia(const QDate &fecha, const QDate &hoy)
+{
+    QString texto = QStringLiteral("el %1 de %2").arg(fecha.day()).arg(QString::fromUtf8(kMeses[std::size_t(fecha.month() - 1)]));
+    if (fecha.year() != hoy.year())
+        texto += QStringLiteral(" de %1").arg(fecha.year());
+    return texto;
+}
+
+} // namespace
+
+QString tiempoRelativo(const QDateTime &momento, const QDateTime &ahora)
+{
+    if (!momento.isValid())
+        return QStringLiteral("sin fecha");
+    const qint64 segundos = momento.secsTo(ahora);
+    if (segundos >= 0 && segundos < 60)
+        return QStringLiteral("hace un momento");
+    if (segundos >= 0 && segundos < 3600)
+        return QStringLiteral("hace %1 min").arg(segundos / 60);
+    const QString hora = QStringLiteral(" a las ") + momento.toString(QStringLiteral("HH:mm"));
+    const QDate fecha = momento.date();
+    const QDate hoy = ahora.date();
+    if (segundos >= 0 && fecha == hoy)
+        return QStringLiteral("hoy") + hora;
+    if (segundos >= 0 && fecha == hoy.addDays(-1))
+        return QStringLiteral("ayer") + hora;
+    return dia(fecha, hoy) + hora;
+}
+
+QString fechaExacta(const QDateTime &momento)
+{
+    return momento.isValid() ? momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QStringLiteral("sin fecha");
+}

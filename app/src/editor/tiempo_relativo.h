@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// When a version was saved, as the history list says it: "hace un momento",
+// "hace 3 min", "hoy a las 09:05", "ayer a las 18:05", "el 3 de marzo a las
+// 18:05" and, in another year, "el 3 de marzo de 2025 a las 18:05". A time
+// ahead of ahora (the clock went back) is named by its date.
+QString tiempoRelativo(const QDateTime &momento, const QDateTime &ahora);
+
+// The exact moment for a tooltip: "15/12/2026 18:05:12".
+QString fechaExacta(const QDateTime &momento);

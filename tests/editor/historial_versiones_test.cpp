@@ -1,0 +1,185 @@
+#include "entorno_pagina.h"
+
+#include "editor/barra_superior.h"
+#include "editor/biblioteca_activos.h"
+#include "editor/campo_confirmable.h"
+#include "editor/entrada_version.h"
+#include "editor/historial_versiones.h"
+#include "editor/hoja_historial.h"
+#include "editor/tablero.h"
+#include "editor/vista_version.h"
+
+#include "almacen_controlado.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+namespace {
+
+// An editor page on a storyboard saved three times, titled "Uno", "Dos" and
+// "Tres" (on screen), the first save with a 1 x 2 layout.
+class HistorialPagina : public EntornoPagina
+{
+protected:
+    HistorialPagina()
+    {
+        const GuionPtr base = tablero();
+        db.guardar(base->copia({.titulo = QStringLiteral("Uno")})->conDistribucion(1, 2));
+        db.guardar(base->copia({.titulo = QStringLiteral("Dos")}));
+        db.guardar(base->copia({.titulo = QStringLiteral("Tres")})).waitForFinished();
+        abrir();
+    }
+
+    HistorialVersiones &historial() const { return *pagina->historial(); }
+    HojaHistorial &hoja() const { return *historial().hoja(); }
+    VistaVersion &vista() const { return *historial().vista(); }
+
+    void abrirHoja()
+    {
+        QTest::keyClick(lienzo(0)->viewport(), Qt::Key_H, Qt::ControlModifier);
+        esperarHasta([this] { return !historial().listando(); });
+        QCoreApplication::processEvents();
+    }
+
+    // Chooses a line with the keyboard and previews it with Enter.
+    void previsualizar(int fila)
+    {
+        hoja().lista()->setCurrentRow(fila);
+        QSignalSpy terminada(&historial(), &HistorialVersiones::previaTerminada);
+        QTest::keyClick(hoja().lista(), Qt::Key_Return);
+        esperarHasta([&] { return terminada.count() > 0; });
+        QCoreApplication::processEvents();
+    }
+
+    int versiones() { return int(db.versiones(QStringLiteral("guion-prueba")).result().size()); }
+};
+
+} // namespace
+
+TEST_F(HistorialPagina, ElBotonYCtrlHAbrenLaHojaConLasVersionesYLaActualMarcada)
+{
+    QToolButton *boton = pagina->barra()->botonHistorial();
+    EXPECT_EQ(boton->accessibleName(), QStringLiteral("Historial de versiones"));
+    EXPECT_TRUE(boton->toolTip().startsWith(QStringLiteral("Historial de versiones")));
+
+    abrirHoja();
+    ASSERT_TRUE(historial().abierto());
+    EXPECT_TRUE(hoja().isVisible());
+    EXPECT_TRUE(hoja().isAncestorOf(QApplication::focusWidget()));
+    ASSERT_EQ(hoja().lista()->count(), 4);
+    QStringList titulos;
+    for (int fila = 0; fila < 4; ++fila)
+        titulos << hoja().entrada(fila)->version().titulo;
+    EXPECT_EQ(titulos, (QStringList{"Tres", "Dos", "Uno", "Prueba"})) << "the fixture's own save came first";
+    EXPECT_TRUE(hoja().entrada(0)->actual());
+    EXPECT_FALSE(hoja().entrada(1)->actual());
+    const QString nombre = hoja().lista()->item(2)->data(Qt::AccessibleTextRole).toString();
+    EXPECT_EQ(nombre, QStringLiteral("hace un momento, 2 casillas · 3 capas"));
+    EXPECT_EQ(hoja().lista()->item(0)->data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("hace un momento, 6 casillas · 3 capas, actual"));
+
+    QTest::mouseClick(boton, Qt::LeftButton);
+    EXPECT_FALSE(historial().abierto());
+}
+
+TEST_F(HistorialPagina, PrevisualizarNoEscribeNiEditaYEscapeVuelveALaActual)
+{
+    const GuionPtr actual = estado().guion();
+    abrirHoja();
+    previsualizar(2);
+    ASSERT_TRUE(historial().previsualizando());
+    EXPECT_TRUE(vista().isVisible());
+    EXPECT_TRUE(vista().titulo()->text().startsWith(QStringLiteral("Viendo la versión de ")));
+    EXPECT_EQ(vista().tablero()->columnas(), 2);
+    EXPECT_EQ(vista().estado().guion()->titulo, QStringLiteral("Uno"));
+    EXPECT_FALSE(pagina->findChild<BibliotecaActivos *>()->isEnabled());
+    EXPECT_FALSE(pagina->barra()->titulo()->isEnabled());
+    EXPECT_FALSE(vista().tablero()->isEnabled());
+
+    QTest::keyClick(hoja().lista(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(EstadoEditor::kEsperaTrasCambioMs + 100);
+    db.esperarPendientes().waitForFinished();
+    EXPECT_EQ(estado().guion(), actual);
+    EXPECT_FALSE(estado().sucio());
+    EXPECT_EQ(versiones(), 4) << "previewing never writes";
+
+    QTest::keyClick(hoja().lista(), Qt::Key_Escape);
+    EXPECT_FALSE(historial().previsualizando());
+    EXPECT_TRUE(historial().abierto());
+    EXPECT_TRUE(pagina->barra()->titulo()->isEnabled());
+    EXPECT_EQ(estado().guion(), actual);
+    QTest::keyClick(hoja().lista(), Qt::Key_Escape);
+    EXPECT_FALSE(historial().abierto());
+}
+
+TEST_F(HistorialPagina, RestaurarEsUnPasoDeshacibleYElAutoguardadoAnadeUnaVersion)
+{
+    const GuionPtr actual = estado().guion();
+    abrirHoja();
+    previsualizar(2);
+    QTest::mouseClick(vista().botonRestaurar(), Qt::LeftButton);
+    EXPECT_FALSE(historial().previsualizando());
+    EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Uno"));
+    EXPECT_EQ(estado().guion()->id, actual->id);
+    EXPECT_EQ(pagina->barra()->titulo()->contenido(), QStringLiteral("Uno"));
+
+    QTest::keyClick(hoja().lista(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(estado().guion(), actual);
+    QTest::keyClick(hoja().lista(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Uno"));
+
+    QSignalSpy listados(&historial(), &HistorialVersiones::listadoTerminado);
+    esperarHasta([&] { return !estado().sucio() && listados.count() > 0; });
+    ASSERT_EQ(versiones(), 5);
+    EXPECT_EQ(hoja().lista()->count(), 5);
+    EXPECT_TRUE(hoja().entrada(0)->actual());
+    EXPECT_TRUE(hoja().entrada(3)->actual()) << "the restored version is the same document";
+    EXPECT_EQ(db.proyectos().result().front().titulo, QStringLiteral("Uno"));
+}
+
+TEST_F(HistorialPagina, CtrlEnterRestauraDesdeLaLista)
+{
+    abrirHoja();
+    hoja().lista()->setCurrentRow(1);
+    QTest::keyClick(hoja().lista(), Qt::Key_Return, Qt::ControlModifier);
+    esperarHasta([&] { return estado().guion()->titulo == QStringLiteral("Dos"); });
+    EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Dos"));
+    EXPECT_EQ(estado().pilaDeshacer().size(), 1u);
+}
+
+TEST_F(HistorialPagina, UnaVersionDanadaMuestraSuErrorYNoRestauraNada)
+{
+    db.ejecutar([](Almacen &a) {
+        a.abrir().ejecutar("INSERT INTO version (proyecto_id, datos, creada) "
+                           "VALUES ('guion-prueba', 'roto', '2026-01-02T03:04:05.000')");
+    }).waitForFinished();
+    const GuionPtr actual = estado().guion();
+    abrirHoja();
+    ASSERT_EQ(hoja().lista()->count(), 5);
+    EXPECT_TRUE(hoja().lista()->item(0)->data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("Versión dañada")));
+
+    previsualizar(0);
+    EXPECT_FALSE(historial().previsualizando());
+    EXPECT_TRUE(hoja().aviso()->isVisible());
+    EXPECT_EQ(hoja().aviso()->text(), QStringLiteral("No se pudo abrir esta versión: Documento no válido: no es JSON"));
+
+    QTest::keyClick(hoja().lista(), Qt::Key_Return, Qt::ControlModifier);
+    db.esperarPendientes().waitForFinished();
+    QTest::qWait(50);
+    EXPECT_EQ(estado().guion(), actual);
+    EXPECT_FALSE(estado().puedeDeshacer());
+}
+
+TEST_F(HistorialPagina, LaPaginaSeVaMientrasElListadoEspera)
+{
+    Bloqueo bloqueo(db);
+    QTest::keyClick(lienzo(0)->viewport(), Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(historial().listando());
+    pagina.reset();
+    bloqueo.soltar();
+    db.esperarPendientes().waitForFinished();
+    QTest::qWait(50);
+}

@@ -1,0 +1,28 @@
+#include "editor/tiempo_relativo.h"
+
+#include <gtest/gtest.h>
+
+TEST(TiempoRelativo, NombraElMomentoComoLoDiriaAlguien)
+{
+    const QDateTime ahora(QDate(2026, 12, 15), QTime(10, 30, 0));
+    struct Caso
+    {
+        QDateTime momento;
+        const char *esperado;
+    };
+    const std::vector<Caso> casos{
+        {ahora.addSecs(-59), "hace un momento"},
+        {ahora.addSecs(-3 * 60 - 5), "hace 3 min"},
+        {ahora.addSecs(-59 * 60), "hace 59 min"},
+        {QDateTime(QDate(2026, 12, 15), QTime(9, 5)), "hoy a las 09:05"},
+        {QDateTime(QDate(2026, 12, 14), QTime(18, 5)), "ayer a las 18:05"},
+        {QDateTime(QDate(2026, 3, 3), QTime(18, 5)), "el 3 de marzo a las 18:05"},
+        {QDateTime(QDate(2025, 12, 31), QTime(23, 59)), "el 31 de diciembre de 2025 a las 23:59"},
+        // The clock went back since: the date, never "hace -2 min".
+        {ahora.addSecs(120), "el 15 de diciembre a las 10:32"},
+        {QDateTime(), "sin fecha"},
+    };
+    for (const Caso &caso : casos)
+        EXPECT_EQ(tiempoRelativo(caso.momento, ahora), QString::fromUtf8(caso.esperado)) << caso.esperado;
+    EXPECT_EQ(fechaExacta(QDateTime(QDate(2026, 12, 14), QTime(18, 5, 12))), QStringLiteral("14/12/2026 18:05:12"));
+}
