@@ -15,6 +15,7 @@ inline void esperarHasta(const std::function<bool()> &listo)
 {
     QEventLoop bucle;
     QTimer tope;
+    tope.setSingleShot(true);
     QObject::connect(&tope, &QTimer::timeout, &bucle, &QEventLoop::quit);
     tope.start(10000);
     while (!listo() && tope.isActive())
