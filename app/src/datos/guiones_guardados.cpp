@@ -51,17 +51,18 @@ std::vector<ResumenProyecto> GuionesGuardados::proyectos()
 {
     // One pass in table order, sorted here: `actualizado` is stored after the
     // whole document, so letting SQLite sort would walk every document twice.
-    Sentencia s = db_.preparar("SELECT * FROM proyecto");
+    enum Columna { id, titulo, filas, columnas, datos, actualizado };
+    Sentencia s = db_.preparar("SELECT id, titulo, filas, columnas, datos, actualizado FROM proyecto");
     std::vector<ResumenProyecto> lista;
     while (s.paso()) {
-        if (s.esNulo(0))
+        if (s.esNulo(id))
             continue; // a row without id cannot be opened, renamed or deleted
         ResumenProyecto r;
-        r.id = s.texto(0);
-        r.titulo = s.esNulo(1) ? Guion::tituloPorDefecto() : s.texto(1);
-        r.actualizado = s.texto(7);
-        r.casillas = lado(s, 3) * lado(s, 4);
-        r.fondos = primerosFondos(s.utf8(5));
+        r.id = s.texto(id);
+        r.titulo = s.esNulo(titulo) ? Guion::tituloPorDefecto() : s.texto(titulo);
+        r.actualizado = s.texto(actualizado);
+        r.casillas = lado(s, filas) * lado(s, columnas);
+        r.fondos = primerosFondos(s.utf8(datos));
         lista.push_back(std::move(r));
     }
     // Stable, so equal stamps keep the table's order, as SQLite's sort would.
@@ -71,13 +72,13 @@ std::vector<ResumenProyecto> GuionesGuardados::proyectos()
 
 GuionPtr GuionesGuardados::cargar(const QString &id)
 {
-    Sentencia s = db_.preparar("SELECT * FROM proyecto WHERE id = ? LIMIT 1");
+    Sentencia s = db_.preparar("SELECT datos FROM proyecto WHERE id = ? LIMIT 1");
     s.enlazar(1, id);
     if (!s.paso())
         return nullptr;
-    if (s.esNulo(5))
+    if (s.esNulo(0))
         throw ErrorLectura("Documento no válido: el guion no tiene datos");
-    return Guion::fromTexto(textoDe(s, 5));
+    return Guion::fromTexto(textoDe(s, 0));
 }
 
 void GuionesGuardados::guardar(const Guion &guion)
