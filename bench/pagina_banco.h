@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datos/base_datos.h"
-#include "editor/capa_widget.h"
+#include "editor/capa_item.h"
 #include "editor/lienzo_panel.h"
 #include "editor/pagina_editor.h"
 
@@ -52,7 +52,7 @@ public:
     Arrastre empezarArrastre(int panel, const QString &capa)
     {
         LienzoPanel *lienzo = pagina->lienzo(panel);
-        const CapaWidget *item = lienzo->capaWidget(capa);
+        const CapaItem *item = lienzo->capaItem(capa);
         const Arrastre a{lienzo->viewport(), lienzo->mapFromScene(item->mapToScene(item->boundingRect().center()))};
         QTest::mousePress(a.viewport, Qt::LeftButton, {}, a.inicio);
         QTest::mouseMove(a.viewport, a.inicio + QPoint(8, 0));

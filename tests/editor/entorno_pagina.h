@@ -2,7 +2,7 @@
 
 #include "datos/base_datos.h"
 #include "datos/recursos.h"
-#include "editor/capa_widget.h"
+#include "editor/capa_item.h"
 #include "editor/estado_editor.h"
 #include "editor/lienzo_panel.h"
 #include "editor/pagina_editor.h"
@@ -81,7 +81,7 @@ protected:
     // Where a point of a layer's own box (fractions of it, 0.5/0.5 the centre) is on the canvas.
     QPoint enCapa(int panel, const QString &id, QPointF fraccion = {0.5, 0.5}) const
     {
-        CapaWidget *item = lienzo(panel)->capaWidget(id);
+        CapaItem *item = lienzo(panel)->capaItem(id);
         const QRectF caja = item->boundingRect();
         const QPointF local(caja.left() + fraccion.x() * caja.width(), caja.top() + fraccion.y() * caja.height());
         return lienzo(panel)->mapFromScene(item->mapToScene(local));

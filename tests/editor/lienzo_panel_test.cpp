@@ -64,7 +64,7 @@ TEST_F(Lienzo, ElMangoDeUnaCapaVolteadaYGiradaLaAgrandaAlTirarHaciaFuera)
         estado().seleccionarCapa(QStringLiteral("p"));
         estado().setVoltear(QStringLiteral("p"), caso.voltear);
         estado().setRotacion(QStringLiteral("p"), caso.grados);
-        CapaWidget *item = lienzo(0)->capaWidget("p");
+        CapaItem *item = lienzo(0)->capaItem("p");
         ASSERT_TRUE(item->mango());
         const double anchoAntes = capaDe(0, "p")->ancho;
         const QPoint centro = enCapa(0, "p");
@@ -86,7 +86,7 @@ TEST_F(Lienzo, DobleClicEnUnBocadilloLoEditaEnElSitioYEscribirCambiaLaCapa)
     abrir();
     dobleClic(lienzo(0), enCapa(0, "b"));
     ASSERT_EQ(estado().capaEnEdicion(), QStringLiteral("b"));
-    EditorTexto *editor = lienzo(0)->capaWidget("b")->editorTexto();
+    EditorTexto *editor = lienzo(0)->capaItem("b")->editorTexto();
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->hasFocus());
 
@@ -97,12 +97,12 @@ TEST_F(Lienzo, DobleClicEnUnBocadilloLoEditaEnElSitioYEscribirCambiaLaCapa)
     // Escape only gives the focus back; the field stays until the selection moves.
     QTest::keyClick(lienzo(0)->viewport(), Qt::Key_Escape);
     EXPECT_FALSE(editor->hasFocus());
-    EXPECT_EQ(lienzo(0)->capaWidget("b")->editorTexto(), editor);
+    EXPECT_EQ(lienzo(0)->capaItem("b")->editorTexto(), editor);
     EXPECT_EQ(estado().capaEnEdicion(), QStringLiteral("b"));
 
     estado().deshacer();
     EXPECT_EQ(capaDe(0, "b")->texto, QStringLiteral("Hola"));
-    EXPECT_FALSE(lienzo(0)->capaWidget("b")->editorTexto());
+    EXPECT_FALSE(lienzo(0)->capaItem("b")->editorTexto());
 }
 
 TEST_F(Lienzo, ElMangoQuedaEncimaDeLasCapasDeArribaYSeAgarraAntes)
@@ -114,7 +114,7 @@ TEST_F(Lienzo, ElMangoQuedaEncimaDeLasCapasDeArribaYSeAgarraAntes)
     const CapaPtr b = capaDe(0, "b");
     estado().moverCapa(QStringLiteral("b"), p->x + p->ancho / 2 - b->x, p->y + p->alto / 2 - b->y);
     estado().seleccionarCapa(QStringLiteral("p"));
-    MangoEsquina *mango = lienzo(0)->capaWidget("p")->mango();
+    MangoEsquina *mango = lienzo(0)->capaItem("p")->mango();
     ASSERT_TRUE(mango);
     const QPoint punto = lienzo(0)->mapFromScene(mango->scenePos());
     EXPECT_EQ(lienzo(0)->itemAt(punto), mango);
@@ -145,7 +145,7 @@ TEST_F(Lienzo, ElEditorEnElSitioNoDibujaMarco)
 {
     abrir();
     estado().empezarEdicionTexto(QStringLiteral("b"));
-    EditorTexto *editor = lienzo(0)->capaWidget("b")->editorTexto();
+    EditorTexto *editor = lienzo(0)->capaItem("b")->editorTexto();
     ASSERT_TRUE(editor);
     EXPECT_EQ(pintarEditor(editor, QStyle::State_HasFocus | QStyle::State_Selected), pintarEditor(editor, {}));
 }
@@ -154,7 +154,7 @@ TEST_F(Lienzo, ElEditorQueDesapareceConSuCapaTerminaLaEdicion)
 {
     abrir();
     estado().empezarEdicionTexto(QStringLiteral("b"));
-    ASSERT_TRUE(lienzo(0)->capaWidget("b")->editorTexto());
+    ASSERT_TRUE(lienzo(0)->capaItem("b")->editorTexto());
     estado().eliminarCapa(QStringLiteral("b"));
     EXPECT_FALSE(estado().capaEnEdicion());
 }
@@ -171,9 +171,9 @@ TEST_F(Lienzo, SinAyudasNoHayMangoPeroLosGestosSiguen)
 {
     abrir();
     estado().seleccionarCapa(QStringLiteral("p"));
-    ASSERT_TRUE(lienzo(0)->capaWidget("p")->mango());
+    ASSERT_TRUE(lienzo(0)->capaItem("p")->mango());
     lienzo(0)->setMostrarAyudas(false);
-    EXPECT_FALSE(lienzo(0)->capaWidget("p")->mango());
+    EXPECT_FALSE(lienzo(0)->capaItem("p")->mango());
     const double x = capaDe(0, "p")->x;
     arrastrar(lienzo(0), enCapa(0, "p"), enCapa(0, "p") + QPoint(30, 0));
     EXPECT_GT(capaDe(0, "p")->x, x);

@@ -230,7 +230,7 @@ TEST_F(Teclado, NingunAtajoActuaMientrasEscribeUnCampoOElEditorEnElSitio)
     lienzo(0)->setFocus(Qt::OtherFocusReason);
     estado().seleccionarCapa(QStringLiteral("b"));
     pulsar(Qt::Key_Return);
-    EditorTexto *editor = lienzo(0)->capaWidget("b")->editorTexto();
+    EditorTexto *editor = lienzo(0)->capaItem("b")->editorTexto();
     ASSERT_TRUE(editor);
     ASSERT_TRUE(editor->hasFocus());
     const CapaPtr b = capaDe(0, "b");

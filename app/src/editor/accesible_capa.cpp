@@ -1,6 +1,6 @@
 #include "editor/accesible_capa.h"
 
-#include "editor/capa_widget.h"
+#include "editor/capa_item.h"
 #include "editor/descripcion_capa.h"
 #include "editor/estado_editor.h"
 #include "editor/lienzo_panel.h"
@@ -13,7 +13,7 @@ AccesibleCapa::AccesibleCapa(LienzoPanel *lienzo, QString id)
 
 bool AccesibleCapa::isValid() const
 {
-    return lienzo_ && lienzo_->capaWidget(id_);
+    return lienzo_ && lienzo_->capaItem(id_);
 }
 
 QWindow *AccesibleCapa::window() const
@@ -31,7 +31,7 @@ QString AccesibleCapa::text(QAccessible::Text t) const
 {
     if (t != QAccessible::Name || !isValid())
         return {};
-    const CapaWidget *item = lienzo_->capaWidget(id_);
+    const CapaItem *item = lienzo_->capaItem(id_);
     return descripcionCapa(*item->vista().capa, lienzo_->editor().mapaCabezas());
 }
 
@@ -39,7 +39,7 @@ QRect AccesibleCapa::rect() const
 {
     if (!isValid())
         return {};
-    const CapaWidget *item = lienzo_->capaWidget(id_);
+    const CapaItem *item = lienzo_->capaItem(id_);
     const QRect enVista = lienzo_->mapFromScene(item->sceneBoundingRect()).boundingRect();
     const QRect visible = enVista.intersected(lienzo_->viewport()->rect());
     return QRect(lienzo_->viewport()->mapToGlobal(visible.topLeft()), visible.size());

@@ -1,7 +1,7 @@
 #include "editor/accesible_lienzo.h"
 
 #include "editor/accesible_capa.h"
-#include "editor/capa_widget.h"
+#include "editor/capa_item.h"
 #include "editor/lienzo_panel.h"
 
 #include <QGraphicsItem>
@@ -50,7 +50,7 @@ LienzoPanel *AccesibleLienzo::lienzo() const
 void AccesibleLienzo::podar() const
 {
     for (auto it = hijos_.begin(); it != hijos_.end();) {
-        if (lienzo()->capaWidget(it->first)) {
+        if (lienzo()->capaItem(it->first)) {
             ++it;
             continue;
         }
@@ -61,7 +61,7 @@ void AccesibleLienzo::podar() const
 
 QAccessibleInterface *AccesibleLienzo::hijo(const QString &id) const
 {
-    if (!lienzo()->capaWidget(id))
+    if (!lienzo()->capaItem(id))
         return nullptr;
     podar();
     auto it = hijos_.find(id);
@@ -91,7 +91,7 @@ QAccessibleInterface *AccesibleLienzo::childAt(int x, int y) const
 {
     const QPoint punto = lienzo()->viewport()->mapFromGlobal(QPoint(x, y));
     for (QGraphicsItem *item : lienzo()->items(punto)) {
-        if (auto *capa = dynamic_cast<CapaWidget *>(item))
+        if (auto *capa = dynamic_cast<CapaItem *>(item))
             return hijo(capa->vista().capa->id);
     }
     return nullptr;

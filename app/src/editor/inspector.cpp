@@ -69,7 +69,7 @@ Inspector::Inspector(EstadoEditor &editor, QWidget *parent)
     columna->addWidget(divisor(contenido));
     columna->addSpacing(kEspacio);
     seccionPanel(columna);
-    columna->addWidget(capa_ = seccionCapa());
+    columna->addWidget(seccionCapa_ = seccionCapa());
     columna->addStretch(1);
     setWidget(contenido);
     viewport()->setAutoFillBackground(false);
@@ -300,7 +300,7 @@ void Inspector::refrescar()
 
     const CapaPtr capa = editor_.capaSeleccionada();
     pista_->setVisible(!capa);
-    capa_->setVisible(bool(capa));
+    seccionCapa_->setVisible(bool(capa));
     if (capa)
         refrescarCapa(*capa);
 }

@@ -78,7 +78,7 @@ private:
     QLabel *fondo_ = nullptr;
     AccionInspector *quitar_ = nullptr;
     QLabel *pista_ = nullptr;
-    QWidget *capa_ = nullptr;
+    QWidget *seccionCapa_ = nullptr;
     QLabel *tituloCapa_ = nullptr;
     SelectorExpresiones *expresiones_ = nullptr;
     Deslizador *x_ = nullptr;

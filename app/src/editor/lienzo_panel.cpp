@@ -2,7 +2,7 @@
 
 #include "editor/accesible_lienzo.h"
 #include "editor/arrastre_activo.h"
-#include "editor/capa_widget.h"
+#include "editor/capa_item.h"
 #include "editor/editor_texto.h"
 #include "editor/estado_editor.h"
 #include "tema/renderizador_svg.h"
@@ -52,7 +52,7 @@ void LienzoPanel::setMostrarAyudas(bool mostrar)
     refrescar();
 }
 
-CapaWidget *LienzoPanel::capaWidget(const QString &id) const
+CapaItem *LienzoPanel::capaItem(const QString &id) const
 {
     return capas_.value(id);
 }
@@ -120,15 +120,15 @@ void LienzoPanel::reconstruir(const Vista &vista)
 {
     const std::vector<CapaPtr> orden = vista.panel ? capasApiladas(*vista.panel) : std::vector<CapaPtr>{};
     const QSizeF tam = viewport()->size();
-    QHash<QString, CapaWidget *> quedan;
+    QHash<QString, CapaItem *> quedan;
     std::optional<QString> editorSalio;
     int altura = 0;
     for (const CapaPtr &capa : orden) {
         if (quedan.contains(capa->id))
             continue;
-        CapaWidget *item = capas_.take(capa->id);
+        CapaItem *item = capas_.take(capa->id);
         if (!item) {
-            item = new CapaWidget(editor_, indice_);
+            item = new CapaItem(editor_, indice_);
             escena_.addItem(item);
         }
         item->setZValue(altura++);

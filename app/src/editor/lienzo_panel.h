@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class CapaWidget;
+class CapaItem;
 class EstadoEditor;
 
 // The canvas of one panel: draws it at the size the board gives and turns
@@ -36,7 +36,7 @@ public:
     void setMostrarAyudas(bool mostrar);
     bool mostrarAyudas() const { return mostrarAyudas_; }
     // The item of a layer by id, for the board's own tests and tools.
-    CapaWidget *capaWidget(const QString &id) const;
+    CapaItem *capaItem(const QString &id) const;
     EstadoEditor &editor() const { return editor_; }
     // The drawn layers' ids, bottom first.
     QStringList idsApilados() const;
@@ -84,7 +84,7 @@ private:
     bool mostrarAyudas_;
     QGraphicsScene escena_;
     Vista vista_;
-    QHash<QString, CapaWidget *> capas_;
+    QHash<QString, CapaItem *> capas_;
     bool resalte_ = false;
     bool tapEnFondo_ = false;
     TecladoLienzo teclado_;

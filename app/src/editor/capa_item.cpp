@@ -1,4 +1,4 @@
-#include "editor/capa_widget.h"
+#include "editor/capa_item.h"
 
 #include "editor/editor_texto.h"
 #include "editor/estado_editor.h"
@@ -15,7 +15,7 @@
 
 #include <cmath>
 
-CapaWidget::CapaWidget(EstadoEditor &editor, int indicePanel, QGraphicsItem *parent)
+CapaItem::CapaItem(EstadoEditor &editor, int indicePanel, QGraphicsItem *parent)
     : QGraphicsItem(parent)
     , editor_(editor)
     , indicePanel_(indicePanel)
@@ -23,17 +23,17 @@ CapaWidget::CapaWidget(EstadoEditor &editor, int indicePanel, QGraphicsItem *par
     setAcceptedMouseButtons(Qt::LeftButton);
 }
 
-CapaWidget::~CapaWidget()
+CapaItem::~CapaItem()
 {
     delete mango_.data();
 }
 
-MangoEsquina *CapaWidget::mango() const
+MangoEsquina *CapaItem::mango() const
 {
     return mango_.data();
 }
 
-QRectF CapaWidget::caja() const
+QRectF CapaItem::caja() const
 {
     // Whole pixels: an upright layer's art is then copied, not resampled, on every frame.
     const double w = std::round(vista_.capa->ancho * vista_.panel.width());
@@ -41,12 +41,12 @@ QRectF CapaWidget::caja() const
     return {std::round(-w / 2), std::round(-h / 2), w, h};
 }
 
-double CapaWidget::tamLetra() const
+double CapaItem::tamLetra() const
 {
     return vista_.capa->tamTexto * TextoCapa::factorLetra(vista_.panel.width());
 }
 
-bool CapaWidget::actualizar(const Vista &vista)
+bool CapaItem::actualizar(const Vista &vista)
 {
     if (vista == vista_)
         return false;
@@ -66,7 +66,7 @@ bool CapaWidget::actualizar(const Vista &vista)
     return editorSalio;
 }
 
-void CapaWidget::colocar()
+void CapaItem::colocar()
 {
     const Capa &c = *vista_.capa;
     setPos(std::round(c.x * vista_.panel.width()), std::round(c.y * vista_.panel.height()));
@@ -74,7 +74,7 @@ void CapaWidget::colocar()
     setTransform(QTransform().rotate(c.rotacion).scale(c.voltear ? -1 : 1, 1));
 }
 
-void CapaWidget::ponerMango(bool visible)
+void CapaItem::ponerMango(bool visible)
 {
     if (visible && !mango_ && scene()) {
         mango_ = new MangoEsquina([this] { editor_.capturaHistorial(); },
@@ -87,7 +87,7 @@ void CapaWidget::ponerMango(bool visible)
         mango_->colocar(caja().bottomRight(), sceneTransform());
 }
 
-bool CapaWidget::ponerEditor(bool visible)
+bool CapaItem::ponerEditor(bool visible)
 {
     if (visible && !editorTexto_) {
         editorTexto_ = new EditorTexto(vista_.capa->id, vista_.capa->texto, editor_, this);
@@ -104,19 +104,19 @@ bool CapaWidget::ponerEditor(bool visible)
     return false;
 }
 
-void CapaWidget::escalarDesdeMango(double dx, double dy)
+void CapaItem::escalarDesdeMango(double dx, double dy)
 {
     const double w = vista_.capa->ancho * vista_.panel.width();
     const double d = w > 1 ? w : 1;
     editor_.escalarCapa(vista_.capa->id, 1 + (dx + dy) / d);
 }
 
-QRectF CapaWidget::boundingRect() const
+QRectF CapaItem::boundingRect() const
 {
     return vista_.capa ? caja() : QRectF();
 }
 
-void CapaWidget::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *widget)
+void CapaItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *widget)
 {
     const Capa &c = *vista_.capa;
     const QRectF box = caja();
@@ -137,7 +137,7 @@ void CapaWidget::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     painter->restore();
 }
 
-void CapaWidget::mousePressEvent(QGraphicsSceneMouseEvent *evento)
+void CapaItem::mousePressEvent(QGraphicsSceneMouseEvent *evento)
 {
     arrastrando_ = false;
     tapAnulado_ = false;
@@ -145,7 +145,7 @@ void CapaWidget::mousePressEvent(QGraphicsSceneMouseEvent *evento)
     evento->accept();
 }
 
-void CapaWidget::mouseMoveEvent(QGraphicsSceneMouseEvent *evento)
+void CapaItem::mouseMoveEvent(QGraphicsSceneMouseEvent *evento)
 {
     if (!arrastrando_) {
         const QPointF recorrido = evento->scenePos() - evento->buttonDownScenePos(Qt::LeftButton);
@@ -162,7 +162,7 @@ void CapaWidget::mouseMoveEvent(QGraphicsSceneMouseEvent *evento)
     editor_.moverCapa(vista_.capa->id, paso.x() / vista_.panel.width(), paso.y() / vista_.panel.height());
 }
 
-void CapaWidget::mouseReleaseEvent(QGraphicsSceneMouseEvent *)
+void CapaItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *)
 {
     if (!arrastrando_ && !tapAnulado_) {
         editor_.seleccionarPanel(indicePanel_);
@@ -171,7 +171,7 @@ void CapaWidget::mouseReleaseEvent(QGraphicsSceneMouseEvent *)
     arrastrando_ = false;
 }
 
-void CapaWidget::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *evento)
+void CapaItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *evento)
 {
     const TipoCapa tipo = vista_.capa->tipo;
     if (tipo != TipoCapa::bocadillo && tipo != TipoCapa::texto) {

@@ -14,7 +14,7 @@ class MangoEsquina;
 // One layer drawn on a panel canvas. The item sits at the layer's centre and
 // carries its mirror and rotation, so drawing, the handle, the in-place editor
 // and hit testing all work in the layer's own box.
-class CapaWidget : public QGraphicsItem
+class CapaItem : public QGraphicsItem
 {
 public:
     // Everything the item is drawn from; an equal value means nothing to redo.
@@ -27,8 +27,8 @@ public:
         bool operator==(const Vista &) const = default;
     };
 
-    CapaWidget(EstadoEditor &editor, int indicePanel, QGraphicsItem *parent = nullptr);
-    ~CapaWidget() override;
+    CapaItem(EstadoEditor &editor, int indicePanel, QGraphicsItem *parent = nullptr);
+    ~CapaItem() override;
 
     // Returns whether an in-place editor left the screen with this change.
     bool actualizar(const Vista &vista);
