@@ -261,6 +261,10 @@ TEST_F(Biblioteca, LosResultadosQueLleganSinPaginaSeDescartan)
 TEST_F(Biblioteca, SoloSeRasterizanLasCeldasALaVistaYUnaVezPorTamano)
 {
     abrirCon();
+    // The scenes shown on opening are drawn before the count starts, so that
+    // a paint of theirs still pending cannot land in it.
+    QCoreApplication::processEvents();
+    rejilla()->viewport()->repaint();
     RenderizadorSvg &svg = RenderizadorSvg::instancia();
     svg.vaciar();
     const auto aLaVista = [this] {
