@@ -48,7 +48,8 @@ GuionPtr guionDePrueba(int capasPorPanel, int indice = 0)
             capa->rotacion = c * 1.5;
             capa->voltear = c % 2 == 1;
             capa->z = c + 1;
-            capa->texto = capa->tipo == TipoCapa::bocadillo ? QStringLiteral("¡Mira! No son luciérnagas...") : QString();
+            capa->texto =
+                capa->tipo == TipoCapa::bocadillo ? QStringLiteral("¡Mira! No son luciérnagas...") : QString();
             capa->nombre = QStringLiteral("nina · pose 0%1").arg(c % 6 + 1);
             capas.push_back(std::move(capa));
         }
@@ -66,8 +67,8 @@ class Crudo
 public:
     explicit Crudo(const QString &ruta)
     {
-        if (sqlite3_open_v2(ruta.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                            nullptr)
+        if (sqlite3_open_v2(ruta.toUtf8().constData(), &db_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr)
             != SQLITE_OK)
             throw std::runtime_error("open");
     }
@@ -159,8 +160,9 @@ void BM_guardar_crudo_insert(benchmark::State &state)
     const std::string datos = g->aTexto();
     Tienda t;
     Crudo crudo(t.archivo());
-    sqlite3_stmt *s = crudo.preparar("INSERT OR REPLACE INTO proyecto (id, titulo, sinopsis, filas, columnas, datos, creado, "
-                                     "actualizado) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    sqlite3_stmt *s =
+        crudo.preparar("INSERT OR REPLACE INTO proyecto (id, titulo, sinopsis, filas, columnas, datos, creado, "
+                       "actualizado) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     const std::string id = g->id.toStdString(), titulo = g->titulo.toStdString(), ahora = "2026-01-01T10:00:00.000";
     for (auto _ : state) {
         enlazarFilaProyecto(s, *g, id, titulo, datos, ahora);
@@ -184,8 +186,9 @@ void BM_guardar_crudo_mismas_sentencias(benchmark::State &state)
         texto(sel, 1, id);
         sqlite3_step(sel);
         sqlite3_finalize(sel);
-        sqlite3_stmt *s = crudo.preparar("INSERT OR REPLACE INTO proyecto (id, titulo, sinopsis, filas, columnas, datos, "
-                                         "creado, actualizado) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        sqlite3_stmt *s =
+            crudo.preparar("INSERT OR REPLACE INTO proyecto (id, titulo, sinopsis, filas, columnas, datos, "
+                           "creado, actualizado) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         enlazarFilaProyecto(s, *g, id, titulo, datos, ahora);
         Crudo::paso(s);
         sqlite3_finalize(s);
@@ -215,8 +218,8 @@ Tienda &tiendaDeMil()
         const GuionPtr modelo = guionDePrueba(30);
         Transaccion tx(nueva->db);
         for (int i = 0; i < 1000; ++i)
-            guiones.guardar(*modelo->copia({.id = Capa::nuevoId(QStringLiteral("guion")),
-                                            .titulo = QStringLiteral("Guion %1").arg(i)}));
+            guiones.guardar(*modelo->copia(
+                {.id = Capa::nuevoId(QStringLiteral("guion")), .titulo = QStringLiteral("Guion %1").arg(i)}));
         nueva->db.ejecutar("DELETE FROM version"); // the listing never reads them
         tx.confirmar();
         nueva->db.ejecutar("VACUUM");
@@ -276,8 +279,9 @@ BENCHMARK(BM_proyectos_1000_crudo_select_ordenado)->Unit(benchmark::kMillisecond
 // The same order sorting only row ids, then reading each row by its id.
 void BM_proyectos_1000_crudo_select_ordenado_por_rowid(benchmark::State &state)
 {
-    leerCrudo(state, "SELECT p.* FROM (SELECT rowid AS r, actualizado AS a FROM proyecto ORDER BY a DESC) o "
-                     "CROSS JOIN proyecto p ON p.rowid = o.r");
+    leerCrudo(state,
+              "SELECT p.* FROM (SELECT rowid AS r, actualizado AS a FROM proyecto ORDER BY a DESC) o "
+              "CROSS JOIN proyecto p ON p.rowid = o.r");
 }
 BENCHMARK(BM_proyectos_1000_crudo_select_ordenado_por_rowid)->Unit(benchmark::kMillisecond);
 
@@ -317,7 +321,8 @@ struct PaqueteGenerado
     PaqueteGenerado()
     {
         const char *tipos[] = {"escena", "objeto", "texto"};
-        const char *palabras[] = {"aula", "mesa", "feliz", "bosque", "noche", "libro", "calle", "playa", "fiesta", "perro"};
+        const char *palabras[] = {"aula",  "mesa",  "feliz", "bosque", "noche",
+                                  "libro", "calle", "playa", "fiesta", "perro"};
         nlohmann::json generico = nlohmann::json::array();
         for (int i = 0; i < kGenericos; ++i) {
             const std::string n = std::to_string(i);
@@ -333,15 +338,16 @@ struct PaqueteGenerado
         nlohmann::json personajes = nlohmann::json::array();
         for (int i = 0; i < kPersonajes; ++i) {
             const std::string n = std::to_string(i);
-            personajes.push_back({{"id", "pj" + n},
-                                  {"baseRuta", "assets/personajes/pj" + n + "/"},
-                                  {"nombre", std::string(i % 10 == 0 ? "Felipe " : "Personaje ") + n},
-                                  {"categoria", i % 2 ? "Familia" : "Colegio"},
-                                  {"etiquetas", {palabras[i % 10], "persona"}},
-                                  {"ancho", 400},
-                                  {"alto", 600},
-                                  {"posiciones", {"01", "02", "03", "04", "05", "06"}},
-                                  {"expresiones", {"neutral", "feliz", "triste", "sorprendido", "enfadado", "dormido"}}});
+            personajes.push_back(
+                {{"id", "pj" + n},
+                 {"baseRuta", "assets/personajes/pj" + n + "/"},
+                 {"nombre", std::string(i % 10 == 0 ? "Felipe " : "Personaje ") + n},
+                 {"categoria", i % 2 ? "Familia" : "Colegio"},
+                 {"etiquetas", {palabras[i % 10], "persona"}},
+                 {"ancho", 400},
+                 {"alto", 600},
+                 {"posiciones", {"01", "02", "03", "04", "05", "06"}},
+                 {"expresiones", {"neutral", "feliz", "triste", "sorprendido", "enfadado", "dormido"}}});
         }
         escribir("assets/catalogo.json", generico.dump());
         escribir("assets/personajes/catalogo-personajes.json", personajes.dump());
@@ -403,8 +409,9 @@ void BM_sincronizarCatalogo_crudo(benchmark::State &state)
         auto crudo = std::make_unique<Crudo>(t->archivo());
         state.ResumeTiming();
         crudo->ejecutar("BEGIN");
-        sqlite3_stmt *s = crudo->preparar("INSERT OR REPLACE INTO activos (id, tipo, categoria, nombre, ruta, etiquetas, "
-                                          "grupo, ancho, alto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        sqlite3_stmt *s =
+            crudo->preparar("INSERT OR REPLACE INTO activos (id, tipo, categoria, nombre, ruta, etiquetas, "
+                            "grupo, ancho, alto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const FilaActivo &f : p.filas) {
             texto(s, 1, f.id);
             texto(s, 2, f.tipo);

@@ -64,7 +64,8 @@ void abrirTablero(benchmark::State &state)
     const QString id = QStringLiteral("guion-lado");
     db.guardar(Guion::nuevo()->conDistribucion(lado, lado)->copia({.id = id})).waitForFinished();
     for (auto _ : state) {
-        PaginaEditor pagina(id, [] {}, db);
+        PaginaEditor pagina(
+            id, [] {}, db);
         mostrarCargada(pagina);
     }
 }

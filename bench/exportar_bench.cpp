@@ -102,7 +102,8 @@ struct Escenario
     Escenario()
     {
         db.guardar(tablero()).waitForFinished();
-        pagina = std::make_unique<PaginaEditor>(QStringLiteral("guion-banco"), [] {}, db, dialogo);
+        pagina = std::make_unique<PaginaEditor>(
+            QStringLiteral("guion-banco"), [] {}, db, dialogo);
         mostrarCargada(*pagina);
         for (int i = 0; i < kPaneles; ++i)
             claves[i] = pagina->claveCasilla(i);
@@ -126,8 +127,8 @@ Escenario &escenario()
 
 void porPanelYTamano(benchmark::State &state, const QString &ruta, int paneles)
 {
-    state.counters["s_por_panel"] =
-        benchmark::Counter(double(paneles) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s_por_panel"] = benchmark::Counter(double(paneles) * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["bytes"] = benchmark::Counter(double(QFileInfo(ruta).size()));
 }
 
@@ -205,7 +206,8 @@ void muestra(benchmark::State &state)
     e.db.sincronizarCatalogo().waitForFinished();
     const GuionPtr ejemplo = esperar(guionDeEjemplo(e.db))->copia({.id = QStringLiteral("guion-muestra")});
     e.db.guardar(ejemplo).waitForFinished();
-    PaginaEditor pagina(QStringLiteral("guion-muestra"), [] {}, e.db, e.dialogo);
+    PaginaEditor pagina(
+        QStringLiteral("guion-muestra"), [] {}, e.db, e.dialogo);
     mostrarCargada(pagina);
     std::map<int, Exportador::Clave> claves;
     for (int i = 0; i < int(ejemplo->paneles.size()); ++i)

@@ -90,7 +90,8 @@ BENCHMARK(listarVersiones_crudo)->Unit(benchmark::kMicrosecond);
 void abrirEnEditor(benchmark::State &state)
 {
     for (auto _ : state) {
-        PaginaEditor pagina(kId, [] {}, elEscenario->db);
+        PaginaEditor pagina(
+            kId, [] {}, elEscenario->db);
         pagina.resize(1440, 900);
         pagina.show();
         esperarCarga(pagina);
@@ -102,7 +103,8 @@ BENCHMARK(abrirEnEditor)->Unit(benchmark::kMillisecond);
 // round loads a version afresh, so every canvas draws a new panel value.
 void abrirPrevia(benchmark::State &state)
 {
-    PaginaEditor pagina(kId, [] {}, elEscenario->db);
+    PaginaEditor pagina(
+        kId, [] {}, elEscenario->db);
     pagina.resize(1440, 900);
     pagina.show();
     esperarCarga(pagina);

@@ -24,7 +24,8 @@ public:
     explicit PaginaBanco(int capasPorPanel)
     {
         db.guardar(tablero(capasPorPanel)).waitForFinished();
-        pagina = std::make_unique<PaginaEditor>(QStringLiteral("guion-banco"), [] {}, db);
+        pagina = std::make_unique<PaginaEditor>(
+            QStringLiteral("guion-banco"), [] {}, db);
         mostrarCargada(*pagina);
         for (int i = 0; i < kFilas * kColumnas; ++i)
             pagina->lienzo(i)->viewport()->installEventFilter(&contador);

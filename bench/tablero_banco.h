@@ -51,7 +51,8 @@ inline GuionPtr tablero(int capasPorPanel = kCapasPorPanel)
             c->rotacion = (i % 3 - 1) * 8;
             capas.push_back(std::move(c));
         }
-        g = g->conPanel(p, g->paneles[p]->copia({.fondoRuta = escenas[int(p) % escenas.size()], .capas = std::move(capas)}));
+        g = g->conPanel(
+            p, g->paneles[p]->copia({.fondoRuta = escenas[int(p) % escenas.size()], .capas = std::move(capas)}));
     }
     return g;
 }

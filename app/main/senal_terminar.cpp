@@ -32,7 +32,7 @@ SenalTerminar::SenalTerminar(std::function<void()> alTerminar, QObject *parent)
         [[maybe_unused]] const ssize_t leido = ::read(tuberia[1], &byte, 1);
         alTerminar_();
     });
-    struct sigaction accion {};
+    struct sigaction accion = {};
     accion.sa_handler = alRecibirSenal;
     sigemptyset(&accion.sa_mask);
     accion.sa_flags = SA_RESTART;

@@ -2,8 +2,8 @@
 
 #include "datos/estado_almacen.h"
 
-#include <QPushButton>
 #include <QDir>
+#include <QPushButton>
 
 VentanaErrorArranque::VentanaErrorArranque(const EstadoAlmacen &ilegible, QWidget *parent)
     : QMessageBox(parent)
@@ -21,9 +21,9 @@ VentanaErrorArranque::VentanaErrorArranque(const QString &ruta, const QString &d
     : QMessageBox(parent)
 {
     preparar(QStringLiteral("Zorbalín no pudo arrancar."),
-             ruta.isEmpty() ? QStringLiteral("No se pudo preparar el archivo de datos.")
-                            : QStringLiteral("No se pudo preparar el archivo de datos\n%1")
-                                  .arg(QDir::toNativeSeparators(ruta)),
+             ruta.isEmpty()
+                 ? QStringLiteral("No se pudo preparar el archivo de datos.")
+                 : QStringLiteral("No se pudo preparar el archivo de datos\n%1").arg(QDir::toNativeSeparators(ruta)),
              detalle);
 }
 

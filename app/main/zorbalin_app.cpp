@@ -83,9 +83,8 @@ void ZorbalinApp::aplicarTema(bool animado)
     animacion_.disconnect(this);
     if (animado && oscuroAplicado_) {
         const Tema desde = temaZorbalin(*oscuroAplicado_ ? Brillo::oscuro : Brillo::claro);
-        connect(&animacion_, &QVariantAnimation::valueChanged, this, [desde, hasta](const QVariant &t) {
-            ::aplicarTema(*qApp, mezclar(desde, hasta, t.toDouble()));
-        });
+        connect(&animacion_, &QVariantAnimation::valueChanged, this,
+                [desde, hasta](const QVariant &t) { ::aplicarTema(*qApp, mezclar(desde, hasta, t.toDouble())); });
         animacion_.start();
     } else {
         ::aplicarTema(*qApp, hasta);
@@ -99,7 +98,8 @@ void ZorbalinApp::construirPagina()
 {
     QWidget *nueva = nullptr;
     if (guionAbierto_) {
-        nueva = new PaginaEditor(*guionAbierto_, [this] { cerrar(); }, baseDatos_);
+        nueva = new PaginaEditor(
+            *guionAbierto_, [this] { cerrar(); }, baseDatos_);
         nueva->setObjectName(QStringLiteral("editor-") + *guionAbierto_);
     } else {
         inicio_ = new PaginaInicio([this](QString id) { abrir(id); }, _esOscuro(),

@@ -9,13 +9,12 @@ std::string utf8DeUtf16(std::wstring_view texto)
     const int unidades = static_cast<int>(std::min(texto.size(), kMaximoArgumento));
     if (unidades == 0)
         return {};
-    const int bytes = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, texto.data(), unidades, nullptr, 0,
-                                          nullptr, nullptr);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, texto.data(), unidades, nullptr, 0, nullptr, nullptr);
     if (bytes <= 0)
         return {};
     std::string utf8(static_cast<std::size_t>(bytes), '\0');
-    if (WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, texto.data(), unidades, utf8.data(), bytes, nullptr,
-                            nullptr)
+    if (WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, texto.data(), unidades, utf8.data(), bytes, nullptr, nullptr)
         != bytes)
         return {};
     return utf8;

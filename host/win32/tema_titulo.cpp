@@ -14,8 +14,8 @@ std::optional<bool> appsEnOscuro()
 {
     DWORD valor = 0;
     DWORD tamano = sizeof valor;
-    if (RegGetValueW(HKEY_CURRENT_USER, kClavePersonalizar, L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr,
-                     &valor, &tamano)
+    if (RegGetValueW(HKEY_CURRENT_USER, kClavePersonalizar, L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &valor,
+                     &tamano)
         != ERROR_SUCCESS)
         return std::nullopt;
     return valor == 0;

@@ -29,6 +29,7 @@ private:
 // disk would (file permissions do not stop root, SQLite's own switch does).
 inline void soloLectura(BaseDatos &db, bool activo)
 {
-    db.ejecutar([activo](Almacen &a) { a.abrir().ejecutar(activo ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0"); })
-        .waitForFinished();
+    db.ejecutar([activo](Almacen &a) {
+          a.abrir().ejecutar(activo ? "PRAGMA query_only = 1" : "PRAGMA query_only = 0");
+      }).waitForFinished();
 }

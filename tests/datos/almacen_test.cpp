@@ -11,7 +11,8 @@ namespace {
 std::vector<std::string> esquema(Conexion &db)
 {
     std::vector<std::string> nombres;
-    Sentencia s = db.preparar("SELECT type || ' ' || name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY name");
+    Sentencia s =
+        db.preparar("SELECT type || ' ' || name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY name");
     while (s.paso())
         nombres.emplace_back(s.utf8(0));
     return nombres;
@@ -28,8 +29,8 @@ TEST(Almacen, PrimerArranqueCreaCarpetaArchivoYEsquema)
     EXPECT_TRUE(QFile::exists(carpeta + QStringLiteral("/zorbalin.db")));
     EXPECT_EQ(db.userVersion(), 1);
     const std::vector<std::string> esperado{
-        "table activos", "table ajuste", "table cabezas", "index idx_activos_tipo",
-        "index idx_version_proyecto", "table proyecto", "table version",
+        "table activos",  "table ajuste",  "table cabezas", "index idx_activos_tipo", "index idx_version_proyecto",
+        "table proyecto", "table version",
     };
     EXPECT_EQ(esquema(db), esperado);
     EXPECT_EQ(&almacen.abrir(), &db) << "one connection for the run";

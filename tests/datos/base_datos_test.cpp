@@ -75,7 +75,8 @@ TEST(BaseDatos, ErroresDeAperturaYDeSoloLectura)
     // Root ignores file permissions; the connection is then made read-only by SQLite itself.
     soloLectura.ejecutar([](Almacen &a) { a.abrir().ejecutar("PRAGMA query_only = 1"); });
     EXPECT_THROW(soloLectura.guardar(Guion::nuevo()).waitForFinished(), ErrorSqlite);
-    EXPECT_THROW(soloLectura.guardarAjuste(QStringLiteral("tema"), QStringLiteral("claro")).waitForFinished(), ErrorSqlite);
+    EXPECT_THROW(soloLectura.guardarAjuste(QStringLiteral("tema"), QStringLiteral("claro")).waitForFinished(),
+                 ErrorSqlite);
     const auto lista = soloLectura.proyectos().result();
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(lista[0].titulo, QStringLiteral("Intacto"));

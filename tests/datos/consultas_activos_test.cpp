@@ -15,8 +15,9 @@ protected:
     Conexion &db = almacen.abrir();
     ConsultasActivos consultas{db};
 
-    void insertar(const QString &id, const QString &tipo, const std::optional<QString> &categoria, const QString &nombre,
-                  const QString &etiquetas = {}, const std::optional<QString> &grupo = std::nullopt)
+    void insertar(const QString &id, const QString &tipo, const std::optional<QString> &categoria,
+                  const QString &nombre, const QString &etiquetas = {},
+                  const std::optional<QString> &grupo = std::nullopt)
     {
         db.preparar("INSERT INTO activos (id, tipo, categoria, nombre, ruta, etiquetas, grupo, ancho, alto) "
                     "VALUES (?, ?, ?, ?, ?, ?, ?, 300, 500)")
@@ -40,14 +41,14 @@ protected:
 
     void ejemplo()
     {
-        insertar(QStringLiteral("p1"), QStringLiteral("personaje"), QStringLiteral("Familia"), QStringLiteral("Abuela · pose 07"),
-                 QStringLiteral("abuela,mayor"), QStringLiteral("abuela"));
-        insertar(QStringLiteral("p2"), QStringLiteral("personaje"), QStringLiteral("Colegio"), QStringLiteral("Niña feliz"),
-                 QStringLiteral("nina,feliz"), QStringLiteral("nina"));
+        insertar(QStringLiteral("p1"), QStringLiteral("personaje"), QStringLiteral("Familia"),
+                 QStringLiteral("Abuela · pose 07"), QStringLiteral("abuela,mayor"), QStringLiteral("abuela"));
+        insertar(QStringLiteral("p2"), QStringLiteral("personaje"), QStringLiteral("Colegio"),
+                 QStringLiteral("Niña feliz"), QStringLiteral("nina,feliz"), QStringLiteral("nina"));
         insertar(QStringLiteral("p3"), QStringLiteral("personaje"), QStringLiteral("Colegio"), QStringLiteral("FELIPE"),
                  QStringLiteral("nino"), QStringLiteral("nino"));
-        insertar(QStringLiteral("p4"), QStringLiteral("personaje"), QStringLiteral("Alegres"), QStringLiteral("Maestra"),
-                 QStringLiteral("aula"), QStringLiteral("maestra"));
+        insertar(QStringLiteral("p4"), QStringLiteral("personaje"), QStringLiteral("Alegres"),
+                 QStringLiteral("Maestra"), QStringLiteral("aula"), QStringLiteral("maestra"));
         insertar(QStringLiteral("o1"), QStringLiteral("objeto"), QStringLiteral("Aula"), QStringLiteral("Mesa feliz"));
     }
 };
@@ -109,9 +110,14 @@ TEST_F(ConsultasTest, ActivoDesdeFila)
     ejemplo();
     const std::vector<Activo> lista = consultas.activos(QStringLiteral("personaje"), QStringLiteral("abuela"));
     ASSERT_EQ(lista.size(), 1u);
-    const Activo esperado{QStringLiteral("p1"), QStringLiteral("personaje"), QStringLiteral("Familia"),
-                          QStringLiteral("Abuela · pose 07"), QStringLiteral("assets/p1.svg"), QStringLiteral("abuela"),
-                          300, 500};
+    const Activo esperado{QStringLiteral("p1"),
+                          QStringLiteral("personaje"),
+                          QStringLiteral("Familia"),
+                          QStringLiteral("Abuela · pose 07"),
+                          QStringLiteral("assets/p1.svg"),
+                          QStringLiteral("abuela"),
+                          300,
+                          500};
     EXPECT_EQ(lista[0], esperado);
 
     db.ejecutar("INSERT INTO activos (id, tipo, nombre, ruta) VALUES ('n', 'objeto', 'Nulo', 'assets/n.svg')");

@@ -11,8 +11,14 @@ namespace {
 Activo pieza(const char *id, const char *tipo, const char *nombre, std::optional<QString> grupo = std::nullopt,
              double ancho = 400, double alto = 400)
 {
-    return Activo{QString::fromUtf8(id), QString::fromUtf8(tipo), QStringLiteral("General"), QString::fromUtf8(nombre),
-                  QStringLiteral("assets/") + QString::fromUtf8(id) + QStringLiteral(".svg"), std::move(grupo), ancho, alto};
+    return Activo{QString::fromUtf8(id),
+                  QString::fromUtf8(tipo),
+                  QStringLiteral("General"),
+                  QString::fromUtf8(nombre),
+                  QStringLiteral("assets/") + QString::fromUtf8(id) + QStringLiteral(".svg"),
+                  std::move(grupo),
+                  ancho,
+                  alto};
 }
 
 Activo pose(const char *id, const char *grupo)
@@ -66,12 +72,14 @@ TEST(Ejemplo, RepartoYCapasComoEnLaDescripcion)
     arte.escenas = {pieza("esc-bosque", "escena", "Bosque encantado"), pieza("esc-patio", "escena", "Patio"),
                     pieza("esc-sala", "escena", "Sala de estar"), pieza("esc-biblio", "escena", "Biblioteca")};
     arte.personajes = {pose("abuela-01", "abuela"), pose("abuela-07", "abuela"), pose("nina-01", "nina"),
-                       pose("nina-05", "nina"), pose("nino-03", "nino"), pose("nino-01", "nino")};
-    arte.globos = {pieza("globo-nube", "texto", "Pensamiento", {}, 400, 300), pieza("globo-redondo", "texto", "Habla", {}, 400, 200)};
+                       pose("nina-05", "nina"),     pose("nino-03", "nino"),     pose("nino-01", "nino")};
+    arte.globos = {pieza("globo-nube", "texto", "Pensamiento", {}, 400, 300),
+                   pieza("globo-redondo", "texto", "Habla", {}, 400, 200)};
     arte.objetos = {pieza("obj-mesa", "objeto", "Mesa"), pieza("obj-tomo", "objeto", "Libro antiguo", {}, 400, 300),
                     pieza("obj-arbol", "objeto", "Árbol", {}, 200, 400)};
-    arte.cabezas = {{QStringLiteral("nina"), {{QStringLiteral("feliz"), QStringLiteral("n/f.svg")},
-                                              {QStringLiteral("neutral"), QStringLiteral("n/n.svg")}}},
+    arte.cabezas = {{QStringLiteral("nina"),
+                     {{QStringLiteral("feliz"), QStringLiteral("n/f.svg")},
+                      {QStringLiteral("neutral"), QStringLiteral("n/n.svg")}}},
                     {QStringLiteral("nino"), {{QStringLiteral("feliz"), QStringLiteral("o/f.svg")}}}};
 
     const GuionPtr g = componerEjemplo(arte);
@@ -82,8 +90,9 @@ TEST(Ejemplo, RepartoYCapasComoEnLaDescripcion)
     EXPECT_EQ(g->columnas, 3);
     ASSERT_EQ(g->paneles.size(), 6u);
 
-    const std::vector<QString> fondos{QStringLiteral("esc-patio"), QStringLiteral("esc-patio"), QStringLiteral("esc-sala"),
-                                      QStringLiteral("esc-bosque"), QStringLiteral("esc-bosque"), QStringLiteral("esc-patio")};
+    const std::vector<QString> fondos{QStringLiteral("esc-patio"),  QStringLiteral("esc-patio"),
+                                      QStringLiteral("esc-sala"),   QStringLiteral("esc-bosque"),
+                                      QStringLiteral("esc-bosque"), QStringLiteral("esc-patio")};
     for (std::size_t i = 0; i < 6; ++i) {
         const PanelPtr &p = g->paneles[i];
         EXPECT_TRUE(p->id.startsWith(QStringLiteral("pnl-")));
@@ -99,7 +108,8 @@ TEST(Ejemplo, RepartoYCapasComoEnLaDescripcion)
         EXPECT_EQ(globo->ancho, 0.56);
         EXPECT_TRUE(globo->id.startsWith(QStringLiteral("txt-")));
     }
-    EXPECT_EQ(g->paneles[0]->nota, QStringLiteral("Plano general, día. El patio huele a lluvia y alguien menciona el cristal."));
+    EXPECT_EQ(g->paneles[0]->nota,
+              QStringLiteral("Plano general, día. El patio huele a lluvia y alguien menciona el cristal."));
     EXPECT_EQ(g->paneles[2]->capas.back()->texto, QStringLiteral("Aquí está: «solo brilla para quien escucha»."));
     EXPECT_EQ(g->paneles[5]->capas.back()->texto, QStringLiteral("Y esa noche, el patio entero escuchó la leyenda."));
 
@@ -175,7 +185,8 @@ TEST(Ejemplo, FallbacksDelReparto)
 TEST(Ejemplo, PiezasDeTamanoCero)
 {
     ArteEjemplo arte;
-    arte.personajes = {pieza("p-1", "personaje", "p", QStringLiteral("p"), 400, 0), pieza("q-1", "personaje", "q", {}, 0, 600)};
+    arte.personajes = {pieza("p-1", "personaje", "p", QStringLiteral("p"), 400, 0),
+                       pieza("q-1", "personaje", "q", {}, 0, 600)};
     arte.objetos = {pieza("arbol", "objeto", "a", {}, 0, 300)};
     arte.globos = {pieza("g", "texto", "g", {}, 0, 100)};
     const GuionPtr g = componerEjemplo(arte);
@@ -231,7 +242,8 @@ TEST_F(EjemploTest, EscenasSinPersonajes)
 TEST_F(EjemploTest, SinAbuelaSaleLaMaestra)
 {
     generico(R"([{"id": "esc-sala", "tipo": "escena", "ruta": "assets/escenas/sala.svg", "nombre": "Sala"}])");
-    personajes(R"([{"id": "nina", "baseRuta": "assets/personajes/nina", "posiciones": ["01", "05"], "expresiones": ["neutral"]},
+    personajes(
+        R"([{"id": "nina", "baseRuta": "assets/personajes/nina", "posiciones": ["01", "05"], "expresiones": ["neutral"]},
                    {"id": "maestra", "baseRuta": "assets/personajes/maestra", "nombre": "Maestra",
                     "posiciones": ["03", "01"], "expresiones": ["feliz", "neutral"]}])");
     const GuionPtr g = desdePaquete();

@@ -29,8 +29,9 @@ protected:
         Almacen almacen(datos.ruta());
         EXPECT_EQ(importarAlArrancar(almacen).uso, Uso::completo);
         for (int i = 0; i < 40; ++i)
-            GuionesGuardados(almacen.abrir()).guardar(*Guion::nuevo(QStringLiteral("Guion %1").arg(i))->copia(
-                {.sinopsis = QString(2000, QLatin1Char('a' + i % 26))}));
+            GuionesGuardados(almacen.abrir())
+                .guardar(*Guion::nuevo(QStringLiteral("Guion %1").arg(i))
+                              ->copia({.sinopsis = QString(2000, QLatin1Char('a' + i % 26))}));
     }
     ~EstadoAlmacenTest() override { fijarRaizRecursos({}); }
 
@@ -88,7 +89,8 @@ TEST_F(EstadoAlmacenTest, UnArchivoQueNoEsUnaBaseDeDatosOEstaCortadoEsIlegible)
         const EstadoAlmacen estado = importarAlArrancar(almacen);
         EXPECT_EQ(estado.uso, Uso::ilegible);
         EXPECT_EQ(estado.ruta, archivo());
-        EXPECT_TRUE(estado.detalle.startsWith(QStringLiteral("Error de la base de datos: "))) << estado.detalle.toStdString();
+        EXPECT_TRUE(estado.detalle.startsWith(QStringLiteral("Error de la base de datos: ")))
+            << estado.detalle.toStdString();
         EXPECT_EQ(contenido(archivo()), bytes) << "nothing is written to a damaged file";
     }
 }

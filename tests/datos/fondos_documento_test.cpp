@@ -22,9 +22,11 @@ TEST(FondosDocumento, CoincideConElDocumentoLeidoEntero)
 {
     GuionPtr g = Guion::nuevo()->conDistribucion(3, 3);
     for (int i = 0; i < 9; ++i) {
-        auto capa = std::make_shared<Capa>(Capa{.id = QStringLiteral("c"), .texto = QStringLiteral("\"fondoRuta\":\"x\"")});
-        g = g->conPanel(i, g->paneles[i]->copia({.fondoRuta = i % 2 ? QString() : QStringLiteral("assets/e%1.svg").arg(i),
-                                                 .capas = std::vector<CapaPtr>{capa}}));
+        auto capa =
+            std::make_shared<Capa>(Capa{.id = QStringLiteral("c"), .texto = QStringLiteral("\"fondoRuta\":\"x\"")});
+        g = g->conPanel(i,
+                        g->paneles[i]->copia({.fondoRuta = i % 2 ? QString() : QStringLiteral("assets/e%1.svg").arg(i),
+                                              .capas = std::vector<CapaPtr>{capa}}));
     }
     const auto fondos = primerosFondos(g->aTexto());
     ASSERT_EQ(fondos.size(), 6u);

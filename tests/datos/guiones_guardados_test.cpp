@@ -41,7 +41,8 @@ protected:
     void insertarFila(const char *id, const char *titulo, const char *datos, const char *actualizado,
                       std::optional<int> filas = 2)
     {
-        Sentencia s = db.preparar("INSERT INTO proyecto (id, titulo, filas, columnas, datos, actualizado) VALUES (?, ?, ?, 3, ?, ?)");
+        Sentencia s = db.preparar(
+            "INSERT INTO proyecto (id, titulo, filas, columnas, datos, actualizado) VALUES (?, ?, ?, 3, ?, ?)");
         s.enlazar(1, std::string_view(id));
         titulo ? s.enlazar(2, std::string_view(titulo)) : s.enlazar(2, nullptr);
         filas ? s.enlazar(3, *filas) : s.enlazar(3, nullptr);
@@ -187,8 +188,10 @@ TEST_F(GuionesGuardadosTest, GuardarUnaMedidaNoFinitaFallaSinTocarLoGuardado)
     const GuionPtr g = Guion::nuevo();
     const GuionPtr bien = g->conPanel(0, g->paneles[0]->copia({.capas = std::vector<CapaPtr>{capa}}));
     guiones.guardar(*bien);
-    const GuionPtr mal = bien->conPanel(0, g->paneles[0]->copia(
-        {.capas = std::vector<CapaPtr>{capa->copia({.alto = std::numeric_limits<double>::infinity()})}}));
+    const GuionPtr mal = bien->conPanel(
+        0,
+        g->paneles[0]->copia(
+            {.capas = std::vector<CapaPtr>{capa->copia({.alto = std::numeric_limits<double>::infinity()})}}));
     EXPECT_THROW(guiones.guardar(*mal), std::domain_error);
     EXPECT_EQ(*guiones.cargar(g->id), *bien);
     EXPECT_EQ(versiones(g->id).size(), 1u);

@@ -24,10 +24,18 @@ protected:
     std::vector<Fila> filas()
     {
         std::vector<Fila> lista;
-        Sentencia s = db.preparar("SELECT id, tipo, categoria, nombre, ruta, etiquetas, grupo, ancho, alto FROM activos ORDER BY id");
+        Sentencia s = db.preparar(
+            "SELECT id, tipo, categoria, nombre, ruta, etiquetas, grupo, ancho, alto FROM activos ORDER BY id");
         while (s.paso()) {
-            Fila f{std::string(s.utf8(0)), std::string(s.utf8(1)), std::string(s.utf8(2)), std::string(s.utf8(3)),
-                   std::string(s.utf8(4)), std::string(s.utf8(5)), std::nullopt, s.real(7), s.real(8)};
+            Fila f{std::string(s.utf8(0)),
+                   std::string(s.utf8(1)),
+                   std::string(s.utf8(2)),
+                   std::string(s.utf8(3)),
+                   std::string(s.utf8(4)),
+                   std::string(s.utf8(5)),
+                   std::nullopt,
+                   s.real(7),
+                   s.real(8)};
             if (!s.esNulo(6))
                 f.grupo = std::string(s.utf8(6));
             lista.push_back(std::move(f));
@@ -46,7 +54,8 @@ protected:
     std::vector<std::string> cabezas()
     {
         std::vector<std::string> lista;
-        Sentencia s = db.preparar("SELECT grupo || '|' || expresion || '|' || ruta FROM cabezas ORDER BY grupo, expresion");
+        Sentencia s =
+            db.preparar("SELECT grupo || '|' || expresion || '|' || ruta FROM cabezas ORDER BY grupo, expresion");
         while (s.paso())
             lista.emplace_back(s.utf8(0));
         return lista;
@@ -65,8 +74,10 @@ TEST_F(ImportadorTest, EntradaGenericaConValoresPorDefecto)
                   "categoria": "Exteriores", "ancho": 800, "alto": 600.5, "etiquetas": []}])");
     EXPECT_EQ(sincronizar(), 2);
     const std::vector<Fila> esperado{
-        {"esc-patio", "escena", "Exteriores", "Patio del colegio", "assets/escenas/patio.svg", "", std::nullopt, 800, 600.5},
-        {"obj-mesa", "objeto", "General", "obj-mesa", "assets/objetos/mesa.svg", "mesa,aula,3,true", std::nullopt, 400, 400},
+        {"esc-patio", "escena", "Exteriores", "Patio del colegio", "assets/escenas/patio.svg", "", std::nullopt, 800,
+         600.5},
+        {"obj-mesa", "objeto", "General", "obj-mesa", "assets/objetos/mesa.svg", "mesa,aula,3,true", std::nullopt, 400,
+         400},
     };
     EXPECT_EQ(filas(), esperado);
 }
@@ -103,8 +114,8 @@ TEST_F(ImportadorTest, EntradasAnidadasMasAllaDelLimiteSeSaltanYElRestoEntra)
 {
     // The list of entries, the entry and its tag list are three levels.
     const auto entrada = [](const char *id, const std::string &clave, int niveles) {
-        return std::string(R"({"id":")") + id + R"(","tipo":"objeto","ruta":"assets/x.svg",")" + clave
-            + "\":[" + anidado(niveles - 3, "1") + "]}";
+        return std::string(R"({"id":")") + id + R"(","tipo":"objeto","ruta":"assets/x.svg",")" + clave + "\":["
+            + anidado(niveles - 3, "1") + "]}";
     };
     const std::string generico = "[" + entrada("limite", "etiquetas", kProfundidadJson) + ","
         + entrada("pasado", "etiquetas", kProfundidadJson + 1) + "," + entrada("sin-fin", "etiquetas", 50000) + ","
@@ -161,12 +172,14 @@ TEST_F(ImportadorTest, UnaRaizEnlazadaImportaComoLaReal)
     paquete.escribir(QStringLiteral("assets/objetos/mesa.svg"), "<svg/>");
     paquete.escribir(QStringLiteral("assets/personajes/nino/pose_01.svg"), "<svg/>");
     generico(R"([{"id": "mesa", "tipo": "objeto", "ruta": "assets/objetos/mesa.svg"}])");
-    personajes(R"([{"id": "nino", "baseRuta": "assets/personajes/nino", "posiciones": ["01"], "expresiones": ["neutral"]}])");
+    personajes(
+        R"([{"id": "nino", "baseRuta": "assets/personajes/nino", "posiciones": ["01"], "expresiones": ["neutral"]}])");
     CarpetaTemporal usr;
     ASSERT_TRUE(QDir(usr.ruta()).mkpath(QStringLiteral("lib/zorbalin")));
     ASSERT_TRUE(QDir(usr.ruta()).mkpath(QStringLiteral("share/zorbalin")));
     ASSERT_TRUE(QFile::link(paquete.ruta(), usr.archivo(QStringLiteral("share/zorbalin/data"))));
-    ASSERT_TRUE(QFile::link(QStringLiteral("../../share/zorbalin/data"), usr.archivo(QStringLiteral("lib/zorbalin/data"))));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("../../share/zorbalin/data"), usr.archivo(QStringLiteral("lib/zorbalin/data"))));
     const QString raiz = usr.archivo(QStringLiteral("lib/zorbalin/data"));
     for (const QString &forma : {raiz, raiz + u'/'}) {
         fijarRaizRecursos(forma);
@@ -182,17 +195,21 @@ TEST_F(ImportadorTest, PersonajeComoEnLaDescripcion)
                     "expresiones": ["neutral", "feliz"]}])");
     EXPECT_EQ(sincronizar(), 2);
     const std::vector<Fila> esperado{
-        {"nina-01", "personaje", "Personajes", "nina · pose 01", "assets/personajes/nina/pose_01.svg", "", "nina", 400, 600},
-        {"nina-05", "personaje", "Personajes", "nina · pose 05", "assets/personajes/nina/pose_05.svg", "", "nina", 400, 600},
+        {"nina-01", "personaje", "Personajes", "nina · pose 01", "assets/personajes/nina/pose_01.svg", "", "nina", 400,
+         600},
+        {"nina-05", "personaje", "Personajes", "nina · pose 05", "assets/personajes/nina/pose_05.svg", "", "nina", 400,
+         600},
     };
     EXPECT_EQ(filas(), esperado);
-    EXPECT_EQ(cabezas(), (V{"nina|feliz|assets/personajes/nina/exp_feliz.svg",
-                            "nina|neutral|assets/personajes/nina/exp_neutral.svg"}));
+    EXPECT_EQ(
+        cabezas(),
+        (V{"nina|feliz|assets/personajes/nina/exp_feliz.svg", "nina|neutral|assets/personajes/nina/exp_neutral.svg"}));
 }
 
 TEST_F(ImportadorTest, PersonajeConTodosLosCamposYFormasDeTexto)
 {
-    personajes(R"({"activos": [{"id": 7, "baseRuta": "assets/p/abuelo", "nombre": "Abuelo Tomás", "categoria": "Familia",
+    personajes(
+        R"({"activos": [{"id": 7, "baseRuta": "assets/p/abuelo", "nombre": "Abuelo Tomás", "categoria": "Familia",
                                 "etiquetas": ["abuelo", "mayor"], "ancho": 300, "alto": 500,
                                 "posiciones": [1, "02", 3.5], "expresiones": ["neutral"]},
                                {"id": "solo", "baseRuta": "solo", "posiciones": ["01"]}]})");
@@ -200,8 +217,9 @@ TEST_F(ImportadorTest, PersonajeConTodosLosCamposYFormasDeTexto)
     EXPECT_EQ(sincronizar(), 3);
     const std::vector<Fila> f = filas();
     ASSERT_EQ(f.size(), 3u);
-    EXPECT_EQ(f[0], (Fila{"7-02", "personaje", "Familia", "Abuelo Tomás · pose 02", "assets/p/abuelo/pose_02.svg",
-                          "abuelo,mayor", "abuelo", 300, 500}));
+    EXPECT_EQ(f[0],
+              (Fila{"7-02", "personaje", "Familia", "Abuelo Tomás · pose 02", "assets/p/abuelo/pose_02.svg",
+                    "abuelo,mayor", "abuelo", 300, 500}));
     EXPECT_EQ(f[1].id, "7-1");
     EXPECT_EQ(f[2].id, "7-3.5");
     EXPECT_EQ(f[2].ruta, "assets/p/abuelo/pose_3.5.svg");
@@ -258,7 +276,8 @@ TEST_F(ImportadorTest, ReimportarNoCambiaNadaYNadaSeBorra)
 
     // The pack changes: one entry is gone, one renamed, one pose less.
     generico(R"([{"id": "b", "tipo": "objeto", "ruta": "assets/b.svg", "nombre": "Be nueva"}])");
-    personajes(R"([{"id": "nina", "baseRuta": "assets/personajes/nina", "posiciones": ["01"], "expresiones": ["neutral"]}])");
+    personajes(
+        R"([{"id": "nina", "baseRuta": "assets/personajes/nina", "posiciones": ["01"], "expresiones": ["neutral"]}])");
     EXPECT_EQ(sincronizar(), 2);
     EXPECT_EQ(ids(), (V{"a", "b", "nina-01", "nina-02"}));
     EXPECT_EQ(filas()[1].nombre, "Be nueva");
@@ -268,7 +287,8 @@ TEST_F(ImportadorTest, ReimportarNoCambiaNadaYNadaSeBorra)
 TEST_F(ImportadorTest, CadaCatalogoEsUnLoteQueFallaEntero)
 {
     generico(R"([{"id": "a", "tipo": "objeto", "ruta": "assets/a.svg"}])");
-    personajes(R"([{"id": "nina", "baseRuta": "assets/personajes/nina", "posiciones": ["01"], "expresiones": ["neutral"]}])");
+    personajes(
+        R"([{"id": "nina", "baseRuta": "assets/personajes/nina", "posiciones": ["01"], "expresiones": ["neutral"]}])");
     db.ejecutar("DROP TABLE cabezas");
     EXPECT_THROW(sincronizar(), ErrorSqlite);
     // The generic catalog was committed on its own; the characters' batch,

@@ -23,10 +23,7 @@ protected:
     }
     ~RecursosTest() override { fijarRaizRecursos({}); }
 
-    QString canonica(const QString &relativa) const
-    {
-        return QFileInfo(raiz.archivo(relativa)).canonicalFilePath();
-    }
+    QString canonica(const QString &relativa) const { return QFileInfo(raiz.archivo(relativa)).canonicalFilePath(); }
 
     CarpetaTemporal raiz;
     CarpetaTemporal fuera;
@@ -72,7 +69,8 @@ TEST(Recursos, RaizInstaladaSoloSinCarpetaJuntoAlPrograma)
 
 TEST_F(RecursosTest, ResuelveUnArchivoDeLaRaiz)
 {
-    EXPECT_EQ(resolverRecurso(QStringLiteral("assets/catalogo.json")), canonica(QStringLiteral("assets/catalogo.json")));
+    EXPECT_EQ(resolverRecurso(QStringLiteral("assets/catalogo.json")),
+              canonica(QStringLiteral("assets/catalogo.json")));
     EXPECT_EQ(resolverRecurso(QStringLiteral("assets/escenas/patio.svg")),
               canonica(QStringLiteral("assets/escenas/patio.svg")));
     EXPECT_EQ(leerRecurso(QStringLiteral("assets/catalogo.json")), QByteArray("[]"));
@@ -100,7 +98,8 @@ TEST_F(RecursosTest, EnlacesQueSalenDeLaRaizNoSeAbren)
     EXPECT_FALSE(resolverRecurso(QStringLiteral("assets/enlace.svg")));
     EXPECT_FALSE(resolverRecurso(QStringLiteral("assets/carpeta/secreto.svg")));
     EXPECT_FALSE(leerRecurso(QStringLiteral("assets/carpeta/secreto.svg")));
-    EXPECT_EQ(resolverRecurso(QStringLiteral("assets/dentro.svg")), canonica(QStringLiteral("assets/escenas/patio.svg")));
+    EXPECT_EQ(resolverRecurso(QStringLiteral("assets/dentro.svg")),
+              canonica(QStringLiteral("assets/escenas/patio.svg")));
 }
 
 TEST_F(RecursosTest, UnaRaizEnlazadaSigueSiendoLaRaiz)
@@ -109,7 +108,8 @@ TEST_F(RecursosTest, UnaRaizEnlazadaSigueSiendoLaRaiz)
     const QString enlace = otra.archivo(QStringLiteral("data"));
     ASSERT_TRUE(QFile::link(raiz.ruta(), enlace));
     fijarRaizRecursos(enlace);
-    EXPECT_EQ(resolverRecurso(QStringLiteral("assets/catalogo.json")), canonica(QStringLiteral("assets/catalogo.json")));
+    EXPECT_EQ(resolverRecurso(QStringLiteral("assets/catalogo.json")),
+              canonica(QStringLiteral("assets/catalogo.json")));
     fijarRaizRecursos(raiz.archivo(QStringLiteral("no-existe")));
     EXPECT_FALSE(resolverRecurso(QStringLiteral("assets/catalogo.json")));
 }

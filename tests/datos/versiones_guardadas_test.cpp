@@ -35,11 +35,11 @@ protected:
     void insertarVersion(const char *datos)
     {
         db.ejecutar([datos](Almacen &a) {
-            Sentencia s = a.abrir().preparar(
-                "INSERT INTO version (proyecto_id, datos, creada) VALUES ('guion-v', ?, '2026-01-02T03:04:05.000')");
-            datos ? s.enlazar(1, std::string_view(datos)) : s.enlazar(1, nullptr);
-            s.ejecutar();
-        }).waitForFinished();
+              Sentencia s = a.abrir().preparar(
+                  "INSERT INTO version (proyecto_id, datos, creada) VALUES ('guion-v', ?, '2026-01-02T03:04:05.000')");
+              datos ? s.enlazar(1, std::string_view(datos)) : s.enlazar(1, nullptr);
+              s.ejecutar();
+          }).waitForFinished();
     }
 
     static std::string mensaje(const QFuture<GuionPtr> &futuro)
@@ -122,15 +122,23 @@ TEST(ResumirDocumento, TomaLoQueLaListaDibujaConLosRespaldosDelLector)
     const std::vector<Caso> casos{
         {"completo",
          R"({"id":"g","titulo":"Caf\u00e9 \"uno\"","filas":1,"columnas":2,"paneles":[{"fondoRuta":"a.svg","capas":[{"texto":"a \"}b\" \\","z":1e3},{"capas":[1]}]},{"capas":[{}]}]})",
-         {.titulo = QStringLiteral("Café \"uno\""), .filas = 1, .columnas = 2, .fondos = {QStringLiteral("a.svg"), QString()}, .capas = 3}},
-        {"sin claves: los valores por omisión", R"({"id":"g"})",
+         {.titulo = QStringLiteral("Café \"uno\""),
+          .filas = 1,
+          .columnas = 2,
+          .fondos = {QStringLiteral("a.svg"), QString()},
+          .capas = 3}},
+        {"sin claves: los valores por omisión",
+         R"({"id":"g"})",
          {.titulo = Guion::tituloPorDefecto(), .filas = 2, .columnas = 3}},
-        {"lados fuera de rango o decimales", R"({"filas":13,"columnas":2.9,"paneles":null})",
+        {"lados fuera de rango o decimales",
+         R"({"filas":13,"columnas":2.9,"paneles":null})",
          {.titulo = Guion::tituloPorDefecto(), .filas = 0, .columnas = 2}},
         {"no es JSON", "{\"titulo\":\"a\"", {.titulo = Guion::tituloPorDefecto(), .legible = false}},
         {"no es un objeto", "[1]", {.titulo = Guion::tituloPorDefecto(), .legible = false}},
         {"un panel que no es objeto", R"({"paneles":[3]})", {.titulo = Guion::tituloPorDefecto(), .legible = false}},
-        {"una capa sin cerrar", R"({"paneles":[{"capas":[{"texto":"a\"}]}]})", {.titulo = Guion::tituloPorDefecto(), .legible = false}},
+        {"una capa sin cerrar",
+         R"({"paneles":[{"capas":[{"texto":"a\"}]}]})",
+         {.titulo = Guion::tituloPorDefecto(), .legible = false}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);

@@ -100,7 +100,7 @@ TEST(Capa, NuevoIdDistintoEnElMismoMicrosegundo)
 TEST(TipoCapa, SoloElNombreExactoDaUnTipo)
 {
     const std::pair<const char *, TipoCapa> casos[] = {
-        {"personaje", TipoCapa::personaje}, {"objeto", TipoCapa::objeto},   {"bocadillo", TipoCapa::bocadillo},
+        {"personaje", TipoCapa::personaje}, {"objeto", TipoCapa::objeto},    {"bocadillo", TipoCapa::bocadillo},
         {"texto", TipoCapa::texto},         {"Personaje", TipoCapa::objeto}, {"", TipoCapa::objeto},
         {"globo", TipoCapa::objeto},
     };

@@ -177,9 +177,9 @@ TEST(JsonGuion, UnaMedidaNoFinitaNoSeEscribe)
     constexpr double inf = std::numeric_limits<double>::infinity();
     const GuionPtr g = guionCompleto();
     const Capa &capa = *g->paneles[0]->capas[0];
-    for (const Capa::Cambios &cambio : {Capa::Cambios{.x = std::nan("")}, Capa::Cambios{.alto = inf},
-                                        Capa::Cambios{.rotacion = -inf}, Capa::Cambios{.z = inf},
-                                        Capa::Cambios{.tamTexto = std::nan("")}}) {
+    for (const Capa::Cambios &cambio :
+         {Capa::Cambios{.x = std::nan("")}, Capa::Cambios{.alto = inf}, Capa::Cambios{.rotacion = -inf},
+          Capa::Cambios{.z = inf}, Capa::Cambios{.tamTexto = std::nan("")}}) {
         const PanelPtr panel = g->paneles[0]->copia({.capas = std::vector<CapaPtr>{capa.copia(cambio)}});
         EXPECT_THROW(g->conPanel(0, panel)->aTexto(), std::domain_error);
     }

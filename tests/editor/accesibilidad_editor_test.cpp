@@ -100,8 +100,8 @@ TEST_F(Accesible, LaPrimeraCasillaDelEjemploSeLeeCapaPorCapa)
     for (int i = 0; i < casilla->childCount(); ++i) {
         EXPECT_EQ(casilla->child(i)->parent(), casilla);
         EXPECT_EQ(casilla->indexOfChild(casilla->child(i)), i);
-        EXPECT_TRUE(lienzo(0)->rect().intersects(QRect(lienzo(0)->mapFromGlobal(casilla->child(i)->rect().topLeft()),
-                                                       casilla->child(i)->rect().size())));
+        EXPECT_TRUE(lienzo(0)->rect().intersects(
+            QRect(lienzo(0)->mapFromGlobal(casilla->child(i)->rect().topLeft()), casilla->child(i)->rect().size())));
     }
     const QRect globo = casilla->child(2)->rect();
     EXPECT_EQ(casilla->childAt(globo.center().x(), globo.center().y()), casilla->child(2));
@@ -148,8 +148,7 @@ TEST_F(Accesible, F1YElBotonDeAyudaAbrenLaHojaDeAtajosYEscapeLaCierra)
     EXPECT_EQ(ayuda->accessibleName(), QStringLiteral("Atajos de teclado"));
 
     for (const auto &abrirHoja : std::vector<std::function<void()>>{
-             [&] { QTest::keyClick(lienzo(0), Qt::Key_F1); },
-             [&] { QTest::mouseClick(ayuda, Qt::LeftButton); },
+             [&] { QTest::keyClick(lienzo(0), Qt::Key_F1); }, [&] { QTest::mouseClick(ayuda, Qt::LeftButton); },
              [&] { QTest::keyClick(pagina->barra()->titulo()->campo(), Qt::Key_F1); }}) {
         abrirHoja();
         QPointer<HojaAtajos> hoja = pagina->findChild<HojaAtajos *>();
@@ -198,7 +197,8 @@ TEST_F(Accesible, NingunControlDelEditorQueTomaElTecladoQuedaSinNombre)
             continue;
         QAccessibleInterface *i = de(w);
         if (i && i->text(QAccessible::Name).trimmed().isEmpty())
-            sinNombre << QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+            sinNombre << QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                     w->objectName());
     }
     EXPECT_TRUE(sinNombre.isEmpty()) << sinNombre.join(QStringLiteral(", ")).toStdString();
 }

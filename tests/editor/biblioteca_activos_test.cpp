@@ -187,7 +187,11 @@ TEST_F(Biblioteca, UnClicOIntroAnadeLaPiezaAlPanelSeleccionado)
     QTest::mouseClick(rejilla()->viewport(), Qt::LeftButton, {}, rejilla()->visualRect(celda(1)).center());
     EXPECT_EQ(estado().guion()->paneles[2]->fondoRuta, escena.ruta);
 
-    struct Caso { QString tipo; double y; };
+    struct Caso
+    {
+        QString tipo;
+        double y;
+    };
     for (const Caso &caso : {Caso{"personaje", 0.62}, Caso{"texto", 0.24}, Caso{"objeto", 0.62}}) {
         SCOPED_TRACE(caso.tipo.toStdString());
         elegirTipo(caso.tipo);
@@ -316,7 +320,11 @@ TEST_F(Biblioteca, LaBusquedaSeEnlazaComoValorSeaCualSeaElTexto)
     const int antes = total();
     const QSize tam = pagina->size();
     const QString largo(10000, QLatin1Char('x'));
-    struct Caso { const char *nombre; QString texto; };
+    struct Caso
+    {
+        const char *nombre;
+        QString texto;
+    };
     const Caso casos[] = {
         {"comillas", QStringLiteral("'aula\" OR 1=1 --")},
         {"porcentaje", QStringLiteral("%")},

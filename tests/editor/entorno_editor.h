@@ -19,12 +19,12 @@ protected:
     EntornoEditor()
     {
         db.ejecutar([](Almacen &a) {
-            a.abrir().ejecutar("INSERT INTO cabezas (grupo, expresion, ruta) VALUES "
-                               "('ana', 'triste', 'assets/personajes/ana/triste.svg'), "
-                               "('ana', 'neutral', 'assets/personajes/ana/neutral.svg'), "
-                               "('ana', 'alegre', 'assets/personajes/ana/alegre.svg'), "
-                               "('beto', 'triste', 'assets/personajes/beto/triste.svg')");
-        }).waitForFinished();
+              a.abrir().ejecutar("INSERT INTO cabezas (grupo, expresion, ruta) VALUES "
+                                 "('ana', 'triste', 'assets/personajes/ana/triste.svg'), "
+                                 "('ana', 'neutral', 'assets/personajes/ana/neutral.svg'), "
+                                 "('ana', 'alegre', 'assets/personajes/ana/alegre.svg'), "
+                                 "('beto', 'triste', 'assets/personajes/beto/triste.svg')");
+          }).waitForFinished();
         abrir(tablero());
         avisos.clear();
     }
@@ -48,9 +48,13 @@ protected:
     static Activo activo(const QString &tipo, double ancho = 400, double alto = 200,
                          std::optional<QString> grupo = std::nullopt)
     {
-        return {.id = QStringLiteral("act-") + tipo, .tipo = tipo, .nombre = QStringLiteral("Pieza"),
-                .ruta = QStringLiteral("assets/") + tipo + QStringLiteral("/pieza.svg"), .grupo = grupo,
-                .ancho = ancho, .alto = alto};
+        return {.id = QStringLiteral("act-") + tipo,
+                .tipo = tipo,
+                .nombre = QStringLiteral("Pieza"),
+                .ruta = QStringLiteral("assets/") + tipo + QStringLiteral("/pieza.svg"),
+                .grupo = grupo,
+                .ancho = ancho,
+                .alto = alto};
     }
 
     void abrir(GuionPtr g)
@@ -82,12 +86,14 @@ protected:
     int versiones() const
     {
         const QString id = estado.guion()->id;
-        return db.ejecutar([id](Almacen &a) {
-            Sentencia s = a.abrir().preparar("SELECT COUNT(*) FROM version WHERE proyecto_id = ?");
-            s.enlazar(1, id);
-            s.paso();
-            return int(s.entero(0));
-        }).result();
+        return db
+            .ejecutar([id](Almacen &a) {
+                Sentencia s = a.abrir().preparar("SELECT COUNT(*) FROM version WHERE proyecto_id = ?");
+                s.enlazar(1, id);
+                s.paso();
+                return int(s.entero(0));
+            })
+            .result();
     }
 
     GuionPtr guardado() const { return db.cargar(estado.guion()->id).result(); }

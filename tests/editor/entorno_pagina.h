@@ -29,8 +29,7 @@ protected:
 
     ~EntornoPagina() override { fijarRaizRecursos({}); }
 
-    static CapaPtr capa(const QString &id, TipoCapa tipo, const QString &ruta, double x, double y,
-                        QString texto = {})
+    static CapaPtr capa(const QString &id, TipoCapa tipo, const QString &ruta, double x, double y, QString texto = {})
     {
         auto c = std::make_shared<Capa>();
         c->id = id;
@@ -47,23 +46,27 @@ protected:
     static GuionPtr tablero()
     {
         GuionPtr g = Guion::nuevo(QStringLiteral("Prueba"))->copia({.id = QStringLiteral("guion-prueba")});
-        g = g->conPanel(0, g->paneles[0]->copia({
-                               .fondoRuta = QStringLiteral("assets/escenas/aula.svg"),
-                               .capas = std::vector<CapaPtr>{
-                                   capa("p", TipoCapa::personaje, "assets/personajes/nina/pose_01.svg", 0.3, 0.6),
-                                   capa("b", TipoCapa::bocadillo, "assets/globos/redondo.svg", 0.7, 0.3,
-                                        QStringLiteral("Hola")),
-                               },
-                               .nota = QStringLiteral("Plano general"),
-                           }));
-        return g->conPanel(1, g->paneles[1]->copia({.capas = std::vector<CapaPtr>{
-                                  capa("o", TipoCapa::objeto, "assets/objetos/arbol.svg", 0.5, 0.5)}}));
+        g = g->conPanel(
+            0,
+            g->paneles[0]->copia({
+                .fondoRuta = QStringLiteral("assets/escenas/aula.svg"),
+                .capas =
+                    std::vector<CapaPtr>{
+                        capa("p", TipoCapa::personaje, "assets/personajes/nina/pose_01.svg", 0.3, 0.6),
+                        capa("b", TipoCapa::bocadillo, "assets/globos/redondo.svg", 0.7, 0.3, QStringLiteral("Hola")),
+                    },
+                .nota = QStringLiteral("Plano general"),
+            }));
+        return g->conPanel(1,
+                           g->paneles[1]->copia({.capas = std::vector<CapaPtr>{capa(
+                                                     "o", TipoCapa::objeto, "assets/objetos/arbol.svg", 0.5, 0.5)}}));
     }
 
     // Opens the page on the stored board (or another id) and waits until it is drawn.
     void abrir(const QString &id = QStringLiteral("guion-prueba"))
     {
-        pagina = std::make_unique<PaginaEditor>(id, [this] { ++cierres; }, db, dialogo);
+        pagina = std::make_unique<PaginaEditor>(
+            id, [this] { ++cierres; }, db, dialogo);
         pagina->resize(1440, 900);
         pagina->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(pagina.get()));

@@ -142,7 +142,9 @@ TEST_F(Guardado, UnTableroSinPanelesSeAbreConUnaFilaOColumna)
 {
     for (const auto &[filas, columnas, esperado] : {std::tuple{0, 3, 3u}, {2, 0, 2u}, {0, 0, 1u}}) {
         const GuionPtr vacio = Guion::fromTexto(QStringLiteral(R"({"id":"g","filas":%1,"columnas":%2,"paneles":[]})")
-                                                    .arg(filas).arg(columnas).toStdString());
+                                                    .arg(filas)
+                                                    .arg(columnas)
+                                                    .toStdString());
         ASSERT_TRUE(vacio->paneles.empty());
         abrir(vacio);
         EXPECT_EQ(estado.guion()->paneles.size(), esperado);

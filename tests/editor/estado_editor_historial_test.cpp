@@ -57,7 +57,10 @@ TEST_F(Historial, CadaOperacionRegistraProgramaYAvisaComoDebe)
         {"deshacer", [](EstadoEditor &e) { e.deshacer(); }, -1, 600, 1,
          [](EstadoEditor &e) { e.cambiarTitulo("Uno"); }},
         {"rehacer", [](EstadoEditor &e) { e.rehacer(); }, 1, 600, 1,
-         [](EstadoEditor &e) { e.cambiarTitulo("Uno"); e.deshacer(); }},
+         [](EstadoEditor &e) {
+             e.cambiarTitulo("Uno");
+             e.deshacer();
+         }},
     };
     for (const EfectoOperacion &caso : casos) {
         SCOPED_TRACE(caso.nombre);

@@ -103,7 +103,8 @@ TEST_F(Operaciones, MoverYEscalarRespetanSusLimites)
 TEST_F(Operaciones, NingunaOperacionDejaUnaMedidaNoFinita)
 {
     // Pieces the catalog accepts whatever their size: without a usable one they are placed square.
-    for (const auto &[ancho, alto] : {std::pair{0.0, 400.0}, {400.0, 0.0}, {kInfinito, 400.0}, {400.0, kNaN}, {-400.0, 400.0}}) {
+    for (const auto &[ancho, alto] :
+         {std::pair{0.0, 400.0}, {400.0, 0.0}, {kInfinito, 400.0}, {400.0, kNaN}, {-400.0, 400.0}}) {
         estado.anadirActivo(activo(QStringLiteral("objeto"), ancho, alto));
         EXPECT_EQ(estado.capaSeleccionada()->alto, estado.capaSeleccionada()->ancho) << ancho << " x " << alto;
     }

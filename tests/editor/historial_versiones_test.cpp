@@ -153,13 +153,14 @@ TEST_F(HistorialPagina, CtrlEnterRestauraDesdeLaLista)
 TEST_F(HistorialPagina, UnaVersionDanadaMuestraSuErrorYNoRestauraNada)
 {
     db.ejecutar([](Almacen &a) {
-        a.abrir().ejecutar("INSERT INTO version (proyecto_id, datos, creada) "
-                           "VALUES ('guion-prueba', 'roto', '2026-01-02T03:04:05.000')");
-    }).waitForFinished();
+          a.abrir().ejecutar("INSERT INTO version (proyecto_id, datos, creada) "
+                             "VALUES ('guion-prueba', 'roto', '2026-01-02T03:04:05.000')");
+      }).waitForFinished();
     const GuionPtr actual = estado().guion();
     abrirHoja();
     ASSERT_EQ(hoja().lista()->count(), 5);
-    EXPECT_TRUE(hoja().lista()->item(0)->data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("Versión dañada")));
+    EXPECT_TRUE(
+        hoja().lista()->item(0)->data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("Versión dañada")));
 
     previsualizar(0);
     EXPECT_FALSE(historial().previsualizando());

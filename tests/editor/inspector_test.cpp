@@ -8,13 +8,13 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QWheelEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSlider>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -27,10 +27,10 @@ protected:
     void SetUp() override
     {
         db.ejecutar([](Almacen &a) {
-            a.abrir().ejecutar("INSERT INTO cabezas (grupo, expresion, ruta) VALUES "
-                               "('nina', 'triste', 'assets/personajes/nina/exp_triste.svg'), "
-                               "('nina', 'neutral', 'assets/personajes/nina/exp_neutral.svg')");
-        }).waitForFinished();
+              a.abrir().ejecutar("INSERT INTO cabezas (grupo, expresion, ruta) VALUES "
+                                 "('nina', 'triste', 'assets/personajes/nina/exp_triste.svg'), "
+                                 "('nina', 'neutral', 'assets/personajes/nina/exp_neutral.svg')");
+          }).waitForFinished();
         abrir();
         inspector = pagina->findChild<Inspector *>();
         ASSERT_TRUE(inspector);
@@ -80,12 +80,19 @@ TEST(Distribuciones, EtiquetasYCoincidencias)
     QStringList etiquetas;
     for (const Distribucion &d : distribuciones)
         etiquetas << d.etiqueta();
-    EXPECT_EQ(etiquetas, (QStringList{
-                             "Tira 1 · 1 casillas", "Tira 2 · 2 casillas", "Tira 3 · 3 casillas",
-                             "Tira 4 · 4 casillas", "Tira 6 · 6 casillas", "Cuadrícula 4 · 4 casillas",
-                             "Cuadrícula 6 · 6 casillas", "Cuadrícula 8 · 8 casillas",
-                             "Cuadrícula 9 · 9 casillas", "Cuadrícula 12 · 12 casillas",
-                         }));
+    EXPECT_EQ(etiquetas,
+              (QStringList{
+                  "Tira 1 · 1 casillas",
+                  "Tira 2 · 2 casillas",
+                  "Tira 3 · 3 casillas",
+                  "Tira 4 · 4 casillas",
+                  "Tira 6 · 6 casillas",
+                  "Cuadrícula 4 · 4 casillas",
+                  "Cuadrícula 6 · 6 casillas",
+                  "Cuadrícula 8 · 8 casillas",
+                  "Cuadrícula 9 · 9 casillas",
+                  "Cuadrícula 12 · 12 casillas",
+              }));
     EXPECT_EQ(indiceDistribucion(2, 3), 6);
     EXPECT_EQ(indiceDistribucion(3, 2), std::nullopt);
     EXPECT_EQ(indiceDistribucion(5, 5), std::nullopt);
@@ -93,9 +100,20 @@ TEST(Distribuciones, EtiquetasYCoincidencias)
 
 TEST(Deslizador, ElValorSeRedondeaConLasMitadesLejosDelCero)
 {
-    struct Caso { double medida; const char *sufijo; const char *texto; };
-    for (const Caso caso : {Caso{12.6, "°", "13°"}, {12.5, "°", "13°"}, {-12.5, "°", "-13°"}, {-0.4, "°", "0°"},
-                            {20, " pt", "20 pt"}, {0.5, "", "1"}, {0.49, "", "0"}, {1.2, "", "1"}}) {
+    struct Caso
+    {
+        double medida;
+        const char *sufijo;
+        const char *texto;
+    };
+    for (const Caso caso : {Caso{12.6, "°", "13°"},
+                            {12.5, "°", "13°"},
+                            {-12.5, "°", "-13°"},
+                            {-0.4, "°", "0°"},
+                            {20, " pt", "20 pt"},
+                            {0.5, "", "1"},
+                            {0.49, "", "0"},
+                            {1.2, "", "1"}}) {
         EXPECT_EQ(Deslizador::textoDe(caso.medida, QString::fromUtf8(caso.sufijo)), QString::fromUtf8(caso.texto))
             << caso.medida;
     }
@@ -139,10 +157,16 @@ TEST_F(InspectorPagina, LasSeccionesSiguenLaSeleccion)
     EXPECT_FALSE(seVe(QStringLiteral("Posición X")));
 
     // Which layers show the expression picker and the text controls.
-    struct Caso { int panel; const char *id; bool expresion, texto; };
+    struct Caso
+    {
+        int panel;
+        const char *id;
+        bool expresion, texto;
+    };
     for (const Caso caso : {Caso{0, "p", true, false}, {0, "b", false, true}, {1, "o", false, false}}) {
         seleccionar(caso.panel, QString::fromLatin1(caso.id));
-        EXPECT_FALSE(textos().contains(QStringLiteral("Pulsa un dibujo del tablero para ajustar su tamaño, giro y capas.")));
+        EXPECT_FALSE(
+            textos().contains(QStringLiteral("Pulsa un dibujo del tablero para ajustar su tamaño, giro y capas.")));
         EXPECT_TRUE(seVe(QStringLiteral("Rotación"))) << caso.id;
         EXPECT_EQ(textos().contains(QStringLiteral("Expresión")), caso.expresion) << caso.id;
         EXPECT_EQ(seVe(QStringLiteral("Letra")), caso.texto) << caso.id;
@@ -224,9 +248,17 @@ TEST_F(InspectorPagina, LaNotaVaALaCasillaSeleccionadaAlConfirmar)
 
 TEST_F(InspectorPagina, CadaDeslizadorLlegaASuExtremoEnUnSoloPaso)
 {
-    struct Caso { const char *nombre; double Capa::*campo; double maximo; const char *texto; };
-    for (const Caso caso : {Caso{"Posición X", &Capa::x, 1.0, "1"}, {"Posición Y", &Capa::y, 1.0, "1"},
-                            {"Tamaño", &Capa::ancho, 1.2, "1"}, {"Rotación", &Capa::rotacion, 180, "180°"},
+    struct Caso
+    {
+        const char *nombre;
+        double Capa::*campo;
+        double maximo;
+        const char *texto;
+    };
+    for (const Caso caso : {Caso{"Posición X", &Capa::x, 1.0, "1"},
+                            {"Posición Y", &Capa::y, 1.0, "1"},
+                            {"Tamaño", &Capa::ancho, 1.2, "1"},
+                            {"Rotación", &Capa::rotacion, 180, "180°"},
                             {"Letra", &Capa::tamTexto, 60, "60 pt"}}) {
         SCOPED_TRACE(caso.nombre);
         seleccionar(0, QStringLiteral("b"));

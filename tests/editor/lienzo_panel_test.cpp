@@ -57,7 +57,11 @@ TEST_F(Lienzo, UnToqueFueraDeLasCapasDelPanelYaSeleccionadoConservaLaCapa)
 TEST_F(Lienzo, ElMangoDeUnaCapaVolteadaYGiradaLaAgrandaAlTirarHaciaFuera)
 {
     abrir();
-    struct Caso { bool voltear; double grados; };
+    struct Caso
+    {
+        bool voltear;
+        double grados;
+    };
     for (const Caso caso : {Caso{false, 0}, Caso{true, 0}, Caso{true, 35}, Caso{false, -120}, Caso{true, 200}}) {
         SCOPED_TRACE(::testing::Message() << "voltear " << caso.voltear << ", giro " << caso.grados);
         estado().seleccionarPanel(0);
@@ -202,9 +206,12 @@ TEST_F(Lienzo, LoSoltadoCercaDeUnBordeQuedaDentroDeLosMargenes)
     abrir();
     QWidget *vp = lienzo(2)->viewport();
     const double w = vp->width(), h = vp->height();
-    struct Caso { QPointF punto; double fx, fy; };
-    for (const Caso caso : {Caso{{1, 1}, 0.02, 0.02}, Caso{{w - 1, h - 1}, 0.98, 0.98},
-                            Caso{{w / 2, 2}, 0.5, 0.02}}) {
+    struct Caso
+    {
+        QPointF punto;
+        double fx, fy;
+    };
+    for (const Caso caso : {Caso{{1, 1}, 0.02, 0.02}, Caso{{w - 1, h - 1}, 0.98, 0.98}, Caso{{w / 2, 2}, 0.5, 0.02}}) {
         soltar(vp, caso.punto, pieza("objeto", "assets/objetos/casa.svg"));
         EXPECT_EQ(estado().panelSeleccionado(), 2);
         const CapaPtr nueva = estado().capaSeleccionada();
@@ -276,7 +283,8 @@ TEST_F(Lienzo, UnaCapaDoceVecesMayorQueElPanelSoloSeRasterizaDondeSeVe)
 {
     // Four quadrants of different colours: any misplacement shows.
     CarpetaTemporal arte;
-    arte.escribir(QStringLiteral("assets/cuartos.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+    arte.escribir(QStringLiteral("assets/cuartos.svg"),
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
 <rect width="50" height="50" fill="#ff0000"/><rect x="50" width="50" height="50" fill="#0000ff"/>
 <rect y="50" width="50" height="50" fill="#00ff00"/><rect x="50" y="50" width="50" height="50" fill="#ffff00"/>
 <circle cx="47" cy="48" r="2" fill="#000000"/></svg>)");
@@ -310,7 +318,8 @@ TEST_F(Lienzo, UnaCapaDoceVecesMayorQueElPanelSoloSeRasterizaDondeSeVe)
     for (int y = 0; y < vista.height(); ++y) {
         for (int x = 0; x < vista.width(); ++x) {
             const QColor a = vista.pixelColor(x, y), b = esperada.pixelColor(x, y);
-            distintos += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 48;
+            distintos +=
+                std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 48;
         }
     }
     EXPECT_LT(distintos, vista.width() * vista.height() / 100);

@@ -40,9 +40,10 @@ TEST_F(Pagina, UnTableroMasAllaDelMaximoSeMuestraComoGuionDanado)
 {
     // A few bytes that would otherwise build ten thousand panels.
     db.ejecutar([](Almacen &a) {
-        a.abrir().ejecutar("INSERT INTO proyecto (id, titulo, filas, columnas, datos, actualizado) VALUES "
-                           "('enorme', 'Enorme', 100, 100, '{\"filas\":100,\"columnas\":100}', '2026-01-01T00:00:00.000')");
-    }).waitForFinished();
+          a.abrir().ejecutar(
+              "INSERT INTO proyecto (id, titulo, filas, columnas, datos, actualizado) VALUES "
+              "('enorme', 'Enorme', 100, 100, '{\"filas\":100,\"columnas\":100}', '2026-01-01T00:00:00.000')");
+      }).waitForFinished();
     abrir(QStringLiteral("enorme"));
     EXPECT_EQ(pagina->error(), QStringLiteral("Documento no válido: \"filas\" fuera de rango"));
     EXPECT_FALSE(pagina->lienzo(0));
@@ -57,7 +58,11 @@ TEST_F(Pagina, ElTableroSigueLaDistribucionYLosPiesMuestranLaNota)
     const double anchoArea = pagina->findChild<AreaTablero *>()->viewport()->width();
     EXPECT_EQ(tablero->width(), std::min(1180.0, anchoArea - 52));
 
-    struct Caso { int filas, columnas; double razon; };
+    struct Caso
+    {
+        int filas, columnas;
+        double razon;
+    };
     for (const Caso caso : {Caso{2, 3, 2.0}, Caso{1, 6, 8.0}, Caso{3, 4, 16.0 / 9}}) {
         estado().cambiarDistribucion(caso.filas, caso.columnas);
         QCoreApplication::processEvents();
@@ -143,12 +148,17 @@ TEST_F(Pagina, LosAtajosDeshacenYRehacenDesdeCualquierControl)
     QApplication::sendEvent(campo, &repetida);
     EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Prueba"));
 
-    struct Caso { Qt::KeyboardModifiers mods; Qt::Key tecla; const char *titulo; };
-    for (const Caso caso : {Caso{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, "uno"},
-                            Caso{Qt::ControlModifier, Qt::Key_Y, "dos"},
-                            Caso{Qt::ControlModifier | Qt::AltModifier, Qt::Key_Z, "dos"},
-                            Caso{Qt::ControlModifier | Qt::MetaModifier, Qt::Key_Y, "dos"},
-                            Caso{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Y, "dos"}}) {
+    struct Caso
+    {
+        Qt::KeyboardModifiers mods;
+        Qt::Key tecla;
+        const char *titulo;
+    };
+    for (const Caso caso :
+         {Caso{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, "uno"}, Caso{Qt::ControlModifier, Qt::Key_Y, "dos"},
+          Caso{Qt::ControlModifier | Qt::AltModifier, Qt::Key_Z, "dos"},
+          Caso{Qt::ControlModifier | Qt::MetaModifier, Qt::Key_Y, "dos"},
+          Caso{Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Y, "dos"}}) {
         QTest::keyClick(lienzo(0)->viewport(), caso.tecla, caso.mods);
         EXPECT_EQ(estado().guion()->titulo, QString::fromUtf8(caso.titulo)) << int(caso.mods);
     }
@@ -250,8 +260,8 @@ TEST_F(Pagina, TabRecorreLaBibliotecaElTableroYElInspectorComoEstanALaVista)
             if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(pagina.get()))
                 continue;
             const char *columna = biblioteca->isAncestorOf(w) ? "biblioteca"
-                                  : area->isAncestorOf(w)     ? "tablero"
-                                  : inspector->isAncestorOf(w) ? "inspector"
+                : area->isAncestorOf(w)                       ? "tablero"
+                : inspector->isAncestorOf(w)                  ? "inspector"
                                                               : nullptr;
             if (columna && (columnas.isEmpty() || columnas.back() != QLatin1String(columna)))
                 columnas << QLatin1String(columna);

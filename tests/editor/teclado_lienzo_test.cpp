@@ -129,9 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAtajo{"H", Qt::Key_H, Qt::NoModifier,
                   [](const Capa &, const EstadoEditor &e) { EXPECT_TRUE(enActivo(e, "p")->voltear); }},
         CasoAtajo{"CorcheteDerecho", Qt::Key_BracketRight, Qt::NoModifier,
-                  [](const Capa &, const EstadoEditor &e) {
-                      EXPECT_EQ(enActivo(e, "p")->z, enActivo(e, "b")->z + 1);
-                  }},
+                  [](const Capa &, const EstadoEditor &e) { EXPECT_EQ(enActivo(e, "p")->z, enActivo(e, "b")->z + 1); }},
         CasoAtajo{"CorcheteIzquierdo", Qt::Key_BracketLeft, Qt::NoModifier,
                   [](const Capa &antes, const EstadoEditor &e) { EXPECT_EQ(enActivo(e, "p")->z, antes.z - 1); }},
         CasoAtajo{"CtrlD", Qt::Key_D, Qt::ControlModifier,
@@ -145,9 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAtajo{"Suprimir", Qt::Key_Delete, Qt::NoModifier, borrada},
         CasoAtajo{"Retroceso", Qt::Key_Backspace, Qt::NoModifier, borrada},
         CasoAtajo{"IntroEnUnBocadillo", Qt::Key_Return, Qt::NoModifier,
-                  [](const Capa &, const EstadoEditor &e) {
-                      EXPECT_EQ(e.capaEnEdicion(), QStringLiteral("b"));
-                  }}),
+                  [](const Capa &, const EstadoEditor &e) { EXPECT_EQ(e.capaEnEdicion(), QStringLiteral("b")); }}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(Teclado, LosMovimientosYLasEscalasSeDetienenEnLosLimitesDeArrastreYMango)
@@ -286,11 +282,15 @@ TEST_F(Teclado, CtrlAltYUnaFlechaSeleccionanLaCasillaVecinaDelTablero)
 {
     abrirConFoco();
     const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
-    struct Paso { Qt::Key tecla; int panel; };
+    struct Paso
+    {
+        Qt::Key tecla;
+        int panel;
+    };
     // 2 rows of 3: from the first cell right, down, right, right at the edge, up, left.
-    for (const Paso paso : {Paso{Qt::Key_Right, 1}, Paso{Qt::Key_Down, 4}, Paso{Qt::Key_Right, 5},
-                            Paso{Qt::Key_Right, 5}, Paso{Qt::Key_Down, 5}, Paso{Qt::Key_Up, 2},
-                            Paso{Qt::Key_Left, 1}}) {
+    for (const Paso paso :
+         {Paso{Qt::Key_Right, 1}, Paso{Qt::Key_Down, 4}, Paso{Qt::Key_Right, 5}, Paso{Qt::Key_Right, 5},
+          Paso{Qt::Key_Down, 5}, Paso{Qt::Key_Up, 2}, Paso{Qt::Key_Left, 1}}) {
         pulsar(paso.tecla, ctrlAlt);
         EXPECT_EQ(estado().panelSeleccionado(), paso.panel);
         EXPECT_TRUE(lienzo(paso.panel)->hasFocus()) << paso.panel;

@@ -27,8 +27,8 @@ GuionPtr guion(const QString &titulo, int filas, int columnas, const QStringList
 
 bool parecido(QRgb a, QRgb b)
 {
-    return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 &&
-           std::abs(qBlue(a) - qBlue(b)) < 40;
+    return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40
+        && std::abs(qBlue(a) - qBlue(b)) < 40;
 }
 
 // Where each area's colour lies on a drawn page, in pixels; an empty box
@@ -80,8 +80,8 @@ protected:
 TEST_F(DocumentoPdfTest, SeisPanelesEnDosPaginasCartaApaisada)
 {
     const qint64 antes = QDateTime::currentSecsSinceEpoch();
-    const LectorPdf pdf = exportar(guion(QStringLiteral("Mi guion"), 2, 3,
-                                         {"Plano general", "Entra Ana", "Sorpresa", "Cierre", "Huida", "Fin"}));
+    const LectorPdf pdf = exportar(
+        guion(QStringLiteral("Mi guion"), 2, 3, {"Plano general", "Entra Ana", "Sorpresa", "Cierre", "Huida", "Fin"}));
     ASSERT_EQ(pdf.paginas(), 2);
     for (int p = 0; p < 2; ++p)
         EXPECT_EQ(pdf.tamano(p), QSizeF(792, 612));
@@ -91,8 +91,7 @@ TEST_F(DocumentoPdfTest, SeisPanelesEnDosPaginasCartaApaisada)
     EXPECT_LE(pdf.fecha("CreationDate"), QDateTime::currentSecsSinceEpoch() + 1);
 
     EXPECT_EQ(pdf.frase(0, 0, kBajoCabecera), QStringLiteral("Mi guion 2 × 3 · página 1"));
-    EXPECT_EQ(pdf.frase(0, kBajoCabecera, 612),
-              QStringLiteral("1. Plano general 2. Entra Ana 3. Sorpresa 4. Cierre"));
+    EXPECT_EQ(pdf.frase(0, kBajoCabecera, 612), QStringLiteral("1. Plano general 2. Entra Ana 3. Sorpresa 4. Cierre"));
     EXPECT_EQ(pdf.frase(1, 0, kBajoCabecera), QStringLiteral("Mi guion 2 × 3 · página 2"));
     EXPECT_EQ(pdf.frase(1, kBajoCabecera, 612), QStringLiteral("5. Huida 6. Fin"));
 }
@@ -148,7 +147,8 @@ TEST_F(DocumentoPdfTest, PanelesEnRejillaDeDosColumnasConSuNotaDebajo)
                 else
                     EXPECT_LT(imagen.width(), 364 - kTolerancia);
                 const QPoint borde(pixeles.left() - 1, pixeles.center().y());
-                EXPECT_TRUE(parecido(dibujo.pixel(borde), qRgb(158, 158, 158))) << dibujo.pixelColor(borde).name().toStdString();
+                EXPECT_TRUE(parecido(dibujo.pixel(borde), qRgb(158, 158, 158)))
+                    << dibujo.pixelColor(borde).name().toStdString();
                 const auto nota = buscar(pdf, p, QStringLiteral("%1.").arg(indice + 1));
                 ASSERT_EQ(nota.size(), 1u);
                 EXPECT_NEAR(nota[0].caja.left(), imagen.left(), kTolerancia);
@@ -203,8 +203,8 @@ TEST_F(DocumentoPdfTest, LetrasIncrustadas)
 TEST_F(DocumentoPdfTest, PanelSinImagenNoDejaArchivo)
 {
     dialogo.respuesta = tmp.archivo(QStringLiteral("guion.pdf"));
-    const std::string error = errorDe(Exportador::guardarPdf(guion(QStringLiteral("T"), 1, 3, {}),
-                                                             {{0, areas[0]}, {1, areas[1]}}, &dialogo));
+    const std::string error =
+        errorDe(Exportador::guardarPdf(guion(QStringLiteral("T"), 1, 3, {}), {{0, areas[0]}, {1, areas[1]}}, &dialogo));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(dialogo.preguntas.size(), 1u);
     EXPECT_TRUE(archivos().isEmpty());

@@ -67,8 +67,7 @@ TEST_F(ExportadorTest, AreaSinDibujarFallaAntesDelDialogo)
         EXPECT_EQ(errorDe(Exportador::capturar(caso.clave, 2.5)), caso.error);
         EXPECT_EQ(errorDe(Exportador::guardarPng(caso.clave, QStringLiteral("T"), 2.5, &dialogo)), caso.error);
         std::map<int, Exportador::Clave> claves{{0, areas[0]}, {1, caso.clave}};
-        EXPECT_EQ(errorDe(Exportador::guardarPdf(Guion::nuevo()->conDistribucion(1, 2), claves, &dialogo)),
-                  caso.error);
+        EXPECT_EQ(errorDe(Exportador::guardarPdf(Guion::nuevo()->conDistribucion(1, 2), claves, &dialogo)), caso.error);
     }
     EXPECT_TRUE(dialogo.preguntas.empty());
     EXPECT_TRUE(archivos().isEmpty());
@@ -124,8 +123,8 @@ TEST_F(ExportadorTest, CancelarNoEscribeNada)
 {
     dialogo.respuesta.reset();
     EXPECT_EQ(esperarValor(Exportador::guardarPng(areas[0], QStringLiteral("T"), 2.5, &dialogo)), std::nullopt);
-    EXPECT_EQ(esperarValor(Exportador::guardarPdf(Guion::nuevo()->conDistribucion(1, 2),
-                                                  {{0, areas[0]}, {1, areas[1]}}, &dialogo)),
+    EXPECT_EQ(esperarValor(Exportador::guardarPdf(Guion::nuevo()->conDistribucion(1, 2), {{0, areas[0]}, {1, areas[1]}},
+                                                  &dialogo)),
               std::nullopt);
     EXPECT_EQ(dialogo.preguntas.size(), 2u);
     EXPECT_TRUE(archivos().isEmpty());

@@ -44,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
             std::abort();
     });
 
-    tienda.db.preparar("INSERT OR REPLACE INTO proyecto (id, titulo, filas, columnas, datos, actualizado) "
-                       "VALUES ('f', 'F', 2, 3, ?, '2026-01-01T00:00:00.000')")
+    tienda.db
+        .preparar("INSERT OR REPLACE INTO proyecto (id, titulo, filas, columnas, datos, actualizado) "
+                  "VALUES ('f', 'F', 2, 3, ?, '2026-01-01T00:00:00.000')")
         .enlazar(1, std::string_view(texto))
         .ejecutar();
     GuionesGuardados guiones(tienda.db);

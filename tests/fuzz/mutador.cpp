@@ -9,11 +9,40 @@ namespace {
 constexpr std::size_t kRecientes = 64;
 constexpr std::size_t kLargoMaximo = 1 << 16;
 
-constexpr std::array<std::string_view, 34> kPiezas{
-    "[", "]", "{", "}", ":", ",", "\"", "\\", "\\\"", "\\u", "\\u00e9", "\\ud800", "\\udc00", "\\u0000", "null",
-    "true", "false", "0", "-0", "1e999", "-1e999", "1e-999", "4294967296", "9223372036854775808", "0.1",
-    "\xEF\xBB\xBF", "\xC3\xA9", "\xF0\x9F\x98\x80", "\xFF", "\"fondoRuta\":\"", "\"paneles\":[{",
-    "\"capas\":[{\"id\":\"c\",", "\"etiquetas\":[", "\"posiciones\":[\"01\","};
+constexpr std::array<std::string_view, 34> kPiezas{"[",
+                                                   "]",
+                                                   "{",
+                                                   "}",
+                                                   ":",
+                                                   ",",
+                                                   "\"",
+                                                   "\\",
+                                                   "\\\"",
+                                                   "\\u",
+                                                   "\\u00e9",
+                                                   "\\ud800",
+                                                   "\\udc00",
+                                                   "\\u0000",
+                                                   "null",
+                                                   "true",
+                                                   "false",
+                                                   "0",
+                                                   "-0",
+                                                   "1e999",
+                                                   "-1e999",
+                                                   "1e-999",
+                                                   "4294967296",
+                                                   "9223372036854775808",
+                                                   "0.1",
+                                                   "\xEF\xBB\xBF",
+                                                   "\xC3\xA9",
+                                                   "\xF0\x9F\x98\x80",
+                                                   "\xFF",
+                                                   "\"fondoRuta\":\"",
+                                                   "\"paneles\":[{",
+                                                   "\"capas\":[{\"id\":\"c\",",
+                                                   "\"etiquetas\":[",
+                                                   "\"posiciones\":[\"01\","};
 
 } // namespace
 

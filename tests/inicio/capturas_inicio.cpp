@@ -50,9 +50,12 @@ int main(int argc, char **argv)
     CarpetaTemporal llena;
     BaseDatos conGuiones(llena.ruta());
     conGuiones.sincronizarCatalogo().waitForFinished();
-    const QStringList titulos{QStringLiteral("La leyenda del cristal oscuro"), QStringLiteral("Tira del lunes"),
+    const QStringList titulos{QStringLiteral("La leyenda del cristal oscuro"),
+                              QStringLiteral("Tira del lunes"),
                               QStringLiteral("Un título bastante largo que no cabe entero en la tarjeta"),
-                              QStringLiteral("Excursión"), QStringLiteral("Boceto"), QStringLiteral("Pruebas")};
+                              QStringLiteral("Excursión"),
+                              QStringLiteral("Boceto"),
+                              QStringLiteral("Pruebas")};
     for (int k = 0; k < titulos.size(); ++k) {
         GuionPtr g;
         esperar(ejemplo(conGuiones, &g));

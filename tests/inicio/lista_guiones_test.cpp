@@ -15,8 +15,11 @@ std::vector<ResumenProyecto> resumenes(int n)
 {
     std::vector<ResumenProyecto> lista;
     for (int k = 0; k < n; ++k)
-        lista.push_back({QStringLiteral("g%1").arg(k), QStringLiteral("Guion %1").arg(k),
-                         QStringLiteral("2025-03-05T09:07:00"), 6, {}});
+        lista.push_back({QStringLiteral("g%1").arg(k),
+                         QStringLiteral("Guion %1").arg(k),
+                         QStringLiteral("2025-03-05T09:07:00"),
+                         6,
+                         {}});
     return lista;
 }
 
@@ -35,8 +38,8 @@ TEST_F(Lista, ColumnasSegunElAncho)
 {
     lista.setProyectos(resumenes(3));
     // The grid is inset 32 px at each side: W = width - 64.
-    for (const auto &[ancho, columnas] : {std::pair{64 + 100, 1}, std::pair{64 + 336, 1}, std::pair{64 + 337, 2},
-                                         std::pair{64 + 1376, 5}}) {
+    for (const auto &[ancho, columnas] :
+         {std::pair{64 + 100, 1}, std::pair{64 + 336, 1}, std::pair{64 + 337, 2}, std::pair{64 + 1376, 5}}) {
         lista.resize(ancho, 2000);
         EXPECT_EQ(lista.columnas(), columnas) << ancho;
     }

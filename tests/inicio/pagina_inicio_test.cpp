@@ -164,9 +164,9 @@ TEST_F(Pagina, UnTituloVacioOUnDialogoCerradoNoCreanNada)
 {
     guardar(QStringLiteral("Existente"));
     abrirPagina();
-    for (const auto &[respuesta, texto] : {std::pair{Respuesta::confirmar, "   "}, std::pair{Respuesta::enter, ""},
-                                           std::pair{Respuesta::cancelar, "Algo"},
-                                           std::pair{Respuesta::escape, "Algo"}}) {
+    for (const auto &[respuesta, texto] :
+         {std::pair{Respuesta::confirmar, "   "}, std::pair{Respuesta::enter, ""},
+          std::pair{Respuesta::cancelar, "Algo"}, std::pair{Respuesta::escape, "Algo"}}) {
         responder(respuesta, [texto](DialogoAccion *d) { escribirTitulo(d, QString::fromUtf8(texto)); });
         QTest::mouseClick(boton(pagina.get(), QStringLiteral("Nuevo guion")), Qt::LeftButton);
         esperarHasta([] { return dialogoAbierto() == nullptr; });
@@ -304,8 +304,9 @@ TEST_F(Pagina, SinArteElEjemploSoloAvisa)
     esperarHasta([this] { return AvisoTransitorio::de(pagina.get()) != nullptr; });
     AvisoTransitorio *aviso = AvisoTransitorio::de(pagina.get());
     ASSERT_NE(aviso, nullptr);
-    EXPECT_EQ(aviso->text(), QStringLiteral("No hay arte instalado, así que el ejemplo saldría vacío. Revisa que la "
-                                            "carpeta assets/ llegó con la instalación."));
+    EXPECT_EQ(aviso->text(),
+              QStringLiteral("No hay arte instalado, así que el ejemplo saldría vacío. Revisa que la "
+                             "carpeta assets/ llegó con la instalación."));
     asentar();
     EXPECT_TRUE(proyectos().empty());
     EXPECT_TRUE(abiertos.empty());
@@ -313,8 +314,9 @@ TEST_F(Pagina, SinArteElEjemploSoloAvisa)
 
 TEST_F(Pagina, ConArteElEjemploSeGuardaYSeAbre)
 {
-    paquete.escribir(QStringLiteral("assets/catalogo.json"),
-                     R"([{"id": "esc-patio", "tipo": "escena", "ruta": "assets/escenas/patio.svg", "nombre": "Patio"}])");
+    paquete.escribir(
+        QStringLiteral("assets/catalogo.json"),
+        R"([{"id": "esc-patio", "tipo": "escena", "ruta": "assets/escenas/patio.svg", "nombre": "Patio"}])");
     paquete.escribir(QStringLiteral("assets/escenas/patio.svg"),
                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"/>)");
     db.sincronizarCatalogo().waitForFinished();
@@ -393,9 +395,10 @@ TEST_F(Pagina, LaListaSeLeeComoListaDeGuionesConNombreEnCadaControl)
     abrirPagina();
     ASSERT_TRUE(pagina->findChild<Bienvenida *>());
     EXPECT_EQ(sinNombre(), QStringList());
-    for (const auto &[icono, nombre] : {std::pair{"landscape", "Escenas"}, std::pair{"groups", "Personajes"},
-                                        std::pair{"chat_bubble", "Bocadillos"}})
-        EXPECT_EQ(pagina->findChild<QLabel *>(QString::fromLatin1(icono))->accessibleName(), QString::fromLatin1(nombre));
+    for (const auto &[icono, nombre] :
+         {std::pair{"landscape", "Escenas"}, std::pair{"groups", "Personajes"}, std::pair{"chat_bubble", "Bocadillos"}})
+        EXPECT_EQ(pagina->findChild<QLabel *>(QString::fromLatin1(icono))->accessibleName(),
+                  QString::fromLatin1(nombre));
 
     guardar(QStringLiteral("Uno"));
     guardar(QStringLiteral("Dos"));
@@ -427,8 +430,8 @@ TEST_F(Pagina, LasRespuestasQueLleganSinPaginaSeDescartan)
 {
     guardar(QStringLiteral("Uno"));
     auto bloqueo = std::make_unique<Bloqueo>(db);
-    auto efimera = std::make_unique<PaginaInicio>([this](QString id) { abiertos.push_back(id); }, false,
-                                                  [](bool) {}, db);
+    auto efimera =
+        std::make_unique<PaginaInicio>([this](QString id) { abiertos.push_back(id); }, false, [](bool) {}, db);
     efimera.reset();
     bloqueo.reset();
     for (int ronda = 0; ronda < 3; ++ronda) {

@@ -91,22 +91,27 @@ class Fecha : public ::testing::TestWithParam<CasoFecha>
 TEST_P(Fecha, SegundaLineaDeLaTarjeta)
 {
     TarjetaGuion tarjeta(tema);
-    tarjeta.setResumen({QStringLiteral("g1"), QStringLiteral("Título"), QString::fromUtf8(GetParam().actualizado), 1, {}});
+    tarjeta.setResumen(
+        {QStringLiteral("g1"), QStringLiteral("Título"), QString::fromUtf8(GetParam().actualizado), 1, {}});
     EXPECT_EQ(tarjeta.accessibleName(), QStringLiteral("Título, 1 casillas · ") + GetParam().esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Actualizado, Fecha,
-    ::testing::Values(
-        CasoFecha{"ConMicrosegundos", "2025-03-05T09:07:41.123456", QStringLiteral("05/03/2025 · 09:07")},
-        CasoFecha{"FinDeAno", "2025-12-31T23:59:59", QStringLiteral("31/12/2025 · 23:59")},
-        CasoFecha{"AnoDeTresCifras", "0987-01-02T00:00:00", QStringLiteral("02/01/0987 · 00:00")},
-        CasoFecha{"EnUtc", "2025-03-05T09:07:00Z",
-                  QDateTime(QDate(2025, 3, 5), QTime(9, 7), Qt::UTC).toLocalTime().toString(QStringLiteral("dd/MM/yyyy · HH:mm"))},
-        CasoFecha{"ConDesfase", "2025-03-05T09:07:00+05:30",
-                  QDateTime(QDate(2025, 3, 5), QTime(3, 37), Qt::UTC).toLocalTime().toString(QStringLiteral("dd/MM/yyyy · HH:mm"))},
-        CasoFecha{"Vacia", "", QStringLiteral("sin fecha")}, CasoFecha{"Palabra", "ayer", QStringLiteral("sin fecha")},
-        CasoFecha{"MesImposible", "2025-13-45T10:00:00", QStringLiteral("sin fecha")}),
+    ::testing::Values(CasoFecha{"ConMicrosegundos", "2025-03-05T09:07:41.123456", QStringLiteral("05/03/2025 · 09:07")},
+                      CasoFecha{"FinDeAno", "2025-12-31T23:59:59", QStringLiteral("31/12/2025 · 23:59")},
+                      CasoFecha{"AnoDeTresCifras", "0987-01-02T00:00:00", QStringLiteral("02/01/0987 · 00:00")},
+                      CasoFecha{"EnUtc", "2025-03-05T09:07:00Z",
+                                QDateTime(QDate(2025, 3, 5), QTime(9, 7), Qt::UTC)
+                                    .toLocalTime()
+                                    .toString(QStringLiteral("dd/MM/yyyy · HH:mm"))},
+                      CasoFecha{"ConDesfase", "2025-03-05T09:07:00+05:30",
+                                QDateTime(QDate(2025, 3, 5), QTime(3, 37), Qt::UTC)
+                                    .toLocalTime()
+                                    .toString(QStringLiteral("dd/MM/yyyy · HH:mm"))},
+                      CasoFecha{"Vacia", "", QStringLiteral("sin fecha")},
+                      CasoFecha{"Palabra", "ayer", QStringLiteral("sin fecha")},
+                      CasoFecha{"MesImposible", "2025-13-45T10:00:00", QStringLiteral("sin fecha")}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST(Tarjeta, ClicTecladoYMenu)

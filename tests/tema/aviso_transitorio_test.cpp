@@ -26,7 +26,8 @@ TEST(AvisoTransitorio, UnoPorVentanaAbajoEnElCentroYSeVa)
     capa->addWidget(boton);
     ventana.show();
 
-    AvisoTransitorio *aviso = AvisoTransitorio::mostrar(boton, QStringLiteral("No se pudo exportar: disco lleno"), 60000);
+    AvisoTransitorio *aviso =
+        AvisoTransitorio::mostrar(boton, QStringLiteral("No se pudo exportar: disco lleno"), 60000);
     ASSERT_NE(aviso, nullptr);
     EXPECT_EQ(aviso->parentWidget(), &ventana);
     EXPECT_TRUE(aviso->isVisible());
@@ -55,8 +56,9 @@ TEST(AvisoTransitorio, TextoLargoSeParteEnLineasDentroDeLaVentana)
     ventana.show();
     const int unaLinea = AvisoTransitorio::mostrar(&ventana, QStringLiteral("Guardado"))->height();
     AvisoTransitorio *aviso = AvisoTransitorio::mostrar(
-        &ventana, QStringLiteral("No hay arte instalado, así que el ejemplo saldría vacío. Revisa que la carpeta "
-                                 "assets/ llegó con la instalación."));
+        &ventana,
+        QStringLiteral("No hay arte instalado, así que el ejemplo saldría vacío. Revisa que la carpeta "
+                       "assets/ llegó con la instalación."));
     EXPECT_LE(aviso->width(), 420 - 2 * 24);
     EXPECT_GE(aviso->x(), 24);
     EXPECT_GE(aviso->height(), unaLinea + aviso->fontMetrics().height()) << "wrapped onto more lines";

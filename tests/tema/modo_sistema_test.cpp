@@ -62,10 +62,12 @@ protected:
         const QString programa = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         if (programa.isEmpty())
             GTEST_SKIP() << "dbus-daemon is not installed";
-        demonio.start(programa, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        demonio.start(programa,
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         ASSERT_TRUE(demonio.waitForReadyRead(5000));
         direccion = QString::fromUtf8(demonio.readLine()).trimmed();
-        servicio = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(direccion, QStringLiteral("portal")));
+        servicio =
+            std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(direccion, QStringLiteral("portal")));
         ASSERT_TRUE(servicio->isConnected());
         ASSERT_TRUE(servicio->registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
         // The portal answers from its own thread while the client blocks on its call.
@@ -121,7 +123,8 @@ TEST_F(BusPrivado, LeeElEsquemaYSigueSusCambios)
 
 TEST(PortalApariencia, SinPortalNoHayRespuesta)
 {
-    const QDBusConnection nada = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("nada"));
+    const QDBusConnection nada =
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("nada"));
     EXPECT_EQ(PortalApariencia(nada).leer(), std::nullopt);
     EXPECT_EQ(PortalApariencia::oscuroDe(QVariant(7u)), std::nullopt);
     EXPECT_EQ(PortalApariencia::oscuroDe(QVariant()), std::nullopt);

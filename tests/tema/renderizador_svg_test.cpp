@@ -48,7 +48,8 @@ QRgb rgb(const QImage &img, int x, int y)
 TEST(RenderizadorDestino, GeometriaDeCadaModo)
 {
     const QSizeF natural(200, 100);
-    struct Caso {
+    struct Caso
+    {
         ModoSvg modo;
         QRectF caja;
         QRectF esperado;

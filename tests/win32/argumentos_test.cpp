@@ -38,9 +38,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Caso{"ProgramOnly", L"C:\\Zorbalin\\Zorbalin.exe", {}},
         Caso{"QuotedProgramAndSpaces", L"\"C:\\Program Files\\Zorbalin.exe\" uno \"dos tres\"", {"uno", "dos tres"}},
-        Caso{"Accents", L"Zorbalin.exe gui\u00f3n \u00f1and\u00fa", {"gui\xc3\xb3n", "\xc3\xb1" "and\xc3\xba"}},
+        Caso{"Accents",
+             L"Zorbalin.exe gui\u00f3n \u00f1and\u00fa",
+             {"gui\xc3\xb3n",
+              "\xc3\xb1"
+              "and\xc3\xba"}},
         Caso{"SurrogatePair", L"Zorbalin.exe " + unidades({0xD83C, 0xDFAC}), {"\xf0\x9f\x8e\xac"}},
-        Caso{"LoneHighSurrogate", L"Zorbalin.exe antes " + unidades({L'a', 0xD800, L'b'}) + L" despues",
+        Caso{"LoneHighSurrogate",
+             L"Zorbalin.exe antes " + unidades({L'a', 0xD800, L'b'}) + L" despues",
              {"antes", "", "despues"}},
         Caso{"LoneLowSurrogate", L"Zorbalin.exe " + unidades({0xDC00}), {""}},
         Caso{"SwappedPair", L"Zorbalin.exe " + unidades({0xDFAC, 0xD83C}) + L" x", {"", "x"}},

@@ -21,10 +21,22 @@ struct Situacion
 OperacionesConsola sistemaSimulado(const Situacion &s, std::string &registro)
 {
     return {
-        [&] { registro += "adjuntar "; return s.padre; },
-        [&] { registro += "depurador "; return s.depurador; },
-        [&] { registro += "crear "; return s.crear; },
-        [&](int d) { registro += "reabrir" + std::to_string(d) + " "; return d == 1 ? s.reabrirSalida : s.reabrirError; },
+        [&] {
+            registro += "adjuntar ";
+            return s.padre;
+        },
+        [&] {
+            registro += "depurador ";
+            return s.depurador;
+        },
+        [&] {
+            registro += "crear ";
+            return s.crear;
+        },
+        [&](int d) {
+            registro += "reabrir" + std::to_string(d) + " ";
+            return d == 1 ? s.reabrirSalida : s.reabrirError;
+        },
         [&](int d) { registro += "duplicar" + std::to_string(d) + " "; },
         [&] { registro += "sincronizar"; },
     };
@@ -48,16 +60,15 @@ TEST_P(ReglaConsola, CallsTheSystemInOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ReglaConsola,
-    testing::Values(
-        Situacion{"ParentConsole", true, true, true, true, true, "adjuntar "},
-        Situacion{"NoParentNoDebugger", false, false, true, true, true, "adjuntar depurador "},
-        Situacion{"DebuggerButNoNewConsole", false, true, false, true, true, "adjuntar depurador crear "},
-        Situacion{"DebuggerNewConsole", false, true, true, true, true,
-                  "adjuntar depurador crear reabrir1 reabrir2 sincronizar"},
-        Situacion{"OutputCannotReopen", false, true, true, false, true,
-                  "adjuntar depurador crear reabrir1 duplicar1 reabrir2 sincronizar"},
-        Situacion{"ErrorCannotReopen", false, true, true, true, false,
-                  "adjuntar depurador crear reabrir1 reabrir2 duplicar2 sincronizar"}),
+    testing::Values(Situacion{"ParentConsole", true, true, true, true, true, "adjuntar "},
+                    Situacion{"NoParentNoDebugger", false, false, true, true, true, "adjuntar depurador "},
+                    Situacion{"DebuggerButNoNewConsole", false, true, false, true, true, "adjuntar depurador crear "},
+                    Situacion{"DebuggerNewConsole", false, true, true, true, true,
+                              "adjuntar depurador crear reabrir1 reabrir2 sincronizar"},
+                    Situacion{"OutputCannotReopen", false, true, true, false, true,
+                              "adjuntar depurador crear reabrir1 duplicar1 reabrir2 sincronizar"},
+                    Situacion{"ErrorCannotReopen", false, true, true, true, false,
+                              "adjuntar depurador crear reabrir1 reabrir2 duplicar2 sincronizar"}),
     [](const testing::TestParamInfo<Situacion> &info) { return std::string(info.param.nombre); });
 
 } // namespace

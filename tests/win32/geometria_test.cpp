@@ -28,7 +28,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, GeometriaInicial,
                          testing::Values(Caso{96, {10, 10, 1440, 900}}, Caso{120, {12, 12, 1800, 1125}},
                                          Caso{144, {15, 15, 2160, 1350}}, Caso{168, {17, 17, 2520, 1575}},
                                          Caso{192, {20, 20, 2880, 1800}}),
-                         [](const testing::TestParamInfo<Caso> &info) { return std::to_string(info.param.dpi) + "Dpi"; });
+                         [](const testing::TestParamInfo<Caso> &info) {
+                             return std::to_string(info.param.dpi) + "Dpi";
+                         });
 
 TEST(MonitorCercano, AlwaysGivesAUsableDpi)
 {

@@ -108,8 +108,7 @@ std::wstring texto(std::vector<BYTE> &bloque, const std::wstring &entrada)
         || bytes < sizeof(Idioma))
         return L"(no translation)";
     wchar_t camino[128];
-    swprintf(camino, 128, L"\\StringFileInfo\\%04x%04x\\%ls", idiomas->idioma, idiomas->paginaCodigos,
-             entrada.c_str());
+    swprintf(camino, 128, L"\\StringFileInfo\\%04x%04x\\%ls", idiomas->idioma, idiomas->paginaCodigos, entrada.c_str());
     wchar_t *valor = nullptr;
     if (!VerQueryValueW(bloque.data(), camino, reinterpret_cast<void **>(&valor), &bytes))
         return L"(missing)";
@@ -125,11 +124,12 @@ TEST(RecursosPrograma, VersionInformationNamesTheProgram)
         const wchar_t *entrada;
         const wchar_t *valor;
     } casos[] = {
-        {L"FileVersion", L"1.0.0+1"},      {L"ProductVersion", L"1.0.0+1"}, {L"FileDescription", L"Zorbalin"},
-        {L"InternalName", L"Zorbalin"},    {L"ProductName", L"Zorbalin"},   {L"OriginalFilename", L"Zorbalin.exe"},
+        {L"FileVersion", L"1.0.0+1"},   {L"ProductVersion", L"1.0.0+1"}, {L"FileDescription", L"Zorbalin"},
+        {L"InternalName", L"Zorbalin"}, {L"ProductName", L"Zorbalin"},   {L"OriginalFilename", L"Zorbalin.exe"},
     };
     for (const auto &caso : casos)
-        EXPECT_EQ(texto(bloque, caso.entrada), caso.valor) << std::string(caso.entrada, caso.entrada + wcslen(caso.entrada));
+        EXPECT_EQ(texto(bloque, caso.entrada), caso.valor)
+            << std::string(caso.entrada, caso.entrada + wcslen(caso.entrada));
 
     VS_FIXEDFILEINFO *fija = nullptr;
     UINT bytes = 0;

@@ -17,9 +17,9 @@ class AjusteTema : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kClave, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &clave_,
-                                  nullptr),
-                  ERROR_SUCCESS);
+        ASSERT_EQ(
+            RegCreateKeyExW(HKEY_CURRENT_USER, kClave, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &clave_, nullptr),
+            ERROR_SUCCESS);
         DWORD tamano = 0;
         if (RegQueryValueExW(clave_, kValor, nullptr, &tipoPrevio_, nullptr, &tamano) == ERROR_SUCCESS) {
             previo_.resize(tamano);

@@ -35,7 +35,10 @@ static int pintar(const QString &entrada, const QString &salida, int ancho, int 
     for (int y = 0; y < img.height() && vacio; ++y) {
         const QRgb *fila = reinterpret_cast<const QRgb *>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x) {
-            if (qAlpha(fila[x]) != 0) { vacio = false; break; }
+            if (qAlpha(fila[x]) != 0) {
+                vacio = false;
+                break;
+            }
         }
     }
     if (!img.save(salida)) {
@@ -59,8 +62,7 @@ static int comparar(const QString &rutaA, const QString &rutaB)
     a = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     b = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (a.size() != b.size()) {
-        std::fprintf(stderr, "tamaños distintos: %dx%d y %dx%d\n",
-                     a.width(), a.height(), b.width(), b.height());
+        std::fprintf(stderr, "tamaños distintos: %dx%d y %dx%d\n", a.width(), a.height(), b.width(), b.height());
         return 1;
     }
     int maximo = 0;
@@ -70,13 +72,12 @@ static int comparar(const QString &rutaA, const QString &rutaB)
         const QRgb *fa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const QRgb *fb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            int d = std::max({std::abs(qRed(fa[x]) - qRed(fb[x])),
-                              std::abs(qGreen(fa[x]) - qGreen(fb[x])),
-                              std::abs(qBlue(fa[x]) - qBlue(fb[x])),
-                              std::abs(qAlpha(fa[x]) - qAlpha(fb[x]))});
+            int d = std::max({std::abs(qRed(fa[x]) - qRed(fb[x])), std::abs(qGreen(fa[x]) - qGreen(fb[x])),
+                              std::abs(qBlue(fa[x]) - qBlue(fb[x])), std::abs(qAlpha(fa[x]) - qAlpha(fb[x]))});
             maximo = std::max(maximo, d);
             suma += d;
-            if (d > 32) ++grandes;
+            if (d > 32)
+                ++grandes;
         }
     }
     const double n = double(a.width()) * a.height();

@@ -67,12 +67,14 @@ QString Almacen::apartar(const QDateTime &cuando)
 {
     db_.reset();
     const QString actual = rutaArchivo();
-    const QString base = actual.chopped(3) + QStringLiteral("-apartado-") + cuando.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString base =
+        actual.chopped(3) + QStringLiteral("-apartado-") + cuando.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     QString nueva = base + QStringLiteral(".db");
     for (int n = 2; QFile::exists(nueva); ++n)
         nueva = base + QStringLiteral("-%1.db").arg(n);
     // A journal left beside an empty file would be played into it: it goes with its file.
-    for (const QString &sufijo : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+    for (const QString &sufijo :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         if ((sufijo.isEmpty() || QFile::exists(actual + sufijo)) && !QFile::rename(actual + sufijo, nueva + sufijo))
             throw std::runtime_error("No se pudo cambiar el nombre de " + (actual + sufijo).toStdString());
     }
@@ -101,5 +103,9 @@ std::optional<QString> Almacen::ajuste(const QString &clave)
 
 void Almacen::guardarAjuste(const QString &clave, const QString &valor)
 {
-    abrir().preparar("INSERT OR REPLACE INTO ajuste (clave, valor) VALUES (?, ?)").enlazar(1, clave).enlazar(2, valor).ejecutar();
+    abrir()
+        .preparar("INSERT OR REPLACE INTO ajuste (clave, valor) VALUES (?, ?)")
+        .enlazar(1, clave)
+        .enlazar(2, valor)
+        .ejecutar();
 }

@@ -65,7 +65,8 @@ CabezasPorGrupo ConsultasActivos::cabezasPorGrupo()
             grupos.emplace_back(grupo, ExpresionesGrupo{});
             g = std::prev(grupos.end());
         }
-        auto e = std::find_if(g->second.begin(), g->second.end(), [&](const auto &par) { return par.first == expresion; });
+        auto e =
+            std::find_if(g->second.begin(), g->second.end(), [&](const auto &par) { return par.first == expresion; });
         if (e == g->second.end())
             g->second.emplace_back(expresion, s.texto(2));
         else

@@ -8,9 +8,9 @@ class Almacen;
 struct EstadoAlmacen
 {
     enum class Uso {
-        completo,    // read and written as usual
+        completo, // read and written as usual
         soloLectura, // the storyboards can be shown, nothing can be saved
-        ilegible,    // not a database, or damaged: nothing can be shown
+        ilegible, // not a database, or damaged: nothing can be shown
     };
     Uso uso = Uso::completo;
     // Why nothing can be saved, in words for the user (soloLectura).

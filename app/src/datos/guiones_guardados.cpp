@@ -120,7 +120,8 @@ void GuionesGuardados::renombrar(const QString &id, const QString &titulo)
 {
     Transaccion t(db_);
     const std::optional<std::string> datos = documentoRetitulado(db_, id, titulo);
-    Sentencia u = db_.preparar("UPDATE proyecto SET titulo = ?, actualizado = ?, datos = COALESCE(?, datos) WHERE id = ?");
+    Sentencia u =
+        db_.preparar("UPDATE proyecto SET titulo = ?, actualizado = ?, datos = COALESCE(?, datos) WHERE id = ?");
     u.enlazar(1, titulo).enlazar(2, marcaTiempo()).enlazar(4, id);
     if (datos)
         u.enlazar(3, std::string_view(*datos));
@@ -133,8 +134,8 @@ QString GuionesGuardados::duplicar(const QString &id)
     const GuionPtr fuente = cargar(id);
     if (!fuente)
         throw std::runtime_error("No existe el guion " + id.toStdString());
-    const GuionPtr copia = fuente->copia({.id = Capa::nuevoId(QStringLiteral("guion")),
-                                          .titulo = fuente->titulo + QStringLiteral(" (copia)")});
+    const GuionPtr copia = fuente->copia(
+        {.id = Capa::nuevoId(QStringLiteral("guion")), .titulo = fuente->titulo + QStringLiteral(" (copia)")});
     guardar(*copia);
     return copia->id;
 }

@@ -204,8 +204,8 @@ bool ImportadorCatalogo::carpetaEnPaquete(std::string_view carpeta)
     const QFileInfo info(raizRecursos() + u'/' + qtexto(carpeta));
     if (info.exists()) {
         const QString real = info.canonicalFilePath();
-        dentro = !paqueteCanonico_->isEmpty()
-            && (real == *paqueteCanonico_ || real.startsWith(*paqueteCanonico_ + u'/'));
+        dentro =
+            !paqueteCanonico_->isEmpty() && (real == *paqueteCanonico_ || real.startsWith(*paqueteCanonico_ + u'/'));
     }
     carpetas_.emplace(carpeta, dentro);
     return dentro;
@@ -250,8 +250,9 @@ void ImportadorCatalogo::entradaGenerica(LectorJson &lector, FilasCatalogo &fila
             pasar(lector, otros);
     }
     // No file, no row; nor for a broken entry.
-    if (algunoRoto({&id, &tipo, &ruta, &categoria, &nombre, &tags, &ancho, &alto, &otros}) || ruta.estado == Campo::Estado::falta
-        || id.estado == Campo::Estado::falta || tipo.estado == Campo::Estado::falta || !rutaEnPaquete(ruta.texto))
+    if (algunoRoto({&id, &tipo, &ruta, &categoria, &nombre, &tags, &ancho, &alto, &otros})
+        || ruta.estado == Campo::Estado::falta || id.estado == Campo::Estado::falta
+        || tipo.estado == Campo::Estado::falta || !rutaEnPaquete(ruta.texto))
         return;
     filas.activos.push_back({id.texto, tipo.texto, categoria.oTexto("General"), nombre.oTexto(id.texto), ruta.texto,
                              tags.oTexto(""), std::nullopt, ancho.oNumero(400), alto.oNumero(400)});
@@ -294,8 +295,15 @@ void ImportadorCatalogo::entradaPersonaje(LectorJson &lector, FilasCatalogo &fil
     const std::string_view grupo = carpeta.substr(carpeta.rfind('/') + 1); // npos + 1 == 0
     if (carpeta.empty())
         return;
-    const FilaActivo modelo{{}, "personaje", categoria.oTexto("Personajes"), nombre.oTexto(grupo), {}, tags.oTexto(""),
-                            grupo, ancho.oNumero(400), alto.oNumero(600)};
+    const FilaActivo modelo{{},
+                            "personaje",
+                            categoria.oTexto("Personajes"),
+                            nombre.oTexto(grupo),
+                            {},
+                            tags.oTexto(""),
+                            grupo,
+                            ancho.oNumero(400),
+                            alto.oNumero(600)};
     posesYCabezas(id.texto, carpeta, grupo, modelo, filas);
 }
 

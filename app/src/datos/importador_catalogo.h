@@ -3,7 +3,6 @@
 #include "datos/arena_texto.h"
 #include "datos/sqlite.h"
 
-
 #include <QByteArray>
 #include <QString>
 

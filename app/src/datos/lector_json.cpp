@@ -43,7 +43,6 @@ void LectorJson::fallar() const
     throw ErrorJson("JSON no válido en el byte " + std::to_string(pos_));
 }
 
-
 void LectorJson::esperar(char c)
 {
     if (actual() != c)
@@ -79,7 +78,9 @@ LectorJson::Tipo LectorJson::tipo()
 // overlong forms, no surrogates, nothing above U+10FFFF).
 std::size_t LectorJson::largoUtf8() const
 {
-    const auto byte = [this](std::size_t i) { return pos_ + i < texto_.size() ? static_cast<unsigned char>(texto_[pos_ + i]) : 0; };
+    const auto byte = [this](std::size_t i) {
+        return pos_ + i < texto_.size() ? static_cast<unsigned char>(texto_[pos_ + i]) : 0;
+    };
     const unsigned char b = byte(0);
     const auto siguen = [&](std::size_t n) {
         for (std::size_t i = 2; i < n; ++i)
@@ -178,7 +179,8 @@ void LectorJson::escape()
     else if (cp < 0x10000)
         decodificado_ += {b(0xE0 | cp >> 12), b(0x80 | (cp >> 6 & 0x3F)), b(0x80 | (cp & 0x3F))};
     else
-        decodificado_ += {b(0xF0 | cp >> 18), b(0x80 | (cp >> 12 & 0x3F)), b(0x80 | (cp >> 6 & 0x3F)), b(0x80 | (cp & 0x3F))};
+        decodificado_ +=
+            {b(0xF0 | cp >> 18), b(0x80 | (cp >> 12 & 0x3F)), b(0x80 | (cp >> 6 & 0x3F)), b(0x80 | (cp & 0x3F))};
 }
 
 unsigned LectorJson::hex4()

@@ -66,7 +66,8 @@ private:
     [[noreturn]] void fallar() const;
     void saltarBlancos()
     {
-        while (pos_ < texto_.size() && (texto_[pos_] == ' ' || texto_[pos_] == '\n' || texto_[pos_] == '\r' || texto_[pos_] == '\t'))
+        while (pos_ < texto_.size()
+               && (texto_[pos_] == ' ' || texto_[pos_] == '\n' || texto_[pos_] == '\r' || texto_[pos_] == '\t'))
             ++pos_;
     }
     // The byte at the cursor; NUL past the end, which no rule accepts there.

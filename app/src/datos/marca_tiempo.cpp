@@ -12,7 +12,8 @@ QString marcaTiempo(std::chrono::system_clock::time_point instante)
         resto += 1000;
         milis -= 1;
     }
-    QString texto = QDateTime::fromMSecsSinceEpoch(milis).toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    QString texto =
+        QDateTime::fromMSecsSinceEpoch(milis).toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     if (resto != 0)
         texto += QStringLiteral("%1").arg(resto, 3, 10, QLatin1Char('0'));
     return texto;

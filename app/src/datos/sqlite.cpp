@@ -31,12 +31,12 @@ Sentencia::~Sentencia()
     sqlite3_finalize(stmt_);
 }
 
-#define ZORBALIN_ENLAZAR(llamada)            \
-    do {                                     \
-        const int rc = (llamada);            \
-        if (rc != SQLITE_OK)                 \
-            fallar(db_, rc);                 \
-        return *this;                        \
+#define ZORBALIN_ENLAZAR(llamada)                                                                                      \
+    do {                                                                                                               \
+        const int rc = (llamada);                                                                                      \
+        if (rc != SQLITE_OK)                                                                                           \
+            fallar(db_, rc);                                                                                           \
+        return *this;                                                                                                  \
     } while (false)
 
 Sentencia &Sentencia::enlazar(int i, std::nullptr_t)
@@ -85,8 +85,7 @@ bool Sentencia::paso()
 
 void Sentencia::ejecutar()
 {
-    while (paso()) {
-    }
+    while (paso()) { }
 }
 
 void Sentencia::reiniciar()

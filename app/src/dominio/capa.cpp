@@ -38,16 +38,16 @@ QString Capa::nuevoId(const QString &prefijo)
 {
     static std::atomic<unsigned long long> contador{0};
     const unsigned long long n = contador.fetch_add(1);
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     return prefijo + u'-' + QString::number(micros) + u'-' + QString::number(n);
 }
 
 bool Capa::finita() const
 {
-    return std::isfinite(x) && std::isfinite(y) && std::isfinite(ancho) && std::isfinite(alto) && std::isfinite(rotacion)
-        && std::isfinite(z) && std::isfinite(tamTexto);
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(ancho) && std::isfinite(alto)
+        && std::isfinite(rotacion) && std::isfinite(z) && std::isfinite(tamTexto);
 }
 
 Json Capa::aJson() const

@@ -115,6 +115,6 @@ GuionPtr Guion::fromTexto(const std::string &texto)
 
 bool Guion::operator==(const Guion &o) const
 {
-    return id == o.id && titulo == o.titulo && sinopsis == o.sinopsis && filas == o.filas
-        && columnas == o.columnas && std::ranges::equal(paneles, o.paneles, mismoValor<Panel>);
+    return id == o.id && titulo == o.titulo && sinopsis == o.sinopsis && filas == o.filas && columnas == o.columnas
+        && std::ranges::equal(paneles, o.paneles, mismoValor<Panel>);
 }

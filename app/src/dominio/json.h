@@ -46,5 +46,8 @@ QString textoObligatorio(const Json &objeto, const char *clave);
 
 } // namespace lectura
 
-inline std::string aUtf8(const QString &texto) { return texto.toStdString(); }
+inline std::string aUtf8(const QString &texto)
+{
+    return texto.toStdString();
+}
 Json aJsonOpcional(const std::optional<QString> &texto);

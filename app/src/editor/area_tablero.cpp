@@ -13,10 +13,7 @@ namespace {
 class FondoTablero : public QWidget
 {
 public:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), Tablero::colorFondo(palette()));
-    }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Tablero::colorFondo(palette())); }
 };
 
 } // namespace

@@ -9,9 +9,8 @@ namespace ArrastreActivo {
 std::unique_ptr<QMimeData> empaquetar(const Activo &activo)
 {
     QJsonObject objeto{
-        {"id", activo.id},         {"tipo", activo.tipo},   {"categoria", activo.categoria},
-        {"nombre", activo.nombre}, {"ruta", activo.ruta},   {"ancho", activo.ancho},
-        {"alto", activo.alto},
+        {"id", activo.id},     {"tipo", activo.tipo},   {"categoria", activo.categoria}, {"nombre", activo.nombre},
+        {"ruta", activo.ruta}, {"ancho", activo.ancho}, {"alto", activo.alto},
     };
     if (activo.grupo)
         objeto.insert("grupo", *activo.grupo);

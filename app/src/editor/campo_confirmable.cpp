@@ -55,7 +55,8 @@ CampoConfirmable::CampoConfirmable(QString contenido, std::function<void(const Q
         const QFontMetricsF medidas(varias_->font());
         const QMargins m = varias_->contentsMargins();
         const double documento = 2 * varias_->document()->documentMargin();
-        varias_->setFixedHeight(int(std::ceil(opciones.lineas * medidas.lineSpacing() + documento)) + m.top() + m.bottom());
+        varias_->setFixedHeight(int(std::ceil(opciones.lineas * medidas.lineSpacing() + documento)) + m.top()
+                                + m.bottom());
     }
     if (etiqueta_) {
         etiqueta_->setBuddy(editor);

@@ -10,14 +10,10 @@ namespace {
 QString tipoEnPalabras(TipoCapa tipo)
 {
     switch (tipo) {
-    case TipoCapa::personaje:
-        return QStringLiteral("Personaje");
-    case TipoCapa::bocadillo:
-        return QStringLiteral("Bocadillo");
-    case TipoCapa::texto:
-        return QStringLiteral("Texto");
-    case TipoCapa::objeto:
-        break;
+    case TipoCapa::personaje: return QStringLiteral("Personaje");
+    case TipoCapa::bocadillo: return QStringLiteral("Bocadillo");
+    case TipoCapa::texto: return QStringLiteral("Texto");
+    case TipoCapa::objeto: break;
     }
     return QStringLiteral("Objeto");
 }
@@ -58,8 +54,8 @@ QString descripcionCapa(const Capa &capa, const CabezasPorGrupo &cabezas)
     // A piece named after its kind ("Bocadillo redondo") says the kind itself.
     const QString tipo = tipoEnPalabras(capa.tipo);
     QStringList partes{capa.nombre.startsWith(tipo, Qt::CaseInsensitive) ? capa.nombre
-                       : capa.nombre.isEmpty()                          ? tipo
-                                                                        : tipo + QLatin1Char(' ') + capa.nombre};
+                           : capa.nombre.isEmpty()                       ? tipo
+                                                                         : tipo + QLatin1Char(' ') + capa.nombre};
     if (capa.tipo == TipoCapa::personaje) {
         if (const QString expresion = expresionDe(capa, cabezas); !expresion.isEmpty())
             partes << expresion;

@@ -136,7 +136,7 @@ double Deslizador::valorDe(int posicion) const
 
 int Deslizador::posicionDe(double medida) const
 {
-    const double t = (std::clamp(medida, opciones_.minimo, opciones_.maximo) - opciones_.minimo) /
-                     (opciones_.maximo - opciones_.minimo);
+    const double t = (std::clamp(medida, opciones_.minimo, opciones_.maximo) - opciones_.minimo)
+        / (opciones_.maximo - opciones_.minimo);
     return std::isfinite(t) ? int(std::lround(t * kPasos)) : 0;
 }

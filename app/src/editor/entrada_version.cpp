@@ -18,7 +18,7 @@ QString detalleDe(const ResumenVersion &v)
     if (!v.legible)
         return QStringLiteral("Versión dañada");
     return QString::number(v.casillas()) + QStringLiteral(" casillas · ") + QString::number(v.capas)
-           + (v.capas == 1 ? QStringLiteral(" capa") : QStringLiteral(" capas"));
+        + (v.capas == 1 ? QStringLiteral(" capa") : QStringLiteral(" capas"));
 }
 
 } // namespace
@@ -93,8 +93,9 @@ void EntradaVersion::ponerTema()
 {
     const Tema tema = temaDePaleta(palette());
     mini_->setTema(tema);
-    marca_->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; border-radius: 7px; padding: 1px 8px; }")
-                              .arg(tema.colores.sobreContenedorPrimario.name(), tema.colores.contenedorPrimario.name()));
+    marca_->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; background-color: %2; border-radius: 7px; padding: 1px 8px; }")
+            .arg(tema.colores.sobreContenedorPrimario.name(), tema.colores.contenedorPrimario.name()));
 }
 
 void EntradaVersion::changeEvent(QEvent *evento)

@@ -141,7 +141,8 @@ void EstadoEditor::duplicarCapa(const QString &id)
     });
     std::vector<CapaPtr> capas = panel.capas;
     capas.push_back(copia);
-    _mutar([&](const Guion &g) { return g.conPanel(std::size_t(panelSeleccionado_), conCapas(panel, std::move(capas))); });
+    _mutar(
+        [&](const Guion &g) { return g.conPanel(std::size_t(panelSeleccionado_), conCapas(panel, std::move(capas))); });
     capaSeleccionadaId_ = copia->id;
     emit cambiado();
 }
@@ -164,30 +165,37 @@ void EstadoEditor::ordenarZ(const QString &id, bool alFrente)
 
 void EstadoEditor::moverCapa(const QString &id, double dx, double dy)
 {
-    _capa(id, [=](const Capa &c) { return c.copia({.x = enMargen(c.x + dx), .y = enMargen(c.y + dy)}); }, false);
+    _capa(
+        id, [=](const Capa &c) { return c.copia({.x = enMargen(c.x + dx), .y = enMargen(c.y + dy)}); }, false);
 }
 
 void EstadoEditor::escalarCapa(const QString &id, double factor)
 {
-    _capa(id, [factor](const Capa &c) {
-        const double ancho = std::clamp(factor * c.ancho, kAnchoMin, kAnchoMax);
-        return c.copia({.ancho = ancho, .alto = c.altoConAncho(ancho)});
-    }, false);
+    _capa(
+        id,
+        [factor](const Capa &c) {
+            const double ancho = std::clamp(factor * c.ancho, kAnchoMin, kAnchoMax);
+            return c.copia({.ancho = ancho, .alto = c.altoConAncho(ancho)});
+        },
+        false);
 }
 
 void EstadoEditor::setPosicion(const QString &id, PosicionCapa posicion)
 {
-    _capa(id, [posicion](const Capa &c) { return c.copia({.x = posicion.x, .y = posicion.y}); }, false);
+    _capa(
+        id, [posicion](const Capa &c) { return c.copia({.x = posicion.x, .y = posicion.y}); }, false);
 }
 
 void EstadoEditor::setTamano(const QString &id, double alto, double ancho)
 {
-    _capa(id, [=](const Capa &c) { return c.copia({.ancho = ancho, .alto = alto}); }, false);
+    _capa(
+        id, [=](const Capa &c) { return c.copia({.ancho = ancho, .alto = alto}); }, false);
 }
 
 void EstadoEditor::setRotacion(const QString &id, double grados)
 {
-    _capa(id, [grados](const Capa &c) { return c.copia({.rotacion = grados}); }, false);
+    _capa(
+        id, [grados](const Capa &c) { return c.copia({.rotacion = grados}); }, false);
 }
 
 void EstadoEditor::setVoltear(const QString &id, bool voltear)
@@ -197,7 +205,8 @@ void EstadoEditor::setVoltear(const QString &id, bool voltear)
 
 void EstadoEditor::setTamTexto(const QString &id, double tam)
 {
-    _capa(id, [tam](const Capa &c) { return c.copia({.tamTexto = tam}); }, false);
+    _capa(
+        id, [tam](const Capa &c) { return c.copia({.tamTexto = tam}); }, false);
 }
 
 void EstadoEditor::setColorTexto(const QString &id, quint32 color)
@@ -207,7 +216,8 @@ void EstadoEditor::setColorTexto(const QString &id, quint32 color)
 
 void EstadoEditor::setTextoVivo(const QString &id, const QString &texto)
 {
-    _capa(id, [&texto](const Capa &c) { return c.copia({.texto = texto}); }, false);
+    _capa(
+        id, [&texto](const Capa &c) { return c.copia({.texto = texto}); }, false);
 }
 
 QString EstadoEditor::grupoDe(const Capa &capa)
@@ -268,7 +278,8 @@ void EstadoEditor::cambiarDistribucion(int filas, int columnas)
     // largest side could not be read back from the store.
     const auto valido = [](int lado) { return lado >= 1 && lado <= Guion::kMaximoLado; };
     if (!valido(filas) || !valido(columnas))
-        throw std::invalid_argument(QStringLiteral("Distribución no válida: %1 x %2").arg(filas).arg(columnas).toStdString());
+        throw std::invalid_argument(
+            QStringLiteral("Distribución no válida: %1 x %2").arg(filas).arg(columnas).toStdString());
     _mutar([&](const Guion &g) { return g.conDistribucion(filas, columnas); });
     limitarPanelSeleccionado();
     capaSeleccionadaId_.reset();

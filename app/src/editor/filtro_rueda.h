@@ -10,7 +10,10 @@ class FiltroRueda : public QObject
     Q_OBJECT
 
 public:
-    explicit FiltroRueda(QObject *parent = nullptr) : QObject(parent) {}
+    explicit FiltroRueda(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     // Installs a filter owned by the control itself.
     static void instalar(QWidget *control);

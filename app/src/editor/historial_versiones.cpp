@@ -172,7 +172,8 @@ QCoro::Task<> HistorialVersiones::previsualizar(ResumenVersion version)
     if (guion) {
         ponerEdicion(false);
         centro_->setCurrentWidget(vista_);
-        co_await vista_->mostrar(std::move(guion), tiempoRelativo(momentoDeMarca(version.creada), QDateTime::currentDateTime()));
+        co_await vista_->mostrar(std::move(guion),
+                                 tiempoRelativo(momentoDeMarca(version.creada), QDateTime::currentDateTime()));
         if (!vivo)
             co_return;
     }

@@ -3,9 +3,9 @@
 #include "datos/base_datos.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
-#include <QDateTime>
 #include <QTimer>
 
 #include <vector>

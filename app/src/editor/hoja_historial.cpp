@@ -1,9 +1,9 @@
 #include "editor/hoja_historial.h"
 
 #include "editor/entrada_version.h"
+#include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
-#include "tema/aplicar_tema.h"
 #include "tema/tema.h"
 
 #include <QEvent>

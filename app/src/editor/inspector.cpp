@@ -102,8 +102,8 @@ void Inspector::seccionGuion(QVBoxLayout *columna)
     titulo_ = new CampoConfirmable(
         {}, [this](const QString &texto) { editor_.cambiarTitulo(texto); }, {.etiqueta = tr("Título")}, padre);
     sinopsis_ = new CampoConfirmable(
-        {}, [this](const QString &texto) { editor_.cambiarSinopsis(texto); },
-        {.etiqueta = tr("Sinopsis"), .lineas = 3}, padre);
+        {}, [this](const QString &texto) { editor_.cambiarSinopsis(texto); }, {.etiqueta = tr("Sinopsis"), .lineas = 3},
+        padre);
     distribucion_ = new QComboBox(padre);
     distribucion_->setAccessibleName(tr("Distribución"));
     distribucion_->setFont(fuentePx(this, 13, QFont::Normal));
@@ -162,25 +162,23 @@ QWidget *Inspector::seccionCapa()
     tituloCapa_ = titulo({}, seccion);
     columna->addWidget(tituloCapa_);
     expresiones_ = new SelectorExpresiones(
-        [this](const QString &nombre) { enCapa([&](const QString &id) { editor_.setExpresion(id, nombre); }); }, seccion);
+        [this](const QString &nombre) { enCapa([&](const QString &id) { editor_.setExpresion(id, nombre); }); },
+        seccion);
     columna->addWidget(expresiones_);
-    x_ = deslizador(columna, tr("Posición X"), 0, 1, [this](const QString &id, double v) {
-        editor_.setPosicion(id, {.x = v});
-    });
-    y_ = deslizador(columna, tr("Posición Y"), 0, 1, [this](const QString &id, double v) {
-        editor_.setPosicion(id, {.y = v});
-    });
+    x_ = deslizador(columna, tr("Posición X"), 0, 1,
+                    [this](const QString &id, double v) { editor_.setPosicion(id, {.x = v}); });
+    y_ = deslizador(columna, tr("Posición Y"), 0, 1,
+                    [this](const QString &id, double v) { editor_.setPosicion(id, {.y = v}); });
     tamano_ = deslizador(columna, tr("Tamaño"), kTamanoMin, kTamanoMax, [this](const QString &id, double v) {
         editor_.setTamano(id, editor_.capaSeleccionada()->altoConAncho(v), v);
     });
-    rotacion_ = deslizador(columna, tr("Rotación"), -180, 180, [this](const QString &id, double v) {
-        editor_.setRotacion(id, v);
-    }, QStringLiteral("°"));
+    rotacion_ = deslizador(
+        columna, tr("Rotación"), -180, 180, [this](const QString &id, double v) { editor_.setRotacion(id, v); },
+        QStringLiteral("°"));
     columna->addSpacing(4);
     voltear_ = new Interruptor(tr("Voltear horizontal"), seccion);
-    connect(voltear_, &Interruptor::clicked, this, [this](bool activo) {
-        enCapa([&](const QString &id) { editor_.setVoltear(id, activo); });
-    });
+    connect(voltear_, &Interruptor::clicked, this,
+            [this](bool activo) { enCapa([&](const QString &id) { editor_.setVoltear(id, activo); }); });
     columna->addWidget(voltear_);
     columna->addWidget(texto_ = controlesTexto());
     columna->addSpacing(12);
@@ -192,16 +190,15 @@ QWidget *Inspector::controlesTexto()
 {
     auto *grupo = new QWidget;
     QVBoxLayout *columna = columnaSinMargen(grupo, 6);
-    letra_ = deslizador(columna, tr("Letra"), kLetraMin, kLetraMax, [this](const QString &id, double v) {
-        editor_.setTamTexto(id, v);
-    }, QStringLiteral(" pt"));
+    letra_ = deslizador(
+        columna, tr("Letra"), kLetraMin, kLetraMax, [this](const QString &id, double v) { editor_.setTamTexto(id, v); },
+        QStringLiteral(" pt"));
     auto *colores = new FilaEnvolvente(7, 7);
     for (std::size_t i = 0; i < kPaleta.size(); ++i) {
         const quint32 argb = kPaleta[i].argb;
         muestras_[i] = new MuestraColor(argb, tr(kPaleta[i].nombre), grupo);
-        connect(muestras_[i], &MuestraColor::clicked, this, [this, argb] {
-            enCapa([&](const QString &id) { editor_.setColorTexto(id, argb); });
-        });
+        connect(muestras_[i], &MuestraColor::clicked, this,
+                [this, argb] { enCapa([&](const QString &id) { editor_.setColorTexto(id, argb); }); });
         colores->addWidget(muestras_[i]);
     }
     columna->addSpacing(4);
@@ -209,9 +206,8 @@ QWidget *Inspector::controlesTexto()
     columna->addSpacing(6);
     escribir_ = new QPushButton(tr("Escribir en el bocadillo"), grupo);
     escribir_->setAccessibleName(escribir_->text());
-    connect(escribir_, &QPushButton::clicked, this, [this] {
-        enCapa([&](const QString &id) { editor_.empezarEdicionTexto(id); });
-    });
+    connect(escribir_, &QPushButton::clicked, this,
+            [this] { enCapa([&](const QString &id) { editor_.empezarEdicionTexto(id); }); });
     columna->addWidget(escribir_);
     return grupo;
 }
@@ -223,9 +219,8 @@ QWidget *Inspector::acciones()
     const auto accion = [&](const char *icono, const QString &etiqueta, bool destructiva,
                             void (*operacion)(EstadoEditor &, const QString &)) {
         auto *boton = new AccionInspector(QString::fromLatin1(icono), etiqueta, destructiva, grupo);
-        connect(boton, &QToolButton::clicked, this, [this, operacion] {
-            enCapa([&](const QString &id) { operacion(editor_, id); });
-        });
+        connect(boton, &QToolButton::clicked, this,
+                [this, operacion] { enCapa([&](const QString &id) { operacion(editor_, id); }); });
         fila->addWidget(boton);
     };
     accion("flip_to_front", tr("Traer"), false, [](EstadoEditor &e, const QString &id) { e.ordenarZ(id, true); });
@@ -240,15 +235,17 @@ Deslizador *Inspector::deslizador(QVBoxLayout *columna, const QString &nombre, d
 {
     QWidget *padre = columna->parentWidget();
     QLabel *rotulo = etiqueta(nombre, padre);
-    auto *control = new Deslizador(nombre, {
-        .minimo = minimo,
-        .maximo = maximo,
-        .sufijo = sufijo,
-        .alEmpezar = [this] { editor_.capturaHistorial(); },
-        .alCambiar = [this, alCambiar = std::move(alCambiar)](double v) {
-            enCapa([&](const QString &id) { alCambiar(id, v); });
-        },
-    }, padre);
+    auto *control =
+        new Deslizador(nombre,
+                       {
+                           .minimo = minimo,
+                           .maximo = maximo,
+                           .sufijo = sufijo,
+                           .alEmpezar = [this] { editor_.capturaHistorial(); },
+                           .alCambiar = [this, alCambiar = std::move(alCambiar)](
+                                            double v) { enCapa([&](const QString &id) { alCambiar(id, v); }); },
+                       },
+                       padre);
     rotulo->setBuddy(control->slider());
     columna->addWidget(rotulo);
     columna->addWidget(control);

@@ -24,12 +24,9 @@ QVariant ModeloActivos::data(const QModelIndex &indice, int rol) const
     switch (rol) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-    case Qt::AccessibleTextRole:
-        return activo.nombre;
-    case RolRuta:
-        return activo.ruta;
-    default:
-        return {};
+    case Qt::AccessibleTextRole: return activo.nombre;
+    case RolRuta: return activo.ruta;
+    default: return {};
     }
 }
 

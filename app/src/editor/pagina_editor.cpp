@@ -11,10 +11,10 @@
 #include "editor/lienzo_panel.h"
 #include "editor/tablero.h"
 #include "exportar/exportador.h"
-#include "tema/indicador_circular.h"
 #include "tema/aviso_transitorio.h"
 #include "tema/hoja_atajos.h"
 #include "tema/iconos.h"
+#include "tema/indicador_circular.h"
 #include "tema/intro_pulsa.h"
 
 #include <QApplication>
@@ -172,7 +172,8 @@ QWidget *PaginaEditor::vistaError()
     imagen->setPixmap(icono(QStringLiteral("error_outline"), palette().color(QPalette::BrightText), kIconoError)
                           .pixmap(kIconoError, kIconoError));
     imagen->setAlignment(Qt::AlignCenter);
-    auto *mensaje = new QLabel(tr("No se pudo abrir el guion.") + QLatin1Char('\n') + _error.value_or(QString()), vista);
+    auto *mensaje =
+        new QLabel(tr("No se pudo abrir el guion.") + QLatin1Char('\n') + _error.value_or(QString()), vista);
     mensaje->setAlignment(Qt::AlignCenter);
     mensaje->setWordWrap(true);
     mensaje->setTextFormat(Qt::PlainText);
@@ -384,8 +385,7 @@ QCoro::Task<> PaginaEditor::exportar(Exportacion accion, QString avisoLogrado)
 // dialog is open.
 void PaginaEditor::_exportarPng()
 {
-    const Exportacion accion = [clave = _claveTablero, nombre = _editor->guion()->titulo,
-                                dialogo = &dialogoGuardar_] {
+    const Exportacion accion = [clave = _claveTablero, nombre = _editor->guion()->titulo, dialogo = &dialogoGuardar_] {
         return Exportador::guardarPng(clave, nombre, kRatioTablero, dialogo);
     };
     exportar(accion, tr("PNG guardado en "));
@@ -398,8 +398,8 @@ void PaginaEditor::_exportarPanel()
     if (clave == _clavesCasilla.end())
         return;
     const Exportacion accion = [clave = clave->second, dialogo = &dialogoGuardar_,
-                                nombre = _editor->guion()->titulo + QStringLiteral("-casilla-") +
-                                         QString::number(indice + 1)] {
+                                nombre = _editor->guion()->titulo + QStringLiteral("-casilla-")
+                                    + QString::number(indice + 1)] {
         return Exportador::guardarPng(clave, nombre, kRatioCasilla, dialogo);
     };
     exportar(accion, tr("Casilla guardada en "));
@@ -426,18 +426,12 @@ std::optional<PaginaEditor::Atajo> PaginaEditor::atajoDe(const QKeyEvent &tecla)
         return std::nullopt;
     const bool mayus = mods & Qt::ShiftModifier;
     switch (tecla.key()) {
-    case Qt::Key_S:
-        return mayus ? std::nullopt : std::optional(Atajo::guardar);
-    case Qt::Key_Z:
-        return mayus ? Atajo::rehacer : Atajo::deshacer;
-    case Qt::Key_Y:
-        return mayus ? std::nullopt : std::optional(Atajo::rehacer);
-    case Qt::Key_E:
-        return mayus ? std::nullopt : std::optional(Atajo::exportarPng);
-    case Qt::Key_H:
-        return mayus ? std::nullopt : std::optional(Atajo::historial);
-    default:
-        return std::nullopt;
+    case Qt::Key_S: return mayus ? std::nullopt : std::optional(Atajo::guardar);
+    case Qt::Key_Z: return mayus ? Atajo::rehacer : Atajo::deshacer;
+    case Qt::Key_Y: return mayus ? std::nullopt : std::optional(Atajo::rehacer);
+    case Qt::Key_E: return mayus ? std::nullopt : std::optional(Atajo::exportarPng);
+    case Qt::Key_H: return mayus ? std::nullopt : std::optional(Atajo::historial);
+    default: return std::nullopt;
     }
 }
 
@@ -459,12 +453,8 @@ void PaginaEditor::ejecutar(Atajo atajo)
         if (!historial_->previsualizando())
             _editor->rehacer();
         break;
-    case Atajo::historial:
-        historial_->alternar();
-        break;
-    case Atajo::exportarPng:
-        _exportarPng();
-        break;
+    case Atajo::historial: historial_->alternar(); break;
+    case Atajo::exportarPng: _exportarPng(); break;
     }
 }
 

@@ -24,7 +24,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
-    void nextCheckState() override {}
+    void nextCheckState() override { }
 
 private:
     QFont letra(bool negrita) const;

@@ -6,8 +6,8 @@
 #include "tema/renderizador_svg.h"
 
 #include <QDrag>
-#include <QMimeData>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -46,7 +46,7 @@ void RejillaActivos::medir()
     // measures it; it starts a new row when an item would reach that edge, so
     // one pixel stays free. Cards keep their size when the bar comes and goes.
     const int util = maximumViewportSize().width()
-                     - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar()) - 1;
+        - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar()) - 1;
     const int ancho = (util - kColumnas * kHueco) / kColumnas;
     const QSize celda(std::max(ancho, 1), std::max(int(std::lround(ancho / kRazon)), 1));
     if (celda == celda_)

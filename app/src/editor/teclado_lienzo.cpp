@@ -87,45 +87,30 @@ bool TecladoLienzo::pulsarConCapa(const QKeyEvent &tecla, Qt::KeyboardModifiers 
         return true;
     };
     switch (tecla.key()) {
-    case Qt::Key_Left:
-        return vivo([&] { editor_.moverCapa(id, -paso, 0); });
-    case Qt::Key_Right:
-        return vivo([&] { editor_.moverCapa(id, paso, 0); });
-    case Qt::Key_Up:
-        return vivo([&] { editor_.moverCapa(id, 0, -paso); });
-    case Qt::Key_Down:
-        return vivo([&] { editor_.moverCapa(id, 0, paso); });
+    case Qt::Key_Left: return vivo([&] { editor_.moverCapa(id, -paso, 0); });
+    case Qt::Key_Right: return vivo([&] { editor_.moverCapa(id, paso, 0); });
+    case Qt::Key_Up: return vivo([&] { editor_.moverCapa(id, 0, -paso); });
+    case Qt::Key_Down: return vivo([&] { editor_.moverCapa(id, 0, paso); });
     case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        return vivo([&] { editor_.escalarCapa(id, kFactorEscala); });
-    case Qt::Key_Minus:
-        return vivo([&] { editor_.escalarCapa(id, 1 / kFactorEscala); });
+    case Qt::Key_Equal: return vivo([&] { editor_.escalarCapa(id, kFactorEscala); });
+    case Qt::Key_Minus: return vivo([&] { editor_.escalarCapa(id, 1 / kFactorEscala); });
     case Qt::Key_R: {
         const double giro = mods & Qt::ShiftModifier ? -kGiro : kGiro;
         return vivo([&] { editor_.setRotacion(id, girar(capa->rotacion, giro)); });
     }
-    case Qt::Key_H:
-        editor_.setVoltear(id, !capa->voltear);
-        return true;
+    case Qt::Key_H: editor_.setVoltear(id, !capa->voltear); return true;
     case Qt::Key_BracketRight:
-    case Qt::Key_BracketLeft:
-        editor_.ordenarZ(id, tecla.key() == Qt::Key_BracketRight);
-        return true;
+    case Qt::Key_BracketLeft: editor_.ordenarZ(id, tecla.key() == Qt::Key_BracketRight); return true;
     case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        editor_.eliminarCapa(id);
-        return true;
+    case Qt::Key_Backspace: editor_.eliminarCapa(id); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (capa->tipo != TipoCapa::bocadillo && capa->tipo != TipoCapa::texto)
             return false;
         editor_.empezarEdicionTexto(id);
         return true;
-    case Qt::Key_Escape:
-        editor_.seleccionarCapa(std::nullopt);
-        return true;
-    default:
-        return false;
+    case Qt::Key_Escape: editor_.seleccionarCapa(std::nullopt); return true;
+    default: return false;
     }
 }
 
@@ -160,20 +145,11 @@ bool TecladoLienzo::moverseEnTablero(int tecla)
     int fila = indice_ / columnas;
     int columna = indice_ % columnas;
     switch (tecla) {
-    case Qt::Key_Left:
-        --columna;
-        break;
-    case Qt::Key_Right:
-        ++columna;
-        break;
-    case Qt::Key_Up:
-        --fila;
-        break;
-    case Qt::Key_Down:
-        ++fila;
-        break;
-    default:
-        return false;
+    case Qt::Key_Left: --columna; break;
+    case Qt::Key_Right: ++columna; break;
+    case Qt::Key_Up: --fila; break;
+    case Qt::Key_Down: ++fila; break;
+    default: return false;
     }
     // At an edge the key is still the board's: nothing moves.
     if (fila < 0 || fila >= guion.filas || columna < 0 || columna >= columnas)

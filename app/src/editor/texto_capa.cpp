@@ -24,8 +24,8 @@ double factorLetra(double anchoPanel)
 
 QRectF areaTexto(const QRectF &caja)
 {
-    return caja.adjusted(kMargenLateral * caja.width(), kMargenVertical * caja.height(),
-                         -kMargenLateral * caja.width(), -kMargenVertical * caja.height());
+    return caja.adjusted(kMargenLateral * caja.width(), kMargenVertical * caja.height(), -kMargenLateral * caja.width(),
+                         -kMargenVertical * caja.height());
 }
 
 void formatear(QTextDocument &documento, double tamLetra, double anchoArea)

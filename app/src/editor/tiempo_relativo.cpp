@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr std::array<const char *, 12> kMeses = {"enero", "febrero", "marzo", "abril", "mayo", "junio",
-                                                 "julio", "agosto", "septiembre", "octubre", "noviembre",
-                                                 "diciembre"};
+constexpr std::array<const char *, 12> kMeses = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
+                                                 "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
 
 QString dia(const QDate &fecha, const QDate &hoy)
 {
-    QString texto = QStringLiteral("el %1 de %2").arg(fecha.day()).arg(QString::fromUtf8(kMeses[std::size_t(fecha.month() - 1)]));
+    QString texto =
+        QStringLiteral("el %1 de %2").arg(fecha.day()).arg(QString::fromUtf8(kMeses[std::size_t(fecha.month() - 1)]));
     if (fecha.year() != hoy.year())
         texto += QStringLiteral(" de %1").arg(fecha.year());
     return texto;

@@ -35,7 +35,8 @@ VistaVersion::VistaVersion(BaseDatos &baseDatos, QWidget *parent)
     banda->setStyleSheet(QStringLiteral("QFrame[banda=\"version\"] { background-color: palette(alternate-base); "
                                         "border-bottom: 1px solid palette(mid); }"));
     auto *reloj = new QLabel(banda);
-    reloj->setPixmap(icono(QStringLiteral("history"), palette().color(QPalette::Highlight), kIcono).pixmap(kIcono, kIcono));
+    reloj->setPixmap(
+        icono(QStringLiteral("history"), palette().color(QPalette::Highlight), kIcono).pixmap(kIcono, kIcono));
     titulo_->setFont(fuentePx(this, 14, QFont::DemiBold));
     titulo_->setTextFormat(Qt::PlainText);
     auto *nota = new QLabel(tr("Solo lectura"), banda);

@@ -22,7 +22,8 @@ public:
     virtual ~DialogoGuardar() = default;
 
     // The path the user chose, as given, or nothing when they cancelled.
-    virtual std::optional<QString> pedirRuta(QWidget *padre, const TipoArchivo &tipo, const QString &nombreSugerido) = 0;
+    virtual std::optional<QString> pedirRuta(QWidget *padre, const TipoArchivo &tipo,
+                                             const QString &nombreSugerido) = 0;
 
     // The platform's own save dialog.
     static DialogoGuardar &nativo();

@@ -78,8 +78,9 @@ public:
         , titulo_(letra(DocumentoPdf::kLetraTitulo, true))
         , pagina_(letra(DocumentoPdf::kLetraPagina, false))
     {
-        altoCabecera_ = std::max(QFontMetricsF(titulo_, &escritor_).height(), QFontMetricsF(pagina_, &escritor_).height()) /
-                        kPorPunto;
+        altoCabecera_ =
+            std::max(QFontMetricsF(titulo_, &escritor_).height(), QFontMetricsF(pagina_, &escritor_).height())
+            / kPorPunto;
     }
 
     void pagina(int numero, const std::map<int, QImage> &imagenes)

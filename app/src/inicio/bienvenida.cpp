@@ -28,11 +28,11 @@ public:
 
 QString parrafo(int total)
 {
-    const QString texto =
-        total > 0 ? QStringLiteral("Arrastra escenas, personajes y bocadillos al tablero. Todo se guarda en este "
-                                   "equipo: no hace falta cuenta ni internet.")
-                  : QStringLiteral("La biblioteca de arte no se encontró en esta instalación. Puedes crear el guion "
-                                   "y añadir el arte después.");
+    const QString texto = total > 0
+        ? QStringLiteral("Arrastra escenas, personajes y bocadillos al tablero. Todo se guarda en este "
+                         "equipo: no hace falta cuenta ni internet.")
+        : QStringLiteral("La biblioteca de arte no se encontró en esta instalación. Puedes crear el guion "
+                         "y añadir el arte después.");
     return QStringLiteral("<p style=\"line-height: 145%\">%1</p>").arg(texto.toHtmlEscaped());
 }
 } // namespace
@@ -50,8 +50,8 @@ Bienvenida::Bienvenida(const Tema &tema, QWidget *parent)
 {
     auto *filaBaldosas = new QHBoxLayout;
     filaBaldosas->setSpacing(kHuecoBaldosas);
-    for (const auto &[nombre, lectura] :
-         {std::pair{"landscape", "Escenas"}, std::pair{"groups", "Personajes"}, std::pair{"chat_bubble", "Bocadillos"}}) {
+    for (const auto &[nombre, lectura] : {std::pair{"landscape", "Escenas"}, std::pair{"groups", "Personajes"},
+                                          std::pair{"chat_bubble", "Bocadillos"}}) {
         auto *baldosa = new Baldosa(bloque_);
         baldosa->setAccessibleName(QString::fromUtf8(lectura));
         baldosa->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

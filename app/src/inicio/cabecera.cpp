@@ -59,8 +59,8 @@ void Cabecera::setTema(const Tema &tema)
     const QString ayuda = oscuro ? QStringLiteral("Cambiar a tema claro") : QStringLiteral("Cambiar a tema oscuro");
     botonTema_->setToolTip(ayuda);
     botonTema_->setAccessibleName(ayuda);
-    botonTema_->setIcon(icono(oscuro ? QStringLiteral("light_mode") : QStringLiteral("dark_mode"),
-                              tema.colores.sobreSuperficie, 22));
+    botonTema_->setIcon(
+        icono(oscuro ? QStringLiteral("light_mode") : QStringLiteral("dark_mode"), tema.colores.sobreSuperficie, 22));
     chip_->setTema(tema);
 }
 

@@ -10,7 +10,7 @@
 namespace {
 constexpr double kRadio = 4;
 constexpr int kIcono = 13;
-}
+} // namespace
 
 Celda::Celda(const Tema &tema, QWidget *parent)
     : QWidget(parent)

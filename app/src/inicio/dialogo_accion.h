@@ -19,8 +19,8 @@ class DialogoAccion : public QDialog
 public:
     enum class Tono { normal, peligro };
 
-    DialogoAccion(const QString &encabezado, QWidget *contenido, const QString &confirmar, Tono tono,
-                  const Tema &tema, QWidget *parent);
+    DialogoAccion(const QString &encabezado, QWidget *contenido, const QString &confirmar, Tono tono, const Tema &tema,
+                  QWidget *parent);
     ~DialogoAccion() override;
 
     QPushButton *botonConfirmar() const { return confirmar_; }

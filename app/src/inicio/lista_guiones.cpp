@@ -2,9 +2,9 @@
 
 #include "inicio/boton_accion.h"
 #include "inicio/roles_accesibles.h"
+#include "inicio/tarjeta_guion.h"
 #include "tema/fuente.h"
 #include "tema/indicador_circular.h"
-#include "inicio/tarjeta_guion.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -232,8 +232,8 @@ bool ListaGuiones::eventFilter(QObject *objeto, QEvent *evento)
             _enfocar(k);
     } else if (evento->type() == QEvent::KeyPress) {
         const int columnas = _rejilla().columnas;
-        const std::map<int, int> pasos{{Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -columnas},
-                                       {Qt::Key_Down, columnas}};
+        const std::map<int, int> pasos{
+            {Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -columnas}, {Qt::Key_Down, columnas}};
         const auto paso = pasos.find(static_cast<QKeyEvent *>(evento)->key());
         if (paso != pasos.end()) {
             _enfocar(k + paso->second);
@@ -252,7 +252,7 @@ void ListaGuiones::_tirar(QEvent *evento)
         auto *raton = static_cast<QMouseEvent *>(evento);
         const bool arriba = verticalScrollBar()->value() == 0 && !refrescando_;
         origenTiro_ = raton->button() == Qt::LeftButton && arriba ? std::optional(int(raton->globalPosition().y()))
-                                                                   : std::nullopt;
+                                                                  : std::nullopt;
         tiro_ = 0;
         return;
     }
@@ -276,8 +276,7 @@ void ListaGuiones::_tirar(QEvent *evento)
         origenTiro_.reset();
         tiro_ = 0;
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

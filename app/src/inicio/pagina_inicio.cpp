@@ -4,10 +4,10 @@
 #include "inicio/bienvenida.h"
 #include "inicio/cabecera.h"
 #include "inicio/dialogo_accion.h"
-#include "tema/indicador_circular.h"
 #include "inicio/lista_guiones.h"
 #include "tema/aviso_transitorio.h"
 #include "tema/hoja_atajos.h"
+#include "tema/indicador_circular.h"
 #include "tema/intro_pulsa.h"
 
 #include <QCoroFuture>
@@ -41,8 +41,8 @@ QWidget *vistaCarga(IndicadorCircular *giro)
 
 } // namespace
 
-PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro,
-                           std::function<void(bool)> alCambiarTema, BaseDatos &baseDatos, QWidget *parent)
+PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro, std::function<void(bool)> alCambiarTema,
+                           BaseDatos &baseDatos, QWidget *parent)
     : QWidget(parent)
     , alAbrir_(std::move(alAbrir))
     , alCambiarTema_(std::move(alCambiarTema))
@@ -207,8 +207,8 @@ QCoro::Task<> PaginaInicio::_recargar()
 QCoro::Task<> PaginaInicio::_nuevo()
 {
     QPointer<PaginaInicio> yo(this);
-    const std::optional<QString> titulo = co_await _pedirTitulo(
-        QStringLiteral("Nuevo guion"), QStringLiteral("Crear"), QStringLiteral("Guion sin título"));
+    const std::optional<QString> titulo = co_await _pedirTitulo(QStringLiteral("Nuevo guion"), QStringLiteral("Crear"),
+                                                                QStringLiteral("Guion sin título"));
     if (!yo || !titulo)
         co_return;
     const GuionPtr guion = Guion::nuevo(*titulo);
@@ -221,8 +221,7 @@ QCoro::Task<> PaginaInicio::_nuevo()
         alAbrir_(guion->id);
 }
 
-QCoro::Task<std::optional<QString>> PaginaInicio::_pedirTitulo(QString encabezado, QString confirmar,
-                                                                QString inicial)
+QCoro::Task<std::optional<QString>> PaginaInicio::_pedirTitulo(QString encabezado, QString confirmar, QString inicial)
 {
     auto *campo = new QLineEdit(inicial);
     campo->setFixedWidth(380);
@@ -255,15 +254,16 @@ QCoro::Task<std::optional<QString>> PaginaInicio::_pedirTitulo(QString encabezad
 
 QCoro::Task<bool> PaginaInicio::_confirmarBorrado(QString titulo)
 {
-    auto *texto = new QLabel(QStringLiteral("Se eliminará «") + titulo
-                             + QStringLiteral("» y sus versiones guardadas. Los archivos que ya exportaste no se tocan."));
+    auto *texto =
+        new QLabel(QStringLiteral("Se eliminará «") + titulo
+                   + QStringLiteral("» y sus versiones guardadas. Los archivos que ya exportaste no se tocan."));
     texto->setWordWrap(true);
     texto->setTextFormat(Qt::PlainText);
     texto->setFixedWidth(380);
     texto->setProperty("tono", QStringLiteral("tenue"));
-    QPointer<DialogoAccion> dialogo = new DialogoAccion(QStringLiteral("¿Borrar este guion?"), texto,
-                                                        QStringLiteral("Borrar"), DialogoAccion::Tono::peligro,
-                                                        tema_, this);
+    QPointer<DialogoAccion> dialogo =
+        new DialogoAccion(QStringLiteral("¿Borrar este guion?"), texto, QStringLiteral("Borrar"),
+                          DialogoAccion::Tono::peligro, tema_, this);
     dialogo->abrir();
     const int respuesta = co_await qCoro(dialogo.data(), &QDialog::finished);
     if (!dialogo)

@@ -1,8 +1,8 @@
 #include "inicio/tarjeta_guion.h"
 
 #include "datos/marca_tiempo.h"
-#include "tema/fuente.h"
 #include "inicio/mini_tablero.h"
+#include "tema/fuente.h"
 #include "tema/iconos.h"
 #include "tema/pixmap_en_cache.h"
 
@@ -44,8 +44,8 @@ TarjetaGuion::TarjetaGuion(const Tema &tema, QWidget *parent)
     opciones_->setIconSize(QSize(19, 19));
     opciones_->setCursor(Qt::ArrowCursor);
     connect(opciones_, &QToolButton::clicked, this, &TarjetaGuion::_mostrarMenu);
-    for (const auto &[texto, valor] : {std::pair{"Renombrar", "renombrar"}, std::pair{"Duplicar", "duplicar"},
-                                       std::pair{"Borrar", "borrar"}})
+    for (const auto &[texto, valor] :
+         {std::pair{"Renombrar", "renombrar"}, std::pair{"Duplicar", "duplicar"}, std::pair{"Borrar", "borrar"}})
         menu_->addAction(QString::fromUtf8(texto))->setData(QString::fromUtf8(valor));
     connect(menu_, &QMenu::triggered, this, [this](QAction *a) { _elegir(a->data().toString()); });
     setTema(tema);
@@ -213,8 +213,7 @@ void TarjetaGuion::mouseReleaseEvent(QMouseEvent *evento)
     update();
     // A drag (such as pulling the list to refresh it) is not a click.
     const bool click = rect().contains(evento->position().toPoint())
-                       && (evento->position().toPoint() - inicioPulsacion_).manhattanLength()
-                              < QApplication::startDragDistance();
+        && (evento->position().toPoint() - inicioPulsacion_).manhattanLength() < QApplication::startDragDistance();
     if (click)
         emit alAbrir();
 }
@@ -224,21 +223,17 @@ void TarjetaGuion::keyPressEvent(QKeyEvent *evento)
     switch (evento->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
-        emit alAbrir();
-        return;
+    case Qt::Key_Space: emit alAbrir(); return;
     case Qt::Key_F10:
         if (evento->modifiers() == Qt::ShiftModifier) {
             _mostrarMenu();
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     QWidget::keyPressEvent(evento);
 }
-
 
 void TarjetaGuion::contextMenuEvent(QContextMenuEvent *)
 {

@@ -13,7 +13,10 @@ class MotorGlifo : public QIconEngine
 {
 public:
     MotorGlifo(QString familia, QString nombre, QColor color, int tamano)
-        : familia_(std::move(familia)), nombre_(std::move(nombre)), color_(color), tamano_(tamano)
+        : familia_(std::move(familia))
+        , nombre_(std::move(nombre))
+        , color_(color)
+        , tamano_(tamano)
     {
     }
 

@@ -69,7 +69,7 @@ bool ModoSistema::eventFilter(QObject *objeto, QEvent *evento)
 #ifdef Q_OS_WIN
     // Windows turns WM_SETTINGCHANGE into these; the registry then holds the new value.
     const bool avisoDelSistema = (evento->type() == QEvent::ApplicationPaletteChange && objeto == qApp)
-                                 || (evento->type() == QEvent::ThemeChange && objeto->isWindowType());
+        || (evento->type() == QEvent::ThemeChange && objeto->isWindowType());
     if (avisoDelSistema)
         actualizar();
 #endif

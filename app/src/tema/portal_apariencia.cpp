@@ -16,13 +16,14 @@ constexpr int esperaMs = 300;
 } // namespace
 
 PortalApariencia::PortalApariencia(QDBusConnection bus, QObject *padre)
-    : QObject(padre), bus_(std::move(bus))
+    : QObject(padre)
+    , bus_(std::move(bus))
 {
     // The slot is found by its signature text, which only resolves once the
     // type is known to the meta-type system; otherwise the connection silently fails.
     qRegisterMetaType<QDBusVariant>();
     bus_.connect(servicio, objeto, interfaz, QStringLiteral("SettingChanged"), this,
-                 SLOT(alCambiarAjuste(QString,QString,QDBusVariant)));
+                 SLOT(alCambiarAjuste(QString, QString, QDBusVariant)));
 }
 
 std::optional<bool> PortalApariencia::leer() const

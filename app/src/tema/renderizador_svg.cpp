@@ -91,8 +91,8 @@ bool RenderizadorSvg::valido(const QString &ruta)
     return renderer(ruta) != nullptr;
 }
 
-QImage RenderizadorSvg::rasterizar(const QString &ruta, QSize pixeles, const QTransform &colocacion,
-                                   const QRectF &caja, ModoSvg modo)
+QImage RenderizadorSvg::rasterizar(const QString &ruta, QSize pixeles, const QTransform &colocacion, const QRectF &caja,
+                                   ModoSvg modo)
 {
     ++rasterizaciones_;
     pixelesRasterizados_ += quint64(pixeles.width()) * quint64(pixeles.height());
@@ -175,8 +175,8 @@ void RenderizadorSvg::dibujarGirada(QPainter &painter, const QRectF &caja, const
     // The box size goes into the key at 1/64 px; the image size alone could be shared by two boxes.
     const QSize tamCaja(qRound(caja.width() * 64), qRound(caja.height() * 64));
     const QImage img = enCache({ruta, tamCaja, razon, modo, giro, {}}, [&] {
-        const QTransform colocacion = giro * QTransform::fromTranslate(-envolvente.x(), -envolvente.y())
-            * QTransform::fromScale(razon, razon);
+        const QTransform colocacion =
+            giro * QTransform::fromTranslate(-envolvente.x(), -envolvente.y()) * QTransform::fromScale(razon, razon);
         return rasterizar(ruta, pixeles, colocacion, local, modo);
     });
     // Placed on whole device pixels, where the turned box's corner lands.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QCache>
-#include <QTransform>
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
 #include <memory>
 #include <unordered_map>
@@ -14,7 +14,7 @@ class QSvgRenderer;
 
 // How a drawing meets its box.
 enum class ModoSvg {
-    cubrir,  // proportions kept, fills the whole box, centred, overflow cut off
+    cubrir, // proportions kept, fills the whole box, centred, overflow cut off
     estirar, // fills the box exactly, proportions not kept
     ajustar, // proportions kept, whole drawing inside the box, centred
 };
@@ -36,8 +36,7 @@ public:
     // of the device that can be seen, in its logical pixels (null: all of the
     // box may be seen): a box larger than it is rasterised only where it can
     // be seen, so no size of the box makes a raster larger than the view.
-    void dibujar(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo,
-                 const QRectF &visible = {});
+    void dibujar(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo, const QRectF &visible = {});
     // The art as an image of tamano logical pixels at the given pixel ratio.
     QImage imagen(const QString &ruta, QSize tamano, qreal razonPixel, ModoSvg modo);
 

@@ -24,15 +24,33 @@ struct Colores
 
 // Every role, for code that treats them alike (blending, tests).
 inline constexpr std::array<QColor Colores::*, 27> rolesColor = {
-    &Colores::primario, &Colores::sobrePrimario, &Colores::contenedorPrimario,
-    &Colores::sobreContenedorPrimario, &Colores::secundario, &Colores::sobreSecundario,
-    &Colores::contenedorSecundario, &Colores::sobreContenedorSecundario, &Colores::terciario,
-    &Colores::sobreTerciario, &Colores::contenedorTerciario, &Colores::sobreContenedorTerciario,
-    &Colores::error, &Colores::sobreError, &Colores::contenedorError, &Colores::sobreContenedorError,
-    &Colores::superficie, &Colores::sobreSuperficie, &Colores::contenedorSuperficieMaximo,
-    &Colores::sobreSuperficieVariante, &Colores::contorno, &Colores::contornoVariante,
-    &Colores::sombra, &Colores::velo, &Colores::superficieInversa,
-    &Colores::sobreSuperficieInversa, &Colores::primarioInverso,
+    &Colores::primario,
+    &Colores::sobrePrimario,
+    &Colores::contenedorPrimario,
+    &Colores::sobreContenedorPrimario,
+    &Colores::secundario,
+    &Colores::sobreSecundario,
+    &Colores::contenedorSecundario,
+    &Colores::sobreContenedorSecundario,
+    &Colores::terciario,
+    &Colores::sobreTerciario,
+    &Colores::contenedorTerciario,
+    &Colores::sobreContenedorTerciario,
+    &Colores::error,
+    &Colores::sobreError,
+    &Colores::contenedorError,
+    &Colores::sobreContenedorError,
+    &Colores::superficie,
+    &Colores::sobreSuperficie,
+    &Colores::contenedorSuperficieMaximo,
+    &Colores::sobreSuperficieVariante,
+    &Colores::contorno,
+    &Colores::contornoVariante,
+    &Colores::sombra,
+    &Colores::velo,
+    &Colores::superficieInversa,
+    &Colores::sobreSuperficieInversa,
+    &Colores::primarioInverso,
 };
 
 // All sizes are logical pixels.
@@ -59,7 +77,7 @@ struct Campo
     int margenHorizontal = 12;
     int margenVertical = 11;
     int radio = 9;
-    double borde = 1.0;     // contornoVariante when idle
+    double borde = 1.0; // contornoVariante when idle
     double bordeFoco = 1.6; // primario when focused
     double opacidadRelleno = 0.6; // of contenedorSuperficieMaximo
     bool operator==(const Campo &) const = default;
