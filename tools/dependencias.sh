@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building, running and testing need.
 set -euo pipefail
 paquetes=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang-format-14
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev qt6-translations-l10n
   qcoro-qt6-dev nlohmann-json3-dev libsqlite3-dev libqpdf-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpoppler-cpp-dev poppler-utils

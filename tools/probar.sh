@@ -7,6 +7,7 @@
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 "$raiz/tools/dependencias.sh"
+"$raiz/tools/formato.sh"
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S "$raiz" -B "$raiz/build-pruebas" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBALIN_BENCH=ON
