@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -82,6 +84,31 @@ TEST_F(Campo, VariasLineasEnterSaltaDeLineaYConfirmaAlSalir)
     EXPECT_TRUE(confirmados.isEmpty());
     otro->setFocus();
     EXPECT_EQ(confirmados, QStringList{QStringLiteral("A\nb")});
+}
+
+// A screen reader or voice control may set the text of a field it never
+// focused: no focus-out will follow, so the change is committed as it lands.
+TEST_F(Campo, TextoPuestoPorUnLectorSinFocoSeConfirmaAlMomento)
+{
+    for (const int lineas : {1, 3}) {
+        SCOPED_TRACE(lineas);
+        confirmados.clear();
+        crear(lineas);
+        otro->setFocus();
+        QAccessibleInterface *acceso = QAccessible::queryAccessibleInterface(campo->campo());
+        ASSERT_TRUE(acceso && acceso->editableTextInterface());
+        acceso->editableTextInterface()->replaceText(0, 1, QStringLiteral("Hola"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(confirmados, QStringList{QStringLiteral("Hola")});
+        campo->campo()->setFocus();
+        otro->setFocus();
+        EXPECT_EQ(confirmados, QStringList{QStringLiteral("Hola")});
+        delete campo;
+        delete otro;
+        delete ventana.layout();
+        // Shown again with the next field, so that its new children show too.
+        ventana.hide();
+    }
 }
 
 } // namespace

@@ -97,8 +97,23 @@ void CampoConfirmable::ponerTexto(const QString &texto)
 
 void CampoConfirmable::alEscribir()
 {
-    if (!poniendo_)
-        editado_ = true;
+    if (poniendo_)
+        return;
+    editado_ = true;
+    // A screen reader or voice control may set the text of a field it never
+    // focused; no focus-out will come to commit it. Committed on the next turn
+    // of the event loop: replacing a text is a removal and an insertion.
+    if (!campo()->hasFocus() && !confirmacionPendiente_) {
+        confirmacionPendiente_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                confirmacionPendiente_ = false;
+                if (!campo()->hasFocus())
+                    _confirmar();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void CampoConfirmable::_confirmar()

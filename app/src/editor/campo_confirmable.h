@@ -14,8 +14,9 @@ class QPlainTextEdit;
 // A text field that reports its text once per confirmation (Enter in a
 // one-line field, or leaving the field) and only when it differs from the
 // committed value, so every commit is one editing operation and one undo step.
-// It follows the owner's value unless the user has typed into it since the
-// last commit: only typed text is ever committed, so an undo while the field
+// Text that arrives while the field has no focus (an assistive tool setting
+// it) is committed without waiting for a focus-out. It follows the owner's value unless the user has
+// typed into it since the last commit: only typed text is ever committed, so an undo while the field
 // has the focus shows the restored value and leaving does not undo the undo.
 class CampoConfirmable : public QWidget
 {
@@ -53,6 +54,7 @@ private:
     // Typed into since the last commit or the last value shown from the owner.
     bool editado_ = false;
     bool poniendo_ = false;
+    bool confirmacionPendiente_ = false;
     std::function<void(const QString &)> alConfirmar_;
     QLabel *etiqueta_ = nullptr;
     QLineEdit *linea_ = nullptr;
