@@ -1,12 +1,13 @@
 #include "datos/importador_catalogo.h"
 
 #include "datos/lector_json.h"
-#include "datos/recursos.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -123,14 +124,54 @@ bool algunoRoto(std::initializer_list<const Campo *> campos)
     return false;
 }
 
+// How a key's value is read, and where what is read is kept.
+enum class Lectura { texto, escalar, numero, etiquetas, posiciones, expresiones };
+struct Lectores
+{
+    ArenaTexto &textos;
+    std::string &unidas;
+    std::vector<std::string_view> &posiciones;
+    std::vector<std::string_view> &expresiones;
+};
+
+Campo leer(Lectura lectura, LectorJson &lector, const Lectores &l)
+{
+    switch (lectura) {
+    case Lectura::texto: return texto(lector);
+    case Lectura::escalar: return escalar(lector, l.textos);
+    case Lectura::numero: return numero(lector);
+    case Lectura::etiquetas: return etiquetas(lector, l.textos, l.unidas);
+    case Lectura::posiciones: return formas(lector, l.textos, l.posiciones);
+    case Lectura::expresiones: return formas(lector, l.textos, l.expresiones);
+    }
+    return {};
+}
+
+// One row of an entry's table of keys: the name, where the value goes, how it is read.
+struct Clave
+{
+    std::string_view nombre;
+    Campo *campo;
+    Lectura lectura;
+};
+
+// Reads an entry's keys by its table; keys the table does not name are read past.
+void leerClaves(LectorJson &lector, const Lectores &lectores, std::initializer_list<Clave> claves, Campo &otros)
+{
+    for (LectorJson::Contenedor entrada = lector.entrar(); lector.siguiente(entrada);) {
+        const std::string_view nombre = lector.clave();
+        const auto clave =
+            std::find_if(claves.begin(), claves.end(), [&](const Clave &c) { return c.nombre == nombre; });
+        if (clave == claves.end())
+            pasar(lector, otros);
+        else
+            *clave->campo = leer(clave->lectura, lector, lectores);
+    }
+}
+
 QString qtexto(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
-std::optional<QByteArray> leerAsset(const char *ruta)
-{
-    return leerRecurso(QString::fromLatin1(ruta));
 }
 
 } // namespace
@@ -197,11 +238,11 @@ bool ImportadorCatalogo::carpetaEnPaquete(std::string_view carpeta)
     if (visto != carpetas_.end())
         return visto->second;
     if (!paqueteCanonico_) {
-        const QString raiz = QFileInfo(raizRecursos() + QStringLiteral("/assets")).canonicalFilePath();
+        const QString raiz = QFileInfo(recursos_.raiz() + QStringLiteral("/assets")).canonicalFilePath();
         paqueteCanonico_ = raiz.endsWith(u'/') ? raiz.chopped(1) : raiz;
     }
     bool dentro = true;
-    const QFileInfo info(raizRecursos() + u'/' + qtexto(carpeta));
+    const QFileInfo info(recursos_.raiz() + u'/' + qtexto(carpeta));
     if (info.exists()) {
         const QString real = info.canonicalFilePath();
         dentro =
@@ -228,27 +269,16 @@ bool ImportadorCatalogo::rutaEnPaquete(std::string_view ruta)
 void ImportadorCatalogo::entradaGenerica(LectorJson &lector, FilasCatalogo &filas)
 {
     Campo id, tipo, ruta, categoria, nombre, tags, ancho, alto, otros;
-    for (LectorJson::Contenedor entrada = lector.entrar(); lector.siguiente(entrada);) {
-        const std::string_view clave = lector.clave();
-        if (clave == "id")
-            id = texto(lector);
-        else if (clave == "tipo")
-            tipo = texto(lector);
-        else if (clave == "ruta")
-            ruta = texto(lector);
-        else if (clave == "categoria")
-            categoria = texto(lector);
-        else if (clave == "nombre")
-            nombre = texto(lector);
-        else if (clave == "etiquetas")
-            tags = etiquetas(lector, filas.textos, borrador_);
-        else if (clave == "ancho")
-            ancho = numero(lector);
-        else if (clave == "alto")
-            alto = numero(lector);
-        else
-            pasar(lector, otros);
-    }
+    leerClaves(lector, {filas.textos, borrador_, posiciones_, expresiones_},
+               {{"id", &id, Lectura::texto},
+                {"tipo", &tipo, Lectura::texto},
+                {"ruta", &ruta, Lectura::texto},
+                {"categoria", &categoria, Lectura::texto},
+                {"nombre", &nombre, Lectura::texto},
+                {"etiquetas", &tags, Lectura::etiquetas},
+                {"ancho", &ancho, Lectura::numero},
+                {"alto", &alto, Lectura::numero}},
+               otros);
     // No file, no row; nor for a broken entry.
     if (algunoRoto({&id, &tipo, &ruta, &categoria, &nombre, &tags, &ancho, &alto, &otros})
         || ruta.estado == Campo::Estado::falta || id.estado == Campo::Estado::falta
@@ -263,29 +293,17 @@ void ImportadorCatalogo::entradaPersonaje(LectorJson &lector, FilasCatalogo &fil
     Campo id, base, nombre, categoria, tags, ancho, alto, poses, expresiones, otros;
     posiciones_.clear();
     expresiones_.clear();
-    for (LectorJson::Contenedor entrada = lector.entrar(); lector.siguiente(entrada);) {
-        const std::string_view clave = lector.clave();
-        if (clave == "id")
-            id = escalar(lector, filas.textos);
-        else if (clave == "baseRuta")
-            base = texto(lector);
-        else if (clave == "nombre")
-            nombre = texto(lector);
-        else if (clave == "categoria")
-            categoria = texto(lector);
-        else if (clave == "etiquetas")
-            tags = etiquetas(lector, filas.textos, borrador_);
-        else if (clave == "ancho")
-            ancho = numero(lector);
-        else if (clave == "alto")
-            alto = numero(lector);
-        else if (clave == "posiciones")
-            poses = formas(lector, filas.textos, posiciones_);
-        else if (clave == "expresiones")
-            expresiones = formas(lector, filas.textos, expresiones_);
-        else
-            pasar(lector, otros);
-    }
+    leerClaves(lector, {filas.textos, borrador_, posiciones_, expresiones_},
+               {{"id", &id, Lectura::escalar},
+                {"baseRuta", &base, Lectura::texto},
+                {"nombre", &nombre, Lectura::texto},
+                {"categoria", &categoria, Lectura::texto},
+                {"etiquetas", &tags, Lectura::etiquetas},
+                {"ancho", &ancho, Lectura::numero},
+                {"alto", &alto, Lectura::numero},
+                {"posiciones", &poses, Lectura::posiciones},
+                {"expresiones", &expresiones, Lectura::expresiones}},
+               otros);
     if (algunoRoto({&id, &base, &nombre, &categoria, &tags, &ancho, &alto, &poses, &expresiones, &otros})
         || id.estado == Campo::Estado::falta)
         return;
@@ -384,7 +402,7 @@ int ImportadorCatalogo::subir(const std::vector<FilaActivo> &filas, const std::v
 
 int ImportadorCatalogo::importarGenerico()
 {
-    std::optional<QByteArray> texto = leerAsset(kCatalogoGenerico);
+    std::optional<QByteArray> texto = recursos_.leer(QString::fromLatin1(kCatalogoGenerico));
     if (!texto)
         return 0;
     const std::optional<FilasCatalogo> filas = filasGenericas(std::move(*texto));
@@ -393,7 +411,7 @@ int ImportadorCatalogo::importarGenerico()
 
 int ImportadorCatalogo::importarPersonajes()
 {
-    std::optional<QByteArray> texto = leerAsset(kCatalogoPersonajes);
+    std::optional<QByteArray> texto = recursos_.leer(QString::fromLatin1(kCatalogoPersonajes));
     if (!texto)
         return 0;
     const std::optional<FilasCatalogo> filas = filasPersonajes(std::move(*texto));
