@@ -9,7 +9,6 @@
 #include "datos/fondos_documento.h"
 #include "datos/guiones_guardados.h"
 #include "datos/importador_catalogo.h"
-#include "datos/recursos.h"
 #include "dominio/guion.h"
 
 #include <benchmark/benchmark.h>
@@ -353,9 +352,8 @@ struct PaqueteGenerado
         escribir("assets/personajes/catalogo-personajes.json", personajes.dump());
 
         // The rows the import makes.
-        fijarRaizRecursos(dir.path());
         Tienda t;
-        ImportadorCatalogo imp(t.db);
+        ImportadorCatalogo imp(t.db, recursos());
         genericas = imp.filasGenericas(QByteArray::fromStdString(generico.dump()));
         dePersonajes = imp.filasPersonajes(QByteArray::fromStdString(personajes.dump()));
         if (!genericas || !dePersonajes)
@@ -363,6 +361,8 @@ struct PaqueteGenerado
         filas = genericas->activos;
         filas.insert(filas.end(), dePersonajes->activos.begin(), dePersonajes->activos.end());
     }
+
+    Recursos recursos() const { return Recursos(dir.path()); }
 
     void escribir(const char *relativa, const std::string &texto)
     {
@@ -377,7 +377,6 @@ struct PaqueteGenerado
 PaqueteGenerado &paquete()
 {
     static const auto p = std::make_unique<PaqueteGenerado>();
-    fijarRaizRecursos(p->dir.path());
     return *p;
 }
 
@@ -389,7 +388,7 @@ void BM_sincronizarCatalogo(benchmark::State &state)
         state.PauseTiming();
         auto t = std::make_unique<Tienda>();
         state.ResumeTiming();
-        n = ImportadorCatalogo(t->db).sincronizar();
+        n = ImportadorCatalogo(t->db, paquete().recursos()).sincronizar();
         state.PauseTiming();
         t.reset();
         state.ResumeTiming();
@@ -451,8 +450,8 @@ void BM_sincronizarCatalogo_soloLectura(benchmark::State &state)
 {
     paquete();
     for (auto _ : state) {
-        auto g = leerRecurso(QString::fromLatin1(ImportadorCatalogo::kCatalogoGenerico));
-        auto p = leerRecurso(QString::fromLatin1(ImportadorCatalogo::kCatalogoPersonajes));
+        auto g = paquete().recursos().leer(QString::fromLatin1(ImportadorCatalogo::kCatalogoGenerico));
+        auto p = paquete().recursos().leer(QString::fromLatin1(ImportadorCatalogo::kCatalogoPersonajes));
         benchmark::DoNotOptimize(g);
         benchmark::DoNotOptimize(p);
     }
@@ -461,12 +460,12 @@ BENCHMARK(BM_sincronizarCatalogo_soloLectura)->Unit(benchmark::kMillisecond);
 
 void BM_sincronizarCatalogo_soloFilas(benchmark::State &state)
 {
-    paquete();
-    const QByteArray g = *leerRecurso(QString::fromLatin1(ImportadorCatalogo::kCatalogoGenerico));
-    const QByteArray p = *leerRecurso(QString::fromLatin1(ImportadorCatalogo::kCatalogoPersonajes));
+    const Recursos recursos = paquete().recursos();
+    const QByteArray g = *recursos.leer(QString::fromLatin1(ImportadorCatalogo::kCatalogoGenerico));
+    const QByteArray p = *recursos.leer(QString::fromLatin1(ImportadorCatalogo::kCatalogoPersonajes));
     Tienda t;
     for (auto _ : state) {
-        ImportadorCatalogo imp(t.db);
+        ImportadorCatalogo imp(t.db, recursos);
         auto a = imp.filasGenericas(g);
         auto b = imp.filasPersonajes(p);
         benchmark::DoNotOptimize(a);
@@ -483,7 +482,7 @@ void BM_sincronizarCatalogo_soloSubir(benchmark::State &state)
         state.PauseTiming();
         auto t = std::make_unique<Tienda>();
         state.ResumeTiming();
-        ImportadorCatalogo imp(t->db);
+        ImportadorCatalogo imp(t->db, p.recursos());
         benchmark::DoNotOptimize(imp.subir(p.genericas->activos)
                                  + imp.subir(p.dePersonajes->activos, p.dePersonajes->cabezas));
         state.PauseTiming();
@@ -497,7 +496,7 @@ void BM_activos_personaje_fel(benchmark::State &state)
 {
     static const std::unique_ptr<Tienda> t = [] {
         auto nueva = std::make_unique<Tienda>();
-        ImportadorCatalogo(nueva->db).sincronizar();
+        ImportadorCatalogo(nueva->db, paquete().recursos()).sincronizar();
         return nueva;
     }();
     paquete();

@@ -6,7 +6,6 @@
 //   build/bench/bench_biblioteca --benchmark_counters_tabular=true
 
 #include "datos/base_datos.h"
-#include "datos/recursos.h"
 #include "editor/biblioteca_activos.h"
 #include "editor/estado_editor.h"
 #include "editor/pastilla.h"
@@ -14,6 +13,7 @@
 #include "tema/renderizador_svg.h"
 
 #include "escenario_bench.h"
+#include "recursos_banco.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,10 +34,10 @@ constexpr int kCategorias = 24;
 QStringList dibujos(const QString &carpeta)
 {
     QStringList rutas;
-    for (const QString &archivo : QDir(raizRecursos() + "/assets/" + carpeta).entryList({"*.svg"}, QDir::Files))
+    for (const QString &archivo : QDir(recursosBanco().raiz() + "/assets/" + carpeta).entryList({"*.svg"}, QDir::Files))
         rutas << "assets/" + carpeta + "/" + archivo;
     if (rutas.isEmpty())
-        qFatal("No art pack below %s", qPrintable(raizRecursos()));
+        qFatal("No art pack below %s", qPrintable(recursosBanco().raiz()));
     return rutas;
 }
 
@@ -121,7 +121,8 @@ struct Escenario
     QTemporaryDir carpeta;
     BaseDatos db{carpeta.path()};
     EstadoEditor editor{db};
-    BibliotecaActivos panel{editor, db};
+    RenderizadorSvg svg{recursosBanco()};
+    BibliotecaActivos panel{editor, db, svg};
     ContadorPintadas contador;
 };
 
@@ -159,7 +160,7 @@ BENCHMARK(consultaActivos)->Unit(benchmark::kMicrosecond);
 void primeraVistaDeUnTipo(benchmark::State &state)
 {
     Escenario &e = *elEscenario;
-    auto &svg = RenderizadorSvg::instancia();
+    RenderizadorSvg &svg = e.svg;
     e.buscar(QString());
     quint64 rasterizadas = 0;
     for (auto _ : state) {

@@ -43,7 +43,7 @@ Escenario &escenario()
 void arrastreCapa(benchmark::State &state)
 {
     Escenario &e = escenario();
-    auto &svg = RenderizadorSvg::instancia();
+    RenderizadorSvg &svg = e.svg;
     svg.fijarCacheActiva(state.range(0) != 0);
     const PaginaBanco::Arrastre arrastre = e.empezarArrastre(5, QStringLiteral("capa-12"));
     const quint64 rasterizadas = svg.rasterizaciones();
@@ -61,11 +61,12 @@ void abrirTablero(benchmark::State &state)
     const int lado = int(state.range(0));
     QTemporaryDir carpeta;
     BaseDatos db{carpeta.path()};
+    RenderizadorSvg svg{recursosBanco()};
     const QString id = QStringLiteral("guion-lado");
     db.guardar(Guion::nuevo()->conDistribucion(lado, lado)->copia({.id = id})).waitForFinished();
     for (auto _ : state) {
         PaginaEditor pagina(
-            id, [] {}, db);
+            id, [] {}, db, svg);
         mostrarCargada(pagina);
     }
 }

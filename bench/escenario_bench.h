@@ -1,7 +1,5 @@
 #pragma once
 
-#include "datos/recursos.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,7 +14,6 @@ int correrConEscenario(int argc, char **argv, Escenario *&global)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    fijarRaizRecursos(QStringLiteral(ZORBALIN_DATOS));
     benchmark::Initialize(&argc, argv);
     auto escenario = std::make_unique<Escenario>();
     global = escenario.get();

@@ -10,6 +10,7 @@
 #include "editor/pagina_editor.h"
 #include "exportar/exportador.h"
 #include "exportar/maqueta_pdf.h"
+#include "tema/renderizador_svg.h"
 
 #include "escenario_bench.h"
 #include "tablero_banco.h"
@@ -103,7 +104,7 @@ struct Escenario
     {
         db.guardar(tablero()).waitForFinished();
         pagina = std::make_unique<PaginaEditor>(
-            QStringLiteral("guion-banco"), [] {}, db, dialogo);
+            QStringLiteral("guion-banco"), [] {}, db, svg, dialogo);
         mostrarCargada(*pagina);
         for (int i = 0; i < kPaneles; ++i)
             claves[i] = pagina->claveCasilla(i);
@@ -112,7 +113,8 @@ struct Escenario
     QString ruta(const QString &nombre) const { return carpeta.filePath(nombre); }
 
     QTemporaryDir carpeta;
-    BaseDatos db{carpeta.path()};
+    BaseDatos db{carpeta.path(), recursosBanco()};
+    RenderizadorSvg svg{recursosBanco()};
     DialogoInmediato dialogo;
     std::unique_ptr<PaginaEditor> pagina;
     std::map<int, Exportador::Clave> claves;
@@ -207,7 +209,7 @@ void muestra(benchmark::State &state)
     const GuionPtr ejemplo = esperar(guionDeEjemplo(e.db))->copia({.id = QStringLiteral("guion-muestra")});
     e.db.guardar(ejemplo).waitForFinished();
     PaginaEditor pagina(
-        QStringLiteral("guion-muestra"), [] {}, e.db, e.dialogo);
+        QStringLiteral("guion-muestra"), [] {}, e.db, e.svg, e.dialogo);
     mostrarCargada(pagina);
     std::map<int, Exportador::Clave> claves;
     for (int i = 0; i < int(ejemplo->paneles.size()); ++i)

@@ -8,6 +8,7 @@
 #include "datos/versiones_guardadas.h"
 #include "editor/historial_versiones.h"
 #include "editor/pagina_editor.h"
+#include "tema/renderizador_svg.h"
 
 #include "escenario_bench.h"
 #include "tablero_banco.h"
@@ -37,6 +38,7 @@ struct Escenario
 
     QTemporaryDir carpeta;
     BaseDatos db{carpeta.path()};
+    RenderizadorSvg svg{recursosBanco()};
     std::vector<ResumenVersion> versiones;
 };
 
@@ -91,7 +93,7 @@ void abrirEnEditor(benchmark::State &state)
 {
     for (auto _ : state) {
         PaginaEditor pagina(
-            kId, [] {}, elEscenario->db);
+            kId, [] {}, elEscenario->db, elEscenario->svg);
         pagina.resize(1440, 900);
         pagina.show();
         esperarCarga(pagina);
@@ -104,7 +106,7 @@ BENCHMARK(abrirEnEditor)->Unit(benchmark::kMillisecond);
 void abrirPrevia(benchmark::State &state)
 {
     PaginaEditor pagina(
-        kId, [] {}, elEscenario->db);
+        kId, [] {}, elEscenario->db, elEscenario->svg);
     pagina.resize(1440, 900);
     pagina.show();
     esperarCarga(pagina);

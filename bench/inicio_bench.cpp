@@ -2,9 +2,11 @@
 
 #include "arranque.h"
 #include "datos/base_datos.h"
-#include "datos/recursos.h"
 #include "inicio/lista_guiones.h"
 #include "inicio/tarjeta_guion.h"
+#include "tema/renderizador_svg.h"
+
+#include "recursos_banco.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,12 +97,13 @@ protected:
 // shows the stored storyboards' cards, as the event loop paints it.
 int hijoZorbalin(const QString &carpeta, bool hastaTarjetas)
 {
-    BaseDatos db(carpeta);
-    prepararArranque(*qApp, db);
+    BaseDatos db(carpeta, recursosBanco());
+    prepararArranque(*qApp, db, recursosBanco());
+    RenderizadorSvg svg(recursosBanco());
     QWidget ventana;
     auto *capa = new QVBoxLayout(&ventana);
     capa->setContentsMargins(0, 0, 0, 0);
-    capa->addWidget(new ZorbalinApp(db));
+    capa->addWidget(new ZorbalinApp(db, svg));
     ventana.resize(kVentana);
     if (!hastaTarjetas) {
         ventana.show();
@@ -186,7 +189,8 @@ void BM_DesplazarRejilla(benchmark::State &state)
             r.fondos.push_back(kEscenas[(i + k) % kEscenas.size()]);
         resumenes.push_back(std::move(r));
     }
-    ListaGuiones lista(temaZorbalin(Brillo::claro));
+    RenderizadorSvg svg(recursosBanco());
+    ListaGuiones lista(svg, temaZorbalin(Brillo::claro));
     lista.setProyectos(resumenes);
     lista.resize(kVentana.width(), kVentana.height() - 69);
     lista.show();
@@ -207,7 +211,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    fijarRaizRecursos(QStringLiteral(ZORBALIN_DATOS));
     if (argc >= 2 && qstrcmp(argv[1], kRolVacia) == 0)
         return hijoVentanaVacia();
     if (argc >= 3 && qstrcmp(argv[1], kRolZorbalin) == 0)

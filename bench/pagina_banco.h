@@ -4,6 +4,7 @@
 #include "editor/capa_item.h"
 #include "editor/lienzo_panel.h"
 #include "editor/pagina_editor.h"
+#include "tema/renderizador_svg.h"
 
 #include "tablero_banco.h"
 
@@ -25,7 +26,7 @@ public:
     {
         db.guardar(tablero(capasPorPanel)).waitForFinished();
         pagina = std::make_unique<PaginaEditor>(
-            QStringLiteral("guion-banco"), [] {}, db);
+            QStringLiteral("guion-banco"), [] {}, db, svg);
         mostrarCargada(*pagina);
         for (int i = 0; i < kFilas * kColumnas; ++i)
             pagina->lienzo(i)->viewport()->installEventFilter(&contador);
@@ -84,7 +85,8 @@ public:
     }
 
     QTemporaryDir carpeta;
-    BaseDatos db{carpeta.path()};
+    RenderizadorSvg svg{recursosBanco()};
+    BaseDatos db{carpeta.path(), recursosBanco()};
     std::unique_ptr<PaginaEditor> pagina;
     ContadorPintadas contador;
 };

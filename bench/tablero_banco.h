@@ -1,8 +1,9 @@
 #pragma once
 
-#include "datos/recursos.h"
 #include "dominio/guion.h"
 #include "editor/pagina_editor.h"
+
+#include "recursos_banco.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,7 @@ inline constexpr int kCapasPorPanel = 20;
 inline QStringList arte(const QString &carpeta)
 {
     QStringList rutas;
-    const QDir dir(raizRecursos() + QStringLiteral("/assets/") + carpeta);
+    const QDir dir(recursosBanco().raiz() + QStringLiteral("/assets/") + carpeta);
     for (const QString &subcarpeta : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
         for (const QString &archivo : QDir(dir.filePath(subcarpeta)).entryList({"*.svg"}, QDir::Files, QDir::Name))
             rutas << QStringLiteral("assets/%1/%2/%3").arg(carpeta, subcarpeta, archivo);
@@ -33,7 +34,7 @@ inline GuionPtr tablero(int capasPorPanel = kCapasPorPanel)
     QStringList piezas = arte("personajes") + arte("objetos") + arte("globos");
     const QStringList escenas = arte("escenas");
     if (piezas.isEmpty() || escenas.isEmpty())
-        qFatal("No art pack below %s", qPrintable(raizRecursos()));
+        qFatal("No art pack below %s", qPrintable(recursosBanco().raiz()));
     GuionPtr g = Guion::nuevo(QStringLiteral("Banco"))->conDistribucion(kFilas, kColumnas);
     g = g->copia({.id = QStringLiteral("guion-banco")});
     int n = 0;

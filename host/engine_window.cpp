@@ -5,15 +5,16 @@
 
 #include <QLayout>
 
-EngineWindow::EngineWindow(BaseDatos &baseDatos, EstadoAlmacen estadoAlmacen)
+EngineWindow::EngineWindow(BaseDatos &baseDatos, RenderizadorSvg &svg, EstadoAlmacen estadoAlmacen)
     : baseDatos_(baseDatos)
+    , svg_(svg)
     , estadoAlmacen_(std::move(estadoAlmacen))
 {
 }
 
 bool EngineWindow::onCreate()
 {
-    auto *raiz = new ZorbalinApp(baseDatos_, this);
+    auto *raiz = new ZorbalinApp(baseDatos_, svg_, this);
     raiz->setEstadoAlmacen(estadoAlmacen_);
     setChildContent(raiz);
     guardia_ = new GuardiaCierre(this, *raiz);

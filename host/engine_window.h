@@ -6,13 +6,14 @@
 
 class BaseDatos;
 class GuardiaCierre;
+class RenderizadorSvg;
 
 // The main window: hosts the application's root view as its only content and
 // comes up together with its first drawn frame.
 class EngineWindow : public Win32Window
 {
 public:
-    EngineWindow(BaseDatos &baseDatos, EstadoAlmacen estadoAlmacen);
+    EngineWindow(BaseDatos &baseDatos, RenderizadorSvg &svg, EstadoAlmacen estadoAlmacen);
 
     // Holds a close until the pending edits are stored; null before onCreate.
     GuardiaCierre *guardia() const { return guardia_; }
@@ -22,6 +23,7 @@ protected:
 
 private:
     BaseDatos &baseDatos_;
+    RenderizadorSvg &svg_;
     GuardiaCierre *guardia_ = nullptr;
     EstadoAlmacen estadoAlmacen_;
 };

@@ -5,7 +5,8 @@
 #include "ventana_error_arranque.h"
 
 #include "datos/base_datos.h"
-#include "datos/recursos.h"
+#include "recursos/recursos.h"
+#include "tema/renderizador_svg.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -24,10 +25,10 @@ namespace {
 
 // The store as start-up leaves it: a store that cannot be read is set aside
 // and replaced by an empty one only when the user asks for it.
-std::optional<EstadoAlmacen> abrirAlmacen(QApplication &app, BaseDatos &baseDatos)
+std::optional<EstadoAlmacen> abrirAlmacen(QApplication &app, BaseDatos &baseDatos, const Recursos &recursos)
 {
     try {
-        EstadoAlmacen estado = prepararArranque(app, baseDatos);
+        EstadoAlmacen estado = prepararArranque(app, baseDatos, recursos);
         if (estado.uso != EstadoAlmacen::Uso::ilegible)
             return estado;
         VentanaErrorArranque pregunta(estado);
@@ -65,17 +66,20 @@ int main(int argc, char *argv[])
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zorbalin.Zorbalin")));
 #endif
     // Without its resources the program has neither art nor icons to show.
-    const QString recursos = raizRecursos();
-    if (!QFileInfo(recursos).isDir()) {
-        VentanaErrorArranque(FaltanRecursos{recursos}).exec();
+    const Recursos recursos = Recursos::paraPrograma(QCoreApplication::applicationDirPath());
+    if (!QFileInfo(recursos.raiz()).isDir()) {
+        VentanaErrorArranque(FaltanRecursos{recursos.raiz()}).exec();
         return 1;
     }
-    BaseDatos &baseDatos = BaseDatos::instancia();
-    const std::optional<EstadoAlmacen> estado = abrirAlmacen(app, baseDatos);
+    // The run's one store and one SVG service, handed to whoever needs them.
+    // The store outlives the window: its connection closes after the last write.
+    BaseDatos baseDatos({}, recursos);
+    const std::optional<EstadoAlmacen> estado = abrirAlmacen(app, baseDatos, recursos);
     if (!estado)
         return 1;
+    RenderizadorSvg svg(recursos);
 
-    EngineWindow ventana(baseDatos, *estado);
+    EngineWindow ventana(baseDatos, svg, *estado);
     if (!ventana.create(QStringLiteral("Zorbalín"), QPoint(10, 10), QSize(1440, 900)))
         return 1;
     ventana.setQuitOnClose(true);

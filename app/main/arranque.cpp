@@ -41,14 +41,14 @@ void traducirQt(QApplication &app)
 
 } // namespace
 
-EstadoAlmacen prepararArranque(QApplication &app, BaseDatos &baseDatos)
+EstadoAlmacen prepararArranque(QApplication &app, BaseDatos &baseDatos, const Recursos &recursos)
 {
     app.setApplicationName(QStringLiteral("Zorbalin"));
     app.setOrganizationName(QStringLiteral("Zorbalin"));
     app.setApplicationDisplayName(QStringLiteral("Zorbalín"));
     traducirQt(app);
     const QFuture<EstadoAlmacen> almacen = baseDatos.importarAlArrancar();
-    prepararLetras(temaZorbalin(Brillo::claro));
+    prepararLetras(temaZorbalin(Brillo::claro), recursos);
     return esperar(almacen);
 }
 

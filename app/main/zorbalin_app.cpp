@@ -1,6 +1,7 @@
 #include "zorbalin_app.h"
 
 #include "datos/base_datos.h"
+#include "datos/esperar_para.h"
 #include "editor/pagina_editor.h"
 #include "inicio/pagina_inicio.h"
 #include "tema/aplicar_tema.h"
@@ -11,9 +12,10 @@
 #include <QCoroFuture>
 #include <QVBoxLayout>
 
-ZorbalinApp::ZorbalinApp(BaseDatos &baseDatos, QWidget *parent)
+ZorbalinApp::ZorbalinApp(BaseDatos &baseDatos, RenderizadorSvg &svg, QWidget *parent)
     : QWidget(parent)
     , baseDatos_(baseDatos)
+    , svg_(svg)
     , sistema_(new ModoSistema(this))
     , capa_(new QVBoxLayout(this))
 {
@@ -43,28 +45,21 @@ bool ZorbalinApp::_esOscuro() const
     return sistema_->oscuro();
 }
 
+// An unreadable setting leaves the system mode for this run; an unwritten one
+// leaves the new mode in force for this run only.
 QCoro::Task<> ZorbalinApp::_leerTema()
 {
-    QPointer<ZorbalinApp> vivo(this);
-    std::optional<QString> valor;
-    try {
-        valor = co_await baseDatos_.ajuste(QStringLiteral("tema"));
-    } catch (const std::exception &) {
-        // An unreadable setting leaves the system mode for this run.
-        co_return;
-    }
-    if (vivo)
-        ponerModo(modoTemaDesde(valor));
+    const std::optional<std::optional<QString>> valor =
+        co_await esperarPara(this, baseDatos_.ajuste(QStringLiteral("tema")), {"Leer el tema guardado"});
+    if (valor)
+        ponerModo(modoTemaDesde(*valor));
 }
 
 QCoro::Task<> ZorbalinApp::_cambiarTema(bool oscuro)
 {
     ponerModo(oscuro ? ModoTema::oscuro : ModoTema::claro);
-    try {
-        co_await baseDatos_.guardarAjuste(QStringLiteral("tema"), valorModoTema(oscuro));
-    } catch (const std::exception &) {
-        // The new mode stays in force for this run; the stored one applies next time.
-    }
+    co_await esperarPara(this, baseDatos_.guardarAjuste(QStringLiteral("tema"), valorModoTema(oscuro)),
+                         {"Guardar el tema"});
 }
 
 void ZorbalinApp::ponerModo(ModoTema modo)
@@ -99,11 +94,11 @@ void ZorbalinApp::construirPagina()
     QWidget *nueva = nullptr;
     if (guionAbierto_) {
         nueva = new PaginaEditor(
-            *guionAbierto_, [this] { cerrar(); }, baseDatos_);
+            *guionAbierto_, [this] { cerrar(); }, baseDatos_, svg_);
         nueva->setObjectName(QStringLiteral("editor-") + *guionAbierto_);
     } else {
         inicio_ = new PaginaInicio([this](QString id) { abrir(id); }, _esOscuro(),
-                                   [this](bool oscuro) { _cambiarTema(oscuro); }, baseDatos_);
+                                   [this](bool oscuro) { _cambiarTema(oscuro); }, baseDatos_, svg_);
         inicio_->setAviso(avisoAlmacen_);
         nueva = inicio_;
         nueva->setObjectName(QStringLiteral("inicio-") + QString::number(contador_));

@@ -15,6 +15,7 @@ class BaseDatos;
 class ModoSistema;
 class PaginaInicio;
 class QVBoxLayout;
+class RenderizadorSvg;
 
 // The root view: the theme in force and the one page that fills the window,
 // the home page or the editor of one storyboard. Each page is built new under
@@ -25,7 +26,7 @@ class ZorbalinApp : public QWidget
     Q_OBJECT
 
 public:
-    explicit ZorbalinApp(BaseDatos &baseDatos, QWidget *parent = nullptr);
+    ZorbalinApp(BaseDatos &baseDatos, RenderizadorSvg &svg, QWidget *parent = nullptr);
     ~ZorbalinApp() override;
 
     ModoTema modoTema() const { return modoTema_; }
@@ -64,6 +65,7 @@ private:
     void aplicarTema(bool animado);
 
     BaseDatos &baseDatos_;
+    RenderizadorSvg &svg_;
     ModoSistema *sistema_;
     QVBoxLayout *capa_;
     QPointer<QWidget> pagina_;

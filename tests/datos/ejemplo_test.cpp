@@ -47,7 +47,7 @@ class EjemploTest : public PaquetePrueba
 protected:
     GuionPtr desdePaquete()
     {
-        BaseDatos base(datos.ruta());
+        BaseDatos base(datos.ruta(), recursos());
         base.sincronizarCatalogo().waitForFinished();
         return esperarTarea(guionDeEjemplo(base));
     }
@@ -235,7 +235,7 @@ TEST_F(EjemploTest, EscenasSinPersonajes)
             EXPECT_EQ(zDe(p), std::vector<double>{1});
         }
     }
-    BaseDatos base(datos.ruta());
+    BaseDatos base(datos.ruta(), recursos());
     EXPECT_TRUE(base.proyectos().result().empty()) << "the sample is not stored";
 }
 
@@ -262,12 +262,12 @@ TEST_F(EjemploTest, ElPaqueteRealDaSeisVinetasCompletas)
     const QString real = QStringLiteral(ZORBALIN_DATA_FUENTE);
     if (!QFile::exists(real + QStringLiteral("/assets/catalogo.json")))
         GTEST_SKIP() << "the art pack is not there yet";
-    fijarRaizRecursos(real);
-    BaseDatos base(datos.ruta());
+    const Recursos recursos(real);
+    BaseDatos base(datos.ruta(), recursos);
     // Nothing of the real pack is skipped: every entry and every pose makes a row.
     std::size_t esperado = 0;
     for (const char *catalogo : {ImportadorCatalogo::kCatalogoGenerico, ImportadorCatalogo::kCatalogoPersonajes}) {
-        const QByteArray texto = leerRecurso(QString::fromLatin1(catalogo)).value_or("");
+        const QByteArray texto = recursos.leer(QString::fromLatin1(catalogo)).value_or("");
         const nlohmann::json raiz = nlohmann::json::parse(texto.constBegin(), texto.constEnd(), nullptr, false);
         const nlohmann::json &entradas = raiz.is_object() ? raiz["activos"] : raiz;
         ASSERT_TRUE(entradas.is_array()) << catalogo;
@@ -283,13 +283,13 @@ TEST_F(EjemploTest, ElPaqueteRealDaSeisVinetasCompletas)
         const PanelPtr &p = g->paneles[i];
         SCOPED_TRACE(i + 1);
         ASSERT_TRUE(p->fondoActivoId.has_value());
-        EXPECT_TRUE(resolverRecurso(p->fondoRuta).has_value()) << p->fondoRuta.toStdString();
+        EXPECT_TRUE(recursos.resolver(p->fondoRuta).has_value()) << p->fondoRuta.toStdString();
         std::size_t conCabeza = 0, globos = 0;
         for (const CapaPtr &c : p->capas) {
-            EXPECT_TRUE(resolverRecurso(c->ruta).has_value()) << c->ruta.toStdString();
+            EXPECT_TRUE(recursos.resolver(c->ruta).has_value()) << c->ruta.toStdString();
             if (c->tipo == TipoCapa::personaje) {
                 ASSERT_TRUE(c->rutaCabeza.has_value()) << c->ruta.toStdString();
-                EXPECT_TRUE(resolverRecurso(*c->rutaCabeza).has_value()) << c->rutaCabeza->toStdString();
+                EXPECT_TRUE(recursos.resolver(*c->rutaCabeza).has_value()) << c->rutaCabeza->toStdString();
                 ++conCabeza;
             }
             globos += c->tipo == TipoCapa::bocadillo;

@@ -3,7 +3,7 @@
 #include "datos/almacen.h"
 #include "datos/consultas_activos.h"
 #include "datos/guiones_guardados.h"
-#include "datos/recursos.h"
+#include "recursos/recursos.h"
 
 #include "carpeta_temporal.h"
 
@@ -25,15 +25,13 @@ protected:
     {
         paquete.escribir(QStringLiteral("assets/catalogo.json"),
                          R"([{"id": "obj-mesa", "tipo": "objeto", "ruta": "assets/objetos/mesa.svg"}])");
-        fijarRaizRecursos(paquete.ruta());
         Almacen almacen(datos.ruta());
-        EXPECT_EQ(importarAlArrancar(almacen).uso, Uso::completo);
+        EXPECT_EQ(importarAlArrancar(almacen, recursos).uso, Uso::completo);
         for (int i = 0; i < 40; ++i)
             GuionesGuardados(almacen.abrir())
                 .guardar(*Guion::nuevo(QStringLiteral("Guion %1").arg(i))
                               ->copia({.sinopsis = QString(2000, QLatin1Char('a' + i % 26))}));
     }
-    ~EstadoAlmacenTest() override { fijarRaizRecursos({}); }
 
     QString archivo() const { return datos.archivo(QStringLiteral("zorbalin.db")); }
     QByteArray contenido(const QString &ruta) const
@@ -50,6 +48,7 @@ protected:
 
     CarpetaTemporal paquete;
     CarpetaTemporal datos;
+    Recursos recursos{paquete.ruta()};
 };
 
 } // namespace
@@ -60,11 +59,10 @@ TEST_F(EstadoAlmacenTest, UnAlmacenQueNoSePuedeEscribirAbreSoloParaLeer)
     // With a pack the import itself writes; without one only the start's own test of a write finds out.
     for (const QString &raiz : {paquete.ruta(), sinPaquete.ruta()}) {
         SCOPED_TRACE(raiz == paquete.ruta() ? "con paquete" : "sin paquete");
-        fijarRaizRecursos(raiz);
         Almacen almacen(datos.ruta());
         // Root ignores file permissions; SQLite's own read-only mode stands in for them.
         almacen.abrir().ejecutar("PRAGMA query_only = 1");
-        const EstadoAlmacen estado = importarAlArrancar(almacen);
+        const EstadoAlmacen estado = importarAlArrancar(almacen, Recursos(raiz));
         EXPECT_EQ(estado.uso, Uso::soloLectura);
         EXPECT_EQ(estado.motivo, QStringLiteral("el archivo de datos es de solo lectura"));
         EXPECT_FALSE(estado.detalle.isEmpty());
@@ -86,7 +84,7 @@ TEST_F(EstadoAlmacenTest, UnArchivoQueNoEsUnaBaseDeDatosOEstaCortadoEsIlegible)
         SCOPED_TRACE(nombre);
         reemplazar(bytes);
         Almacen almacen(datos.ruta());
-        const EstadoAlmacen estado = importarAlArrancar(almacen);
+        const EstadoAlmacen estado = importarAlArrancar(almacen, recursos);
         EXPECT_EQ(estado.uso, Uso::ilegible);
         EXPECT_EQ(estado.ruta, archivo());
         EXPECT_TRUE(estado.detalle.startsWith(QStringLiteral("Error de la base de datos: ")))
@@ -100,7 +98,7 @@ TEST_F(EstadoAlmacenTest, ApartarRenombraConLaFechaSinBorrarYEmpiezaVacio)
     const QByteArray basura(4096, 'x');
     reemplazar(basura);
     Almacen almacen(datos.ruta());
-    ASSERT_EQ(importarAlArrancar(almacen).uso, Uso::ilegible);
+    ASSERT_EQ(importarAlArrancar(almacen, recursos).uso, Uso::ilegible);
     datos.escribir(QStringLiteral("zorbalin.db-journal"), "diario");
 
     const QDateTime cuando(QDate(2026, 3, 4), QTime(5, 6, 7));
@@ -110,7 +108,7 @@ TEST_F(EstadoAlmacenTest, ApartarRenombraConLaFechaSinBorrarYEmpiezaVacio)
     EXPECT_EQ(contenido(apartado + QStringLiteral("-journal")), "diario") << "the journal goes with its file";
     EXPECT_FALSE(QFile::exists(archivo() + QStringLiteral("-journal")));
 
-    EXPECT_EQ(importarAlArrancar(almacen).uso, Uso::completo);
+    EXPECT_EQ(importarAlArrancar(almacen, recursos).uso, Uso::completo);
     EXPECT_EQ(ConsultasActivos(almacen.abrir()).totalActivos(), 1);
     EXPECT_TRUE(GuionesGuardados(almacen.abrir()).proyectos().empty());
 

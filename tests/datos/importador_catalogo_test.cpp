@@ -19,7 +19,8 @@ struct Fila
 class ImportadorTest : public PaquetePrueba
 {
 protected:
-    int sincronizar() { return ImportadorCatalogo(db).sincronizar(); }
+    int sincronizar(const Recursos &r) { return ImportadorCatalogo(db, r).sincronizar(); }
+    int sincronizar() { return sincronizar(recursos()); }
 
     std::vector<Fila> filas()
     {
@@ -182,8 +183,7 @@ TEST_F(ImportadorTest, UnaRaizEnlazadaImportaComoLaReal)
         QFile::link(QStringLiteral("../../share/zorbalin/data"), usr.archivo(QStringLiteral("lib/zorbalin/data"))));
     const QString raiz = usr.archivo(QStringLiteral("lib/zorbalin/data"));
     for (const QString &forma : {raiz, raiz + u'/'}) {
-        fijarRaizRecursos(forma);
-        EXPECT_EQ(sincronizar(), 2) << forma.toStdString();
+        EXPECT_EQ(sincronizar(Recursos(forma)), 2) << forma.toStdString();
         EXPECT_EQ(ids(), (V{"mesa", "nino-01"}));
         EXPECT_EQ(cabezas(), V{"nino|neutral|assets/personajes/nino/exp_neutral.svg"});
     }
@@ -309,7 +309,7 @@ TEST_F(ImportadorTest, BaseDatosCuentaGenericosMasPoses)
     generico(R"([{"id": "a", "tipo": "objeto", "ruta": "assets/a.svg"}])");
     personajes(R"([{"id": "nina", "baseRuta": "assets/personajes/nina", "posiciones": ["01", "05"],
                     "expresiones": ["neutral", "feliz", "triste"]}])");
-    BaseDatos base(datos.ruta());
+    BaseDatos base(datos.ruta(), recursos());
     EXPECT_EQ(base.sincronizarCatalogo().result(), 3);
     EXPECT_EQ(base.totalActivos().result(), 3);
 }

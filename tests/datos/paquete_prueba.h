@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datos/almacen.h"
-#include "datos/recursos.h"
+#include "recursos/recursos.h"
 
 #include "carpeta_temporal.h"
 
@@ -21,13 +21,11 @@ inline void PrintTo(const QString &texto, std::ostream *os)
     *os << '"' << texto.toStdString() << '"';
 }
 
-// A resources root in a temporary folder, with a store in another one. The
-// root is put back to its default afterwards.
+// Resources in a temporary folder, with a store in another one.
 class PaquetePrueba : public ::testing::Test
 {
 protected:
-    PaquetePrueba() { fijarRaizRecursos(paquete.ruta()); }
-    ~PaquetePrueba() override { fijarRaizRecursos({}); }
+    Recursos recursos() const { return Recursos(paquete.ruta()); }
 
     void generico(const char *json) const { paquete.escribir(QStringLiteral("assets/catalogo.json"), json); }
     void personajes(const char *json) const

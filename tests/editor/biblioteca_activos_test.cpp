@@ -269,8 +269,6 @@ TEST_F(Biblioteca, SoloSeRasterizanLasCeldasALaVistaYUnaVezPorTamano)
     // a paint of theirs still pending cannot land in it.
     QCoreApplication::processEvents();
     rejilla()->viewport()->repaint();
-    RenderizadorSvg &svg = RenderizadorSvg::instancia();
-    svg.vaciar();
     const auto aLaVista = [this] {
         int n = 0;
         for (int fila = 0; fila < rejilla()->model()->rowCount(); ++fila)
@@ -300,7 +298,7 @@ TEST_F(Biblioteca, UnArchivoQueFaltaMuestraElMarcadorDelServicio)
       }).waitForFinished();
     elegirTipo(QStringLiteral("objeto"));
     ASSERT_FALSE(panel->piezas().empty());
-    EXPECT_FALSE(RenderizadorSvg::instancia().valido(panel->piezas()[0].ruta));
+    EXPECT_FALSE(svg.valido(panel->piezas()[0].ruta));
     QImage imagen(rejilla()->viewport()->size(), QImage::Format_ARGB32);
     imagen.fill(Qt::white);
     rejilla()->viewport()->render(&imagen);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "datos/base_datos.h"
-#include "datos/recursos.h"
 #include "editor/capa_item.h"
 #include "editor/estado_editor.h"
 #include "editor/lienzo_panel.h"
 #include "editor/pagina_editor.h"
+#include "recursos/recursos.h"
+#include "tema/renderizador_svg.h"
 
 #include "carpeta_temporal.h"
 #include "dialogo_falso.h"
@@ -21,13 +22,7 @@
 class EntornoPagina : public ::testing::Test
 {
 protected:
-    EntornoPagina()
-    {
-        fijarRaizRecursos(QStringLiteral(ZORBALIN_DATA_FUENTE));
-        db.guardar(tablero()).waitForFinished();
-    }
-
-    ~EntornoPagina() override { fijarRaizRecursos({}); }
+    EntornoPagina() { db.guardar(tablero()).waitForFinished(); }
 
     static CapaPtr capa(const QString &id, TipoCapa tipo, const QString &ruta, double x, double y, QString texto = {})
     {
@@ -63,10 +58,12 @@ protected:
     }
 
     // Opens the page on the stored board (or another id) and waits until it is drawn.
-    void abrir(const QString &id = QStringLiteral("guion-prueba"))
+    void abrir(const QString &id = QStringLiteral("guion-prueba")) { abrir(id, svg); }
+    // The same, drawing art through another SVG service, which must outlive the page.
+    void abrir(const QString &id, RenderizadorSvg &dibujo)
     {
         pagina = std::make_unique<PaginaEditor>(
-            id, [this] { ++cierres; }, db, dialogo);
+            id, [this] { ++cierres; }, db, dibujo, dialogo);
         pagina->resize(1440, 900);
         pagina->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(pagina.get()));
@@ -111,7 +108,9 @@ protected:
     }
 
     CarpetaTemporal tmp;
-    BaseDatos db{tmp.ruta()};
+    Recursos recursos{QStringLiteral(ZORBALIN_DATA_FUENTE)};
+    RenderizadorSvg svg{recursos};
+    BaseDatos db{tmp.ruta(), recursos};
     DialogoFalso dialogo;
     std::unique_ptr<PaginaEditor> pagina;
     int cierres = 0;

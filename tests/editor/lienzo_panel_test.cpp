@@ -262,7 +262,6 @@ TEST_F(Lienzo, UnCambioRedibujaSoloSuPanelYNoRasterizaDeNuevo)
     ContadorPintadas contador;
     for (int i = 0; i < 6; ++i)
         lienzo(i)->viewport()->installEventFilter(&contador);
-    auto &svg = RenderizadorSvg::instancia();
     estado().seleccionarPanel(1);
     estado().seleccionarCapa(QStringLiteral("o"));
     QCoreApplication::processEvents();
@@ -288,16 +287,14 @@ TEST_F(Lienzo, UnaCapaDoceVecesMayorQueElPanelSoloSeRasterizaDondeSeVe)
 <rect width="50" height="50" fill="#ff0000"/><rect x="50" width="50" height="50" fill="#0000ff"/>
 <rect y="50" width="50" height="50" fill="#00ff00"/><rect x="50" y="50" width="50" height="50" fill="#ffff00"/>
 <circle cx="47" cy="48" r="2" fill="#000000"/></svg>)");
-    fijarRaizRecursos(arte.ruta());
+    RenderizadorSvg svg{Recursos(arte.ruta())};
     GuionPtr g = tablero();
     auto enorme = std::make_shared<Capa>(*capa("g", TipoCapa::objeto, "assets/cuartos.svg", 0.5, 0.5));
     enorme->ancho = 12;
     enorme->alto = 12;
     g = g->conPanel(2, g->paneles[2]->copia({.capas = std::vector<CapaPtr>{enorme}}));
     db.guardar(g).waitForFinished();
-    abrir();
-    auto &svg = RenderizadorSvg::instancia();
-    svg.vaciar();
+    abrir(QStringLiteral("guion-prueba"), svg);
     QWidget *vp = lienzo(2)->viewport();
     const quint64 antes = svg.pixelesRasterizados();
     const QImage vista = vp->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -323,7 +320,7 @@ TEST_F(Lienzo, UnaCapaDoceVecesMayorQueElPanelSoloSeRasterizaDondeSeVe)
         }
     }
     EXPECT_LT(distintos, vista.width() * vista.height() / 100);
-    svg.vaciar();
+    pagina.reset();
 }
 
 } // namespace

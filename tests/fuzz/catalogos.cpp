@@ -2,7 +2,6 @@
 // the store, and a text the JSON library refuses gives none.
 #include "datos/almacen.h"
 #include "datos/importador_catalogo.h"
-#include "datos/recursos.h"
 
 #include <QTemporaryDir>
 
@@ -15,11 +14,7 @@ namespace {
 
 struct Paquete
 {
-    Paquete()
-    {
-        fijarRaizRecursos(raiz.path());
-        db.ejecutar("PRAGMA synchronous = OFF");
-    }
+    Paquete() { db.ejecutar("PRAGMA synchronous = OFF"); }
 
     QTemporaryDir raiz;
     QTemporaryDir carpeta;
@@ -34,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
     static Paquete paquete;
     const QByteArray texto(reinterpret_cast<const char *>(datos), qsizetype(largo));
     const bool json = nlohmann::json::accept(texto.begin(), texto.end());
-    ImportadorCatalogo importador(paquete.db);
+    ImportadorCatalogo importador(paquete.db, Recursos(paquete.raiz.path()));
     const auto subir = [&](const std::optional<FilasCatalogo> &filas) {
         if (!filas)
             return;

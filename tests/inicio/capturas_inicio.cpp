@@ -4,9 +4,10 @@
 
 #include "datos/base_datos.h"
 #include "datos/ejemplo.h"
-#include "datos/recursos.h"
 #include "inicio/pagina_inicio.h"
+#include "recursos/recursos.h"
 #include "tema/aplicar_tema.h"
+#include "tema/renderizador_svg.h"
 
 #include "carpeta_temporal.h"
 #include "esperar.h"
@@ -17,10 +18,10 @@
 
 namespace {
 
-void capturar(BaseDatos &db, bool oscuro, const QString &archivo)
+void capturar(BaseDatos &db, RenderizadorSvg &svg, bool oscuro, const QString &archivo)
 {
     aplicarTema(*qApp, temaZorbalin(oscuro ? Brillo::oscuro : Brillo::claro));
-    PaginaInicio pagina([](QString) {}, oscuro, [](bool) {}, db);
+    PaginaInicio pagina([](QString) {}, oscuro, [](bool) {}, db, svg);
     pagina.resize(1440, 900);
     pagina.show();
     auto *cuerpo = pagina.findChild<QStackedWidget *>();
@@ -41,14 +42,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc < 3)
         return 2;
-    fijarRaizRecursos(QString::fromLocal8Bit(argv[1]));
+    const Recursos recursos(QString::fromLocal8Bit(argv[1]));
+    RenderizadorSvg svg(recursos);
     const QString salida = QString::fromLocal8Bit(argv[2]);
 
     CarpetaTemporal vacia;
-    BaseDatos sinGuiones(vacia.ruta());
+    BaseDatos sinGuiones(vacia.ruta(), recursos);
     sinGuiones.sincronizarCatalogo().waitForFinished();
     CarpetaTemporal llena;
-    BaseDatos conGuiones(llena.ruta());
+    BaseDatos conGuiones(llena.ruta(), recursos);
     conGuiones.sincronizarCatalogo().waitForFinished();
     const QStringList titulos{QStringLiteral("La leyenda del cristal oscuro"),
                               QStringLiteral("Tira del lunes"),
@@ -71,8 +73,8 @@ int main(int argc, char **argv)
     }
     for (const bool oscuro : {false, true}) {
         const QString tono = oscuro ? QStringLiteral("oscuro") : QStringLiteral("claro");
-        capturar(sinGuiones, oscuro, salida + QStringLiteral("/vacia-") + tono + QStringLiteral(".png"));
-        capturar(conGuiones, oscuro, salida + QStringLiteral("/seis-") + tono + QStringLiteral(".png"));
+        capturar(sinGuiones, svg, oscuro, salida + QStringLiteral("/vacia-") + tono + QStringLiteral(".png"));
+        capturar(conGuiones, svg, oscuro, salida + QStringLiteral("/seis-") + tono + QStringLiteral(".png"));
     }
     return 0;
 }

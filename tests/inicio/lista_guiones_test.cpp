@@ -1,5 +1,6 @@
 #include "inicio/lista_guiones.h"
 #include "inicio/tarjeta_guion.h"
+#include "tema/renderizador_svg.h"
 
 #include "esperar.h"
 
@@ -31,7 +32,8 @@ protected:
         lista.resize(1440, 832);
         lista.show();
     }
-    ListaGuiones lista{temaZorbalin(Brillo::claro)};
+    RenderizadorSvg svg{Recursos()};
+    ListaGuiones lista{svg, temaZorbalin(Brillo::claro)};
 };
 
 TEST_F(Lista, ColumnasSegunElAncho)

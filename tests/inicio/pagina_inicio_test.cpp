@@ -6,9 +6,9 @@
 #include "inicio/pagina_inicio.h"
 #include "inicio/tarjeta_guion.h"
 
-#include "datos/recursos.h"
 #include "tema/aviso_transitorio.h"
 #include "tema/hoja_atajos.h"
+#include "tema/renderizador_svg.h"
 
 #include "almacen_controlado.h"
 #include "carpeta_temporal.h"
@@ -87,12 +87,7 @@ QPushButton *boton(QWidget *raiz, const QString &texto)
 class Pagina : public ::testing::Test
 {
 protected:
-    Pagina() { fijarRaizRecursos(paquete.ruta()); }
-    ~Pagina() override
-    {
-        pagina.reset();
-        fijarRaizRecursos({});
-    }
+    ~Pagina() override { pagina.reset(); }
 
     std::vector<ResumenProyecto> proyectos() { return db.proyectos().result(); }
 
@@ -101,7 +96,7 @@ protected:
     void abrirPagina(bool oscuro = false)
     {
         pagina = std::make_unique<PaginaInicio>([this](QString id) { abiertos.push_back(id); }, oscuro,
-                                                [this](bool o) { temas.push_back(o); }, db);
+                                                [this](bool o) { temas.push_back(o); }, db, svg);
         pagina->resize(1440, 900);
         pagina->show();
         cuerpo = pagina->findChild<QStackedWidget *>();
@@ -134,7 +129,9 @@ protected:
 
     CarpetaTemporal paquete;
     CarpetaTemporal datos;
-    BaseDatos db{datos.ruta()};
+    Recursos recursos{paquete.ruta()};
+    RenderizadorSvg svg{recursos};
+    BaseDatos db{datos.ruta(), recursos};
     std::vector<QString> abiertos;
     std::vector<bool> temas;
     std::unique_ptr<PaginaInicio> pagina;
@@ -431,7 +428,7 @@ TEST_F(Pagina, LasRespuestasQueLleganSinPaginaSeDescartan)
     guardar(QStringLiteral("Uno"));
     auto bloqueo = std::make_unique<Bloqueo>(db);
     auto efimera =
-        std::make_unique<PaginaInicio>([this](QString id) { abiertos.push_back(id); }, false, [](bool) {}, db);
+        std::make_unique<PaginaInicio>([this](QString id) { abiertos.push_back(id); }, false, [](bool) {}, db, svg);
     efimera.reset();
     bloqueo.reset();
     for (int ronda = 0; ronda < 3; ++ronda) {

@@ -1,6 +1,7 @@
 #include "inicio/celda.h"
 #include "inicio/mini_tablero.h"
 #include "inicio/tarjeta_guion.h"
+#include "tema/renderizador_svg.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ class Miniatura : public ::testing::TestWithParam<CasoMiniatura>
 TEST_P(Miniatura, ColumnasFilasYCeldasDeRelleno)
 {
     const CasoMiniatura caso = GetParam();
-    MiniTablero mini(tema);
+    RenderizadorSvg svg{Recursos()};
+    MiniTablero mini(svg, tema);
     mini.resize(300, 140);
     mini.setDatos(caso.casillas, seisFondos());
     const QList<Celda *> celdas = mini.findChildren<Celda *>();
@@ -69,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Casillas, Miniatura,
 
 TEST(Miniatura, UnPanelSinFondoMuestraElMarcador)
 {
-    MiniTablero mini(tema);
+    RenderizadorSvg svg{Recursos()};
+    MiniTablero mini(svg, tema);
     mini.setDatos(3, {QStringLiteral("assets/a.svg"), QString(), QStringLiteral("assets/c.svg")});
     const QList<Celda *> celdas = mini.findChildren<Celda *>();
     ASSERT_EQ(celdas.size(), 4);
@@ -90,7 +93,8 @@ class Fecha : public ::testing::TestWithParam<CasoFecha>
 
 TEST_P(Fecha, SegundaLineaDeLaTarjeta)
 {
-    TarjetaGuion tarjeta(tema);
+    RenderizadorSvg svg{Recursos()};
+    TarjetaGuion tarjeta(svg, tema);
     tarjeta.setResumen(
         {QStringLiteral("g1"), QStringLiteral("Título"), QString::fromUtf8(GetParam().actualizado), 1, {}});
     EXPECT_EQ(tarjeta.accessibleName(), QStringLiteral("Título, 1 casillas · ") + GetParam().esperado);
@@ -116,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Tarjeta, ClicTecladoYMenu)
 {
-    TarjetaGuion tarjeta(tema);
+    RenderizadorSvg svg{Recursos()};
+    TarjetaGuion tarjeta(svg, tema);
     tarjeta.resize(320, TarjetaGuion::kAlto);
     tarjeta.setResumen({QStringLiteral("g1"), QStringLiteral("Uno"), QString(), 6, {}});
     tarjeta.show();
@@ -161,11 +166,12 @@ TEST(Tarjeta, UnaTarjetaQueCambiaSeVeComoUnaNuevaAsi)
         t.resize(320, TarjetaGuion::kAlto);
         return t.grab().toImage();
     };
-    TarjetaGuion cambiada(tema);
+    RenderizadorSvg svg{Recursos()};
+    TarjetaGuion cambiada(svg, tema);
     cambiada.setResumen(r);
     const QImage clara = imagen(cambiada);
     cambiada.setTema(oscuro);
-    TarjetaGuion nueva(oscuro);
+    TarjetaGuion nueva(svg, oscuro);
     nueva.setResumen(r);
     EXPECT_NE(imagen(cambiada), clara);
     EXPECT_EQ(imagen(cambiada), imagen(nueva));
@@ -173,7 +179,7 @@ TEST(Tarjeta, UnaTarjetaQueCambiaSeVeComoUnaNuevaAsi)
     ResumenProyecto otro = r;
     otro.fondos = {QString(), QStringLiteral("assets/escenas/playa.svg")};
     cambiada.setResumen(otro);
-    TarjetaGuion otraNueva(oscuro);
+    TarjetaGuion otraNueva(svg, oscuro);
     otraNueva.setResumen(otro);
     EXPECT_EQ(imagen(cambiada), imagen(otraNueva));
 }

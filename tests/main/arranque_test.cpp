@@ -3,10 +3,11 @@
 #include "zorbalin_app.h"
 
 #include "datos/base_datos.h"
-#include "datos/recursos.h"
 #include "inicio/lista_guiones.h"
 #include "inicio/pagina_inicio.h"
 #include "inicio/tarjeta_guion.h"
+#include "recursos/recursos.h"
+#include "tema/renderizador_svg.h"
 
 #include "carpeta_temporal.h"
 #include "esperar.h"
@@ -31,12 +32,10 @@ protected:
     {
         paquete.escribir(QStringLiteral("assets/catalogo.json"),
                          R"([{"id": "obj-mesa", "tipo": "objeto", "ruta": "assets/objetos/mesa.svg"}])");
-        fijarRaizRecursos(paquete.ruta());
-        BaseDatos anterior(tmp.ruta());
+        BaseDatos anterior(tmp.ruta(), recursos);
         anterior.importarAlArrancar().waitForFinished();
         anterior.guardar(Guion::nuevo(QStringLiteral("Intacto"))).waitForFinished();
     }
-    ~ArranqueTest() override { fijarRaizRecursos({}); }
 
     QString archivo() const { return tmp.archivo(QStringLiteral("zorbalin.db")); }
 
@@ -50,19 +49,21 @@ protected:
 
     CarpetaTemporal paquete;
     CarpetaTemporal tmp;
+    Recursos recursos{paquete.ruta()};
+    RenderizadorSvg svg{recursos};
 };
 
 } // namespace
 
 TEST_F(ArranqueTest, UnAlmacenSoloDeLecturaArrancaConLosGuionesYLoDiceEnLaPortada)
 {
-    BaseDatos db(tmp.ruta());
+    BaseDatos db(tmp.ruta(), recursos);
     // Root ignores file permissions; SQLite's own read-only mode stands in for them.
     db.ejecutar([](Almacen &a) { a.abrir().ejecutar("PRAGMA query_only = 1"); });
-    const EstadoAlmacen estado = prepararArranque(*qApp, db);
+    const EstadoAlmacen estado = prepararArranque(*qApp, db, recursos);
     ASSERT_EQ(estado.uso, EstadoAlmacen::Uso::soloLectura);
 
-    ZorbalinApp app(db);
+    ZorbalinApp app(db, svg);
     app.setEstadoAlmacen(estado);
     app.resize(1200, 800);
     app.show();
@@ -94,10 +95,10 @@ TEST_F(ArranqueTest, UnAlmacenSoloDeLecturaArrancaConLosGuionesYLoDiceEnLaPortad
 
 TEST_F(ArranqueTest, UnAlmacenSanoNoMuestraAviso)
 {
-    BaseDatos db(tmp.ruta());
-    const EstadoAlmacen estado = prepararArranque(*qApp, db);
+    BaseDatos db(tmp.ruta(), recursos);
+    const EstadoAlmacen estado = prepararArranque(*qApp, db, recursos);
     EXPECT_EQ(estado.uso, EstadoAlmacen::Uso::completo);
-    ZorbalinApp app(db);
+    ZorbalinApp app(db, svg);
     app.setEstadoAlmacen(estado);
     auto *inicio = qobject_cast<PaginaInicio *>(app.pagina());
     ASSERT_NE(inicio, nullptr);
@@ -112,8 +113,8 @@ TEST_F(ArranqueTest, UnArchivoIlegibleSeOfreceApartarYSeEmpiezaVacio)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(basura);
     }
-    BaseDatos db(tmp.ruta());
-    const EstadoAlmacen estado = prepararArranque(*qApp, db);
+    BaseDatos db(tmp.ruta(), recursos);
+    const EstadoAlmacen estado = prepararArranque(*qApp, db, recursos);
     ASSERT_EQ(estado.uso, EstadoAlmacen::Uso::ilegible);
 
     VentanaErrorArranque ventana(estado);

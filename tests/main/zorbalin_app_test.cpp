@@ -9,6 +9,7 @@
 #include "editor/lienzo_panel.h"
 #include "editor/pagina_editor.h"
 #include "inicio/pagina_inicio.h"
+#include "tema/renderizador_svg.h"
 #include "tema/tema.h"
 
 #include "almacen_controlado.h"
@@ -34,6 +35,7 @@ class ZorbalinAppTest : public ::testing::Test
 protected:
     CarpetaTemporal tmp;
     BaseDatos db{tmp.ruta()};
+    RenderizadorSvg svg{Recursos(QStringLiteral(ZORBALIN_DATA_FUENTE))};
 
     void guardarTema(const QString &valor) { db.guardarAjuste(QStringLiteral("tema"), valor).waitForFinished(); }
 
@@ -70,7 +72,7 @@ protected:
         db.guardar(Guion::nuevo(QStringLiteral("Antes"))->copia({.id = QStringLiteral("g")})).waitForFinished();
         auto *capa = new QVBoxLayout(&ventana);
         capa->setContentsMargins(0, 0, 0, 0);
-        app = new ZorbalinApp(db);
+        app = new ZorbalinApp(db, svg);
         capa->addWidget(app);
         guardia = new GuardiaCierre(&ventana, *app, [this](QWidget *, const QString &motivo) {
             motivos << motivo;
@@ -126,7 +128,7 @@ TEST_F(ZorbalinAppTest, ValorGuardadoDecideElModo)
     for (const auto &[valor, modo] : casos) {
         if (valor)
             guardarTema(*valor);
-        ZorbalinApp app(db);
+        ZorbalinApp app(db, svg);
         esperarLectura();
         EXPECT_EQ(app.modoTema(), modo) << valor.value_or(QStringLiteral("(none)")).toStdString();
     }
@@ -134,7 +136,7 @@ TEST_F(ZorbalinAppTest, ValorGuardadoDecideElModo)
 
 TEST_F(ZorbalinAppTest, CambiarTemaSeGuardaYSeLeeAlVolver)
 {
-    ZorbalinApp app(db);
+    ZorbalinApp app(db, svg);
     esperarLectura();
     // Toggle through the home page's theme button, as a user would.
     QAbstractButton *boton = botonTema(app.pagina());
@@ -148,14 +150,14 @@ TEST_F(ZorbalinAppTest, CambiarTemaSeGuardaYSeLeeAlVolver)
     esperarHasta([&] { return fondoVentana() == superficie; });
     EXPECT_EQ(fondoVentana(), superficie) << "the theme change ends on the new surface colour";
 
-    ZorbalinApp otra(db);
+    ZorbalinApp otra(db, svg);
     esperarLectura();
     EXPECT_EQ(otra.modoTema(), app.modoTema()) << "the choice is read back at the next start";
 }
 
 TEST_F(ZorbalinAppTest, CadaPaginaNaceConSuIdentidad)
 {
-    ZorbalinApp app(db);
+    ZorbalinApp app(db, svg);
     EXPECT_EQ(app.pagina()->objectName(), QStringLiteral("inicio-0"));
     QPointer<QWidget> primera = app.pagina();
     app.abrir(QStringLiteral("guion-1"));

@@ -1,4 +1,3 @@
-#include "datos/recursos.h"
 #include "tema/iconos.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +10,7 @@ namespace {
 class Iconos : public ::testing::Test
 {
 protected:
-    void SetUp() override { fijarRaizRecursos(QStringLiteral(ZORBALIN_DATOS_FUENTE)); }
-    void TearDown() override { fijarRaizRecursos(QString()); }
+    void SetUp() override { ASSERT_TRUE(cargarIconos(Recursos(QStringLiteral(ZORBALIN_DATOS_FUENTE)))); }
 };
 
 int pixelesOpacos(const QImage &img)
@@ -61,9 +59,8 @@ TEST(IconosSinFuente, SinLaFuenteNoHayIconoEnLetras)
 {
     if (!familiaIconos().isEmpty())
         GTEST_SKIP() << "the font is already loaded in this run";
-    fijarRaizRecursos(QStringLiteral("/nonexistent"));
+    EXPECT_FALSE(cargarIconos(Recursos(QStringLiteral("/nonexistent"))));
     EXPECT_TRUE(icono(QStringLiteral("add"), Qt::red, 24).isNull());
-    fijarRaizRecursos(QString());
 }
 
 } // namespace

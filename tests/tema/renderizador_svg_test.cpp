@@ -1,5 +1,4 @@
 #include "carpeta_temporal.h"
-#include "datos/recursos.h"
 #include "tema/renderizador_svg.h"
 
 #include <gtest/gtest.h>
@@ -25,19 +24,10 @@ protected:
         carpeta.escribir(QStringLiteral("datos/assets/mitades.svg"), dosMitades);
         carpeta.escribir(QStringLiteral("datos/assets/roto.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
         carpeta.escribir(QStringLiteral("fuera.svg"), dosMitades);
-        fijarRaizRecursos(carpeta.archivo(QStringLiteral("datos")));
-        svg.vaciar();
-        svg.fijarCacheActiva(true);
-    }
-    void TearDown() override
-    {
-        svg.fijarCacheActiva(true);
-        svg.vaciar();
-        fijarRaizRecursos(QString());
     }
 
     CarpetaTemporal carpeta;
-    RenderizadorSvg &svg = RenderizadorSvg::instancia();
+    RenderizadorSvg svg{Recursos(carpeta.archivo(QStringLiteral("datos")))};
 };
 
 QRgb rgb(const QImage &img, int x, int y)
@@ -140,9 +130,7 @@ TEST(RenderizadorArte, CadaSvgDelPaqueteSeDibuja)
     const QString raiz = QStringLiteral(ZORBALIN_DATOS_FUENTE);
     if (!QFileInfo(raiz + QStringLiteral("/assets")).isDir())
         GTEST_SKIP() << "no art pack in " << raiz.toStdString();
-    fijarRaizRecursos(raiz);
-    RenderizadorSvg &svg = RenderizadorSvg::instancia();
-    svg.vaciar();
+    RenderizadorSvg svg{Recursos(raiz)};
     int dibujados = 0;
     QDirIterator it(raiz + QStringLiteral("/assets"), {QStringLiteral("*.svg")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -159,8 +147,6 @@ TEST(RenderizadorArte, CadaSvgDelPaqueteSeDibuja)
         ++dibujados;
     }
     EXPECT_GT(dibujados, 0);
-    svg.vaciar();
-    fijarRaizRecursos(QString());
 }
 
 } // namespace

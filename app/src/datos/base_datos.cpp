@@ -5,18 +5,13 @@
 #include "datos/importador_catalogo.h"
 #include "datos/versiones_guardadas.h"
 
-BaseDatos::BaseDatos(QString carpeta)
+BaseDatos::BaseDatos(QString carpeta, Recursos recursos)
     : almacen_(std::make_unique<Almacen>(std::move(carpeta)))
+    , recursos_(std::move(recursos))
 {
 }
 
 BaseDatos::~BaseDatos() = default;
-
-BaseDatos &BaseDatos::instancia()
-{
-    static auto *unica = new BaseDatos();
-    return *unica;
-}
 
 QFuture<void> BaseDatos::esperarPendientes()
 {
@@ -81,12 +76,12 @@ QFuture<GuionPtr> BaseDatos::cargarVersion(std::int64_t versionId)
 
 QFuture<int> BaseDatos::sincronizarCatalogo()
 {
-    return ejecutar([](Almacen &a) { return ImportadorCatalogo(a.abrir()).sincronizar(); });
+    return ejecutar([this](Almacen &a) { return ImportadorCatalogo(a.abrir(), recursos_).sincronizar(); });
 }
 
 QFuture<EstadoAlmacen> BaseDatos::importarAlArrancar()
 {
-    return ejecutar([](Almacen &a) { return ::importarAlArrancar(a); });
+    return ejecutar([this](Almacen &a) { return ::importarAlArrancar(a, recursos_); });
 }
 
 QFuture<QString> BaseDatos::apartar()

@@ -8,6 +8,7 @@
 #include "datos/resumen_version.h"
 #include "datos/trabajador.h"
 #include "dominio/guion.h"
+#include "recursos/recursos.h"
 
 #include <QFuture>
 #include <QStringList>
@@ -21,12 +22,11 @@
 class BaseDatos
 {
 public:
-    // An empty folder means the per-user application-support folder.
-    explicit BaseDatos(QString carpeta = {});
+    // An empty folder means the per-user application-support folder; the
+    // resources hold the art pack the catalog import reads. The program's
+    // entry makes the one store of the run and hands it to whoever needs it.
+    explicit BaseDatos(QString carpeta = {}, Recursos recursos = {});
     ~BaseDatos();
-
-    // The instance of the run; never destroyed, so its connection stays open.
-    static BaseDatos &instancia();
 
     QFuture<std::optional<QString>> ajuste(QString clave);
     QFuture<void> guardarAjuste(QString clave, QString valor);
@@ -42,7 +42,7 @@ public:
     QFuture<std::vector<ResumenVersion>> versiones(QString id);
     QFuture<GuionPtr> cargarVersion(std::int64_t versionId);
 
-    // Indexes the art pack below the resources root (recursos.h); the number of
+    // Indexes the art pack of the resources (recursos.h); the number of
     // pieces written. Entries with wrong types or unsafe paths are skipped.
     QFuture<int> sincronizarCatalogo();
     // The import as start-up runs it: a store that cannot be written still opens (estado_almacen.h).
@@ -72,5 +72,6 @@ public:
 
 private:
     std::unique_ptr<Almacen> almacen_;
+    const Recursos recursos_;
     Trabajador trabajador_;
 };

@@ -30,5 +30,5 @@ GuionPtr componerEjemplo(const ArteEjemplo &arte);
 // then the heads, one call after the other on the store's worker) and composes
 // the sample on the calling thread. Yields none when the library holds neither
 // scenes nor characters; the storyboard is not stored. Query errors reach the
-// awaiting caller. `db` must outlive the task (BaseDatos::instancia() does).
+// awaiting caller. `db` must outlive the task.
 QCoro::Task<GuionPtr> guionDeEjemplo(BaseDatos &db);

@@ -33,13 +33,13 @@ EstadoAlmacen ilegible(const QString &ruta, const ErrorSqlite &e)
 
 } // namespace
 
-EstadoAlmacen importarAlArrancar(Almacen &almacen)
+EstadoAlmacen importarAlArrancar(Almacen &almacen, const Recursos &recursos)
 {
     EstadoAlmacen estado;
     estado.ruta = almacen.ruta();
     try {
         Conexion &db = almacen.abrir();
-        ImportadorCatalogo(db).sincronizar();
+        ImportadorCatalogo(db, recursos).sincronizar();
         // The import may have found nothing to write; a change undone at once
         // still needs the file, its folder and some space to be writable.
         Transaccion prueba(db);

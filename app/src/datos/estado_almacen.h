@@ -3,6 +3,7 @@
 #include <QString>
 
 class Almacen;
+class Recursos;
 
 // What the store is fit for at start-up, and what to tell the user about it.
 struct EstadoAlmacen
@@ -26,4 +27,4 @@ struct EstadoAlmacen
 // read-only with the catalog it already holds; one that is not a database or is damaged is reported
 // unreadable. Any other failure (no data folder, a file that cannot be opened
 // or created) is thrown.
-EstadoAlmacen importarAlArrancar(Almacen &almacen);
+EstadoAlmacen importarAlArrancar(Almacen &almacen, const Recursos &recursos);

@@ -2,6 +2,7 @@
 
 #include "datos/arena_texto.h"
 #include "datos/sqlite.h"
+#include "recursos/recursos.h"
 
 #include <QByteArray>
 #include <QString>
@@ -63,8 +64,9 @@ public:
     static constexpr const char *kCatalogoGenerico = "assets/catalogo.json";
     static constexpr const char *kCatalogoPersonajes = "assets/personajes/catalogo-personajes.json";
 
-    explicit ImportadorCatalogo(Conexion &db)
+    ImportadorCatalogo(Conexion &db, Recursos recursos)
         : db_(db)
+        , recursos_(std::move(recursos))
     {
     }
 
@@ -85,7 +87,7 @@ public:
     // Whether a file path from a catalog stays inside the art pack: a valid
     // resource path (see recursos.h) below "assets/" whose folder, when it
     // exists, does not lead out of the pack through a link. The file itself is
-    // checked again by resolverRecurso whenever it is opened.
+    // checked again by Recursos::resolver whenever it is opened.
     bool rutaEnPaquete(std::string_view ruta);
 
 private:
@@ -105,6 +107,7 @@ private:
     bool carpetaEnPaquete(std::string_view carpeta);
 
     Conexion &db_;
+    Recursos recursos_;
     // Per folder of the pack, whether it stays inside; folders are few, files many.
     std::unordered_map<std::string, bool, HashTexto, std::equal_to<>> carpetas_;
     std::optional<QString> paqueteCanonico_;

@@ -1,6 +1,7 @@
 #include "editor/biblioteca_activos.h"
 
 #include "datos/base_datos.h"
+#include "datos/esperar_para.h"
 #include "editor/estado_editor.h"
 #include "editor/fila_envolvente.h"
 #include "editor/modelo_activos.h"
@@ -47,7 +48,7 @@ const std::vector<BibliotecaActivos::Tipo> &BibliotecaActivos::tipos()
     return lista;
 }
 
-BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos, QWidget *parent)
+BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos, RenderizadorSvg &svg, QWidget *parent)
     : QWidget(parent)
     , editor_(editor)
     , baseDatos_(baseDatos)
@@ -81,7 +82,7 @@ BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos,
     (new QVBoxLayout(carga))->addWidget(indicador_, 0, Qt::AlignCenter);
     vacio_ = new Vacio(cuerpo_);
     modelo_ = new ModeloActivos(this);
-    rejilla_ = new RejillaActivos(cuerpo_);
+    rejilla_ = new RejillaActivos(svg, cuerpo_);
     rejilla_->setModel(modelo_);
     rejilla_->setAccessibleName(tr("Piezas de arte"));
     connect(rejilla_, &RejillaActivos::elegida, this,
@@ -166,15 +167,10 @@ const std::vector<Activo> &BibliotecaActivos::piezas() const
 
 QCoro::Task<> BibliotecaActivos::_contar()
 {
-    const QPointer<BibliotecaActivos> vivo(this);
-    try {
-        const int total = co_await baseDatos_.totalActivos();
-        if (!vivo)
-            co_return;
-        _totalActivos = total;
+    if (const std::optional<int> total =
+            co_await esperarPara(this, baseDatos_.totalActivos(), {"Biblioteca de arte: totalActivos"})) {
+        _totalActivos = *total;
         mostrarTotal();
-    } catch (const std::exception &e) {
-        qWarning("Biblioteca de arte: totalActivos falló: %s", e.what());
     }
 }
 
@@ -183,28 +179,22 @@ QCoro::Task<> BibliotecaActivos::_contar()
 // A failure leaves the progress indicator, as nothing newer is known.
 QCoro::Task<> BibliotecaActivos::_refrescar()
 {
-    const QPointer<BibliotecaActivos> vivo(this);
     const quint64 turno = ++turno_;
     _cargando = true;
     mostrarCuerpo();
     BaseDatos &db = baseDatos_;
-    const QString tipo = _tipo;
-    const QString busqueda = _busqueda;
     // Both asked at once, in this order: the store runs them back to back
     // instead of waiting for a trip through the event loop in between.
-    QFuture<QStringList> pedidoCategorias = db.categorias(tipo);
-    QFuture<std::vector<Activo>> pedidoPiezas = db.activos(tipo, busqueda);
-    const char *operacion = "categorias";
-    try {
-        QStringList categorias = co_await pedidoCategorias;
-        operacion = "activos";
-        std::vector<Activo> piezas = co_await pedidoPiezas;
-        if (!vivo || turno != turno_)
-            co_return;
-        aplicar(std::move(categorias), std::move(piezas));
-    } catch (const std::exception &e) {
-        qWarning("Biblioteca de arte: %s(\"%s\") falló: %s", operacion, qUtf8Printable(tipo), e.what());
-    }
+    QFuture<QStringList> pedidoCategorias = db.categorias(_tipo);
+    QFuture<std::vector<Activo>> pedidoPiezas = db.activos(_tipo, _busqueda);
+    std::optional<QStringList> categorias =
+        co_await esperarPara(this, pedidoCategorias, {"Biblioteca de arte: categorias"});
+    if (!categorias)
+        co_return;
+    std::optional<std::vector<Activo>> piezas =
+        co_await esperarPara(this, pedidoPiezas, {"Biblioteca de arte: activos"});
+    if (piezas && turno == turno_)
+        aplicar(std::move(*categorias), std::move(*piezas));
 }
 
 void BibliotecaActivos::aplicar(QStringList categorias, std::vector<Activo> piezas)

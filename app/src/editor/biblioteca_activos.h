@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QStackedWidget;
 class RejillaActivos;
+class RenderizadorSvg;
 class TiraCategorias;
 class Vacio;
 
@@ -38,7 +39,7 @@ public:
     // The four kinds, in tab order.
     static const std::vector<Tipo> &tipos();
 
-    BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos, QWidget *parent = nullptr);
+    BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos, RenderizadorSvg &svg, QWidget *parent = nullptr);
 
     const QString &tipo() const { return _tipo; }
     const std::optional<QString> &categoria() const { return _categoria; }

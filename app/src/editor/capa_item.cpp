@@ -15,9 +15,10 @@
 
 #include <cmath>
 
-CapaItem::CapaItem(EstadoEditor &editor, int indicePanel, QGraphicsItem *parent)
+CapaItem::CapaItem(EstadoEditor &editor, RenderizadorSvg &svg, int indicePanel, QGraphicsItem *parent)
     : QGraphicsItem(parent)
     , editor_(editor)
+    , svg_(svg)
     , indicePanel_(indicePanel)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -122,10 +123,9 @@ void CapaItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     const QRectF box = caja();
     // The canvas's viewport is the panel: art beyond it is never seen, whatever size the layer says.
     const QRectF visible = widget ? QRectF(widget->rect()) : QRectF();
-    auto &svg = RenderizadorSvg::instancia();
-    svg.dibujar(*painter, box, c.ruta, ModoSvg::estirar, visible);
+    svg_.dibujar(*painter, box, c.ruta, ModoSvg::estirar, visible);
     if (c.rutaCabeza && !c.rutaCabeza->isEmpty())
-        svg.dibujar(*painter, box, *c.rutaCabeza, ModoSvg::estirar, visible);
+        svg_.dibujar(*painter, box, *c.rutaCabeza, ModoSvg::estirar, visible);
     if (vista_.editando || c.texto.isEmpty())
         return;
     const QRectF area = TextoCapa::areaTexto(box);

@@ -10,6 +10,7 @@
 class EditorTexto;
 class EstadoEditor;
 class MangoEsquina;
+class RenderizadorSvg;
 
 // One layer drawn on a panel canvas. The item sits at the layer's centre and
 // carries its mirror and rotation, so drawing, the handle, the in-place editor
@@ -27,7 +28,7 @@ public:
         bool operator==(const Vista &) const = default;
     };
 
-    CapaItem(EstadoEditor &editor, int indicePanel, QGraphicsItem *parent = nullptr);
+    CapaItem(EstadoEditor &editor, RenderizadorSvg &svg, int indicePanel, QGraphicsItem *parent = nullptr);
     ~CapaItem() override;
 
     // Returns whether an in-place editor left the screen with this change.
@@ -54,6 +55,7 @@ private:
     void escalarDesdeMango(double dx, double dy);
 
     EstadoEditor &editor_;
+    RenderizadorSvg &svg_;
     int indicePanel_;
     Vista vista_;
     QTextDocument texto_;

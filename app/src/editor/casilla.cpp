@@ -6,11 +6,11 @@
 
 #include <QPainter>
 
-Casilla::Casilla(EstadoEditor &editor, int indice, bool mostrarAyudas, QWidget *parent)
+Casilla::Casilla(EstadoEditor &editor, RenderizadorSvg &svg, int indice, bool mostrarAyudas, QWidget *parent)
     : QWidget(parent)
     , editor_(editor)
     , indice_(indice)
-    , lienzo_(new LienzoPanel(editor, indice, mostrarAyudas, this))
+    , lienzo_(new LienzoPanel(editor, svg, indice, mostrarAyudas, this))
 {
     setFont(fuentePx(this, kLetraPie, QFont::Normal));
     connect(&editor_, &EstadoEditor::cambiado, this, &Casilla::refrescarPie);

@@ -5,6 +5,7 @@
 
 class EstadoEditor;
 class LienzoPanel;
+class RenderizadorSvg;
 
 // One cell of the board: the panel's canvas inside a thin outline and, below
 // it, a one-line caption with the panel number and its note.
@@ -17,7 +18,7 @@ public:
     static constexpr int kSeparacionPie = 4;
     static constexpr double kLetraPie = 10;
 
-    Casilla(EstadoEditor &editor, int indice, bool mostrarAyudas, QWidget *parent = nullptr);
+    Casilla(EstadoEditor &editor, RenderizadorSvg &svg, int indice, bool mostrarAyudas, QWidget *parent = nullptr);
 
     LienzoPanel *lienzo() const { return lienzo_; }
     // "n. nota", or empty when the panel has no note.

@@ -23,10 +23,10 @@ QString detalleDe(const ResumenVersion &v)
 
 } // namespace
 
-EntradaVersion::EntradaVersion(ResumenVersion version, QWidget *parent)
+EntradaVersion::EntradaVersion(ResumenVersion version, RenderizadorSvg &svg, QWidget *parent)
     : QWidget(parent)
     , version_(std::move(version))
-    , mini_(new MiniTablero(temaDePaleta(palette()), this))
+    , mini_(new MiniTablero(svg, temaDePaleta(palette()), this))
     , tiempo_(new QLabel(this))
     , detalle_(new QLabel(detalleDe(version_), this))
     , marca_(new QLabel(QStringLiteral("Actual"), this))

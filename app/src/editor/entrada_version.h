@@ -7,6 +7,7 @@
 
 class MiniTablero;
 class QLabel;
+class RenderizadorSvg;
 
 // One line of the history list: the miniature of the version's board, when
 // it was saved, its panels and layers, and the mark of the version on screen.
@@ -18,7 +19,7 @@ public:
     static constexpr int kAnchoMiniatura = 72;
     static constexpr int kAltoMiniatura = 50;
 
-    explicit EntradaVersion(ResumenVersion version, QWidget *parent = nullptr);
+    EntradaVersion(ResumenVersion version, RenderizadorSvg &svg, QWidget *parent = nullptr);
 
     const ResumenVersion &version() const { return version_; }
     void setActual(bool actual);

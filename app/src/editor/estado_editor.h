@@ -45,7 +45,7 @@ public:
     using CambioGuion = std::function<GuionPtr(const Guion &)>;
     using CambioCapa = std::function<CapaPtr(const Capa &)>;
 
-    explicit EstadoEditor(BaseDatos &baseDatos = BaseDatos::instancia(), QObject *parent = nullptr);
+    explicit EstadoEditor(BaseDatos &baseDatos, QObject *parent = nullptr);
 
     BaseDatos &baseDatos() const { return baseDatos_; }
     const GuionPtr &guion() const { return guion_; }

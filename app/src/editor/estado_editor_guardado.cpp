@@ -1,5 +1,7 @@
 #include "editor/estado_editor.h"
 
+#include "datos/esperar_para.h"
+
 #include <QCoroFuture>
 #include <QPointer>
 
@@ -72,8 +74,5 @@ QCoro::Task<void> EstadoEditor::autoguardar()
     // Nobody waits for a timer's save. A failed write leaves the state dirty
     // and its reason in errorGuardado(), so the status shows it and the next
     // change or explicit save writes again.
-    try {
-        co_await guardar();
-    } catch (...) {
-    }
+    co_await esperarPara(this, guardar(), {"Autoguardado"});
 }

@@ -1,5 +1,6 @@
 #include "editor/historial_versiones.h"
 
+#include "datos/esperar_para.h"
 #include "datos/marca_tiempo.h"
 #include "editor/estado_editor.h"
 #include "editor/hoja_historial.h"
@@ -20,16 +21,17 @@ constexpr int kEsperaMarcaMs = 150;
 
 } // namespace
 
-HistorialVersiones::HistorialVersiones(EstadoEditor &editor, BaseDatos &baseDatos, QStackedWidget *columna,
-                                       QStackedWidget *centro, std::vector<QPointer<QWidget>> edicion, QObject *parent)
+HistorialVersiones::HistorialVersiones(EstadoEditor &editor, BaseDatos &baseDatos, RenderizadorSvg &svg,
+                                       QStackedWidget *columna, QStackedWidget *centro,
+                                       std::vector<QPointer<QWidget>> edicion, QObject *parent)
     : QObject(parent)
     , editor_(editor)
     , baseDatos_(baseDatos)
     , columna_(columna)
     , centro_(centro)
     , edicion_(std::move(edicion))
-    , hoja_(new HojaHistorial)
-    , vista_(new VistaVersion(baseDatos))
+    , hoja_(new HojaHistorial(svg))
+    , vista_(new VistaVersion(baseDatos, svg))
 {
     columna_->addWidget(hoja_);
     centro_->addWidget(vista_);
@@ -99,18 +101,15 @@ void HistorialVersiones::ponerEdicion(bool activa)
 
 QCoro::Task<> HistorialVersiones::recargar()
 {
-    const QPointer<HistorialVersiones> vivo(this);
     const quint64 numero = ++listados_;
     if (hoja_->lista()->count() == 0)
         hoja_->setAviso(tr("Cargando…"));
-    std::vector<ResumenVersion> versiones;
     std::optional<QString> error;
-    try {
-        versiones = co_await baseDatos_.versiones(editor_.guion()->id);
-    } catch (const std::exception &e) {
-        error = QString::fromUtf8(e.what());
-    }
-    if (!vivo)
+    const AlFallar fallo{"Leer el historial", [&error](const QString &e) { error = e; }};
+    const std::optional<std::vector<ResumenVersion>> versiones =
+        co_await esperarPara(this, baseDatos_.versiones(editor_.guion()->id), fallo);
+    // Neither a result nor an error: the sheet has gone.
+    if (!versiones && !error)
         co_return;
     listadosTerminados_ = std::max(listadosTerminados_, numero);
     if (numero != listados_)
@@ -118,8 +117,8 @@ QCoro::Task<> HistorialVersiones::recargar()
     if (error) {
         hoja_->setAviso(tr("No se pudo leer el historial: %1").arg(*error), true);
     } else {
-        hoja_->setVersiones(versiones);
-        hoja_->setAviso(versiones.empty() ? tr("Aún no hay versiones guardadas.") : QString());
+        hoja_->setVersiones(*versiones);
+        hoja_->setAviso(versiones->empty() ? tr("Aún no hay versiones guardadas.") : QString());
         marcarActual();
     }
     emit listadoTerminado();
@@ -147,19 +146,13 @@ void HistorialVersiones::marcarActual()
 
 QCoro::Task<GuionPtr> HistorialVersiones::cargar(ResumenVersion version)
 {
-    const QPointer<HistorialVersiones> vivo(this);
-    GuionPtr guion;
-    QString error;
-    try {
-        guion = co_await baseDatos_.cargarVersion(version.id);
-    } catch (const std::exception &e) {
-        error = QString::fromUtf8(e.what());
-    }
-    if (vivo && !guion)
-        hoja_->setAviso(tr("No se pudo abrir esta versión: %1").arg(error), true);
-    else if (vivo)
+    const AlFallar fallo{"Abrir una versión", [this](const QString &e) {
+                             hoja_->setAviso(tr("No se pudo abrir esta versión: %1").arg(e), true);
+                         }};
+    std::optional<GuionPtr> guion = co_await esperarPara(this, baseDatos_.cargarVersion(version.id), fallo);
+    if (guion)
         hoja_->setAviso({});
-    co_return guion;
+    co_return guion.value_or(nullptr);
 }
 
 QCoro::Task<> HistorialVersiones::previsualizar(ResumenVersion version)

@@ -13,6 +13,7 @@
 class EstadoEditor;
 class HojaHistorial;
 class QStackedWidget;
+class RenderizadorSvg;
 class VistaVersion;
 
 // The version history of the editor: the sheet over the inspector column and
@@ -26,8 +27,8 @@ class HistorialVersiones : public QObject
 public:
     // columna holds the inspector, centro the board: each gets its page here.
     // edicion lists what edits the storyboard outside those two.
-    HistorialVersiones(EstadoEditor &editor, BaseDatos &baseDatos, QStackedWidget *columna, QStackedWidget *centro,
-                       std::vector<QPointer<QWidget>> edicion, QObject *parent = nullptr);
+    HistorialVersiones(EstadoEditor &editor, BaseDatos &baseDatos, RenderizadorSvg &svg, QStackedWidget *columna,
+                       QStackedWidget *centro, std::vector<QPointer<QWidget>> edicion, QObject *parent = nullptr);
 
     bool abierto() const;
     bool previsualizando() const;

@@ -23,8 +23,9 @@ constexpr int kAnchoMinimo = 260;
 
 } // namespace
 
-HojaHistorial::HojaHistorial(QWidget *parent)
+HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     : QFrame(parent)
+    , svg_(svg)
     , cerrar_(new QToolButton(this))
     , aviso_(new QLabel(this))
     , lista_(new QListWidget(this))
@@ -86,7 +87,7 @@ void HojaHistorial::setVersiones(const std::vector<ResumenVersion> &versiones)
     for (const ResumenVersion &v : versiones) {
         auto *item = new QListWidgetItem(lista_);
         item->setData(kRolId, QVariant::fromValue(qint64(v.id)));
-        auto *linea = new EntradaVersion(v);
+        auto *linea = new EntradaVersion(v, svg_);
         linea->setActual(huellaActual_ == v.huella);
         item->setSizeHint({ancho, linea->heightForWidth(ancho)});
         lista_->setItemWidget(item, linea);

@@ -9,6 +9,7 @@
 
 class EntradaVersion;
 class QLabel;
+class RenderizadorSvg;
 class QListWidget;
 class QToolButton;
 
@@ -20,7 +21,7 @@ class HojaHistorial : public QFrame
     Q_OBJECT
 
 public:
-    explicit HojaHistorial(QWidget *parent = nullptr);
+    explicit HojaHistorial(RenderizadorSvg &svg, QWidget *parent = nullptr);
 
     QListWidget *lista() const { return lista_; }
     QLabel *aviso() const { return aviso_; }
@@ -50,6 +51,7 @@ private:
     void ponerIconos();
     void nombrar(int fila);
 
+    RenderizadorSvg &svg_;
     QToolButton *cerrar_;
     QLabel *aviso_;
     QListWidget *lista_;

@@ -16,9 +16,10 @@
 
 #include <algorithm>
 
-LienzoPanel::LienzoPanel(EstadoEditor &editor, int indice, bool mostrarAyudas, QWidget *parent)
+LienzoPanel::LienzoPanel(EstadoEditor &editor, RenderizadorSvg &svg, int indice, bool mostrarAyudas, QWidget *parent)
     : QGraphicsView(parent)
     , editor_(editor)
+    , svg_(svg)
     , indice_(indice)
     , mostrarAyudas_(mostrarAyudas)
     , teclado_(editor, indice,
@@ -128,7 +129,7 @@ void LienzoPanel::reconstruir(const Vista &vista)
             continue;
         CapaItem *item = capas_.take(capa->id);
         if (!item) {
-            item = new CapaItem(editor_, indice_);
+            item = new CapaItem(editor_, svg_, indice_);
             escena_.addItem(item);
         }
         item->setZValue(altura++);
@@ -162,7 +163,7 @@ void LienzoPanel::drawBackground(QPainter *painter, const QRectF &)
     if (vista_.panel && !vista_.panel->fondoRuta.isEmpty()) {
         painter->save();
         painter->setClipRect(todo);
-        RenderizadorSvg::instancia().dibujar(*painter, todo, vista_.panel->fondoRuta, ModoSvg::cubrir);
+        svg_.dibujar(*painter, todo, vista_.panel->fondoRuta, ModoSvg::cubrir);
         painter->restore();
         return;
     }

@@ -13,6 +13,7 @@
 
 class CapaItem;
 class EstadoEditor;
+class RenderizadorSvg;
 
 // The canvas of one panel: draws it at the size the board gives and turns
 // pointer gestures, keys and dropped art into editor-state operations. After a
@@ -30,7 +31,7 @@ public:
     // The focus ring sits inside the selection frame, so both show at once.
     static constexpr double kRetranqueoFoco = 5;
 
-    LienzoPanel(EstadoEditor &editor, int indice, bool mostrarAyudas, QWidget *parent = nullptr);
+    LienzoPanel(EstadoEditor &editor, RenderizadorSvg &svg, int indice, bool mostrarAyudas, QWidget *parent = nullptr);
 
     int indice() const { return indice_; }
     void setMostrarAyudas(bool mostrar);
@@ -80,6 +81,7 @@ private:
     void ponerNombre();
 
     EstadoEditor &editor_;
+    RenderizadorSvg &svg_;
     int indice_;
     bool mostrarAyudas_;
     QGraphicsScene escena_;

@@ -1,5 +1,6 @@
 #include "editor/pagina_editor.h"
 
+#include "datos/esperar_para.h"
 #include "editor/area_tablero.h"
 #include "editor/barra_superior.h"
 #include "editor/biblioteca_activos.h"
@@ -73,12 +74,13 @@ void ponerDetras(QWidget *ancla, QWidget *bloque)
 
 } // namespace
 
-PaginaEditor::PaginaEditor(QString guionId, std::function<void()> alCerrar, BaseDatos &baseDatos,
+PaginaEditor::PaginaEditor(QString guionId, std::function<void()> alCerrar, BaseDatos &baseDatos, RenderizadorSvg &svg,
                            DialogoGuardar &dialogoGuardar, QWidget *parent)
     : QWidget(parent)
     , guionId_(std::move(guionId))
     , alCerrar_(std::move(alCerrar))
     , baseDatos_(baseDatos)
+    , svg_(svg)
     , dialogoGuardar_(dialogoGuardar)
     , _editor(new EstadoEditor(baseDatos_, this))
     , pila_(new QStackedLayout(this))
@@ -114,19 +116,12 @@ QCoro::Task<> PaginaEditor::_cargar()
     _error.reset();
     mostrar(vistaCarga());
     std::optional<QString> error;
-    try {
-        GuionPtr guion = co_await baseDatos_.cargar(guionId_);
-        if (!vivo)
-            co_return;
-        if (!guion)
-            error = QStringLiteral("Bad state: El guion ya no existe.");
-        else
-            co_await _editor->abrir(std::move(guion));
-    } catch (const std::exception &e) {
-        error = QString::fromUtf8(e.what());
-    } catch (...) {
-        error = tr("Error desconocido");
-    }
+    const AlFallar fallo{"Abrir el guion", [&error](const QString &e) { error = e; }};
+    std::optional<GuionPtr> guion = co_await esperarPara(this, baseDatos_.cargar(guionId_), fallo);
+    if (guion && !*guion)
+        error = QStringLiteral("Bad state: El guion ya no existe.");
+    else if (guion)
+        co_await esperarPara(this, _editor->abrir(std::move(*guion)), fallo);
     if (!vivo)
         co_return;
     _error = std::move(error);
@@ -220,7 +215,7 @@ QWidget *PaginaEditor::vistaEditor()
     auto *fila = new QHBoxLayout;
     fila->setSpacing(0);
     // The art library and the inspector take these columns.
-    auto *biblioteca = new BibliotecaActivos(*_editor, baseDatos_, contenido_);
+    auto *biblioteca = new BibliotecaActivos(*_editor, baseDatos_, svg_, contenido_);
     biblioteca->setFixedWidth(kAnchoBiblioteca);
     auto *centro = new QStackedWidget(contenido_);
     centro->addWidget(_tableroWidget());
@@ -230,7 +225,8 @@ QWidget *PaginaEditor::vistaEditor()
     auto *columnaDerecha = new QStackedWidget(contenido_);
     columnaDerecha->setFixedWidth(kAnchoInspector);
     columnaDerecha->addWidget(inspector_);
-    historial_ = new HistorialVersiones(*_editor, baseDatos_, columnaDerecha, centro, {biblioteca, barra_}, contenido_);
+    historial_ =
+        new HistorialVersiones(*_editor, baseDatos_, svg_, columnaDerecha, centro, {biblioteca, barra_}, contenido_);
     connect(barra_->botonHistorial(), &QToolButton::clicked, historial_, &HistorialVersiones::alternar);
     fila->addWidget(biblioteca);
     fila->addWidget(divisor("vertical"));
@@ -255,7 +251,7 @@ QWidget *PaginaEditor::_tableroWidget()
 
 QWidget *PaginaEditor::_casilla(int indice)
 {
-    auto *casilla = new Casilla(*_editor, indice, !capturando());
+    auto *casilla = new Casilla(*_editor, svg_, indice, !capturando());
     connect(casilla->lienzo(), &LienzoPanel::irACasilla, this, [this](int destino) {
         if (LienzoPanel *otro = lienzo(destino)) {
             area_->ensureWidgetVisible(otro);
@@ -279,15 +275,11 @@ void PaginaEditor::refrescar()
     ponerDetras(area_, inspector_);
 }
 
+// A failed save keeps the state dirty, and the status says so.
 QCoro::Task<bool> PaginaEditor::guardarAhora()
 {
-    try {
-        co_await _editor->guardarAhora();
-    } catch (...) {
-        // The state stays dirty and the status says so.
-        co_return false;
-    }
-    co_return true;
+    const std::optional<Hecho> hecho = co_await esperarPara(this, _editor->guardarAhora(), {"Guardar"});
+    co_return hecho.has_value();
 }
 
 QCoro::Task<> PaginaEditor::_guardar()
@@ -365,20 +357,13 @@ QCoro::Task<std::optional<QString>> PaginaEditor::_sinAyudas(Exportacion accion)
 
 QCoro::Task<> PaginaEditor::exportar(Exportacion accion, QString avisoLogrado)
 {
-    const QPointer<PaginaEditor> vivo(this);
-    QString aviso;
-    try {
-        // Called apart from the wait: GCC 12 mishandles argument objects
-        // that live across a suspension.
-        QCoro::Task<std::optional<QString>> tarea = _sinAyudas(accion);
-        const std::optional<QString> ruta = co_await std::move(tarea);
-        if (ruta)
-            aviso = avisoLogrado + *ruta;
-    } catch (const std::exception &e) {
-        aviso = tr("No se pudo exportar: ") + QString::fromUtf8(e.what());
-    }
-    if (vivo && !aviso.isEmpty())
-        _aviso(aviso);
+    // Called apart from the wait: GCC 12 mishandles argument objects
+    // that live across a suspension.
+    QCoro::Task<std::optional<QString>> tarea = _sinAyudas(accion);
+    const AlFallar fallo{"Exportar", [this](const QString &e) { _aviso(tr("No se pudo exportar: ") + e); }};
+    const std::optional<std::optional<QString>> ruta = co_await esperarPara(this, std::move(tarea), fallo);
+    if (ruta && *ruta)
+        _aviso(avisoLogrado + **ruta);
 }
 
 // What each export needs is taken now, by value: the page may go while the

@@ -18,6 +18,7 @@ class EstadoEditor;
 class HistorialVersiones;
 class LienzoPanel;
 class QStackedLayout;
+class RenderizadorSvg;
 class Tablero;
 
 // The screen on which one stored storyboard is edited. It loads the
@@ -36,7 +37,7 @@ public:
     static constexpr double kRatioTablero = 2.5;
     static constexpr double kRatioCasilla = 3;
 
-    PaginaEditor(QString guionId, std::function<void()> alCerrar, BaseDatos &baseDatos = BaseDatos::instancia(),
+    PaginaEditor(QString guionId, std::function<void()> alCerrar, BaseDatos &baseDatos, RenderizadorSvg &svg,
                  DialogoGuardar &dialogoGuardar = DialogoGuardar::nativo(), QWidget *parent = nullptr);
     ~PaginaEditor() override;
 
@@ -94,6 +95,7 @@ private:
     QString guionId_;
     std::function<void()> alCerrar_;
     BaseDatos &baseDatos_;
+    RenderizadorSvg &svg_;
     DialogoGuardar &dialogoGuardar_;
 
     EstadoEditor *_editor;

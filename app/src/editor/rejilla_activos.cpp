@@ -14,9 +14,10 @@
 
 #include <cmath>
 
-RejillaActivos::RejillaActivos(QWidget *parent)
+RejillaActivos::RejillaActivos(RenderizadorSvg &svg, QWidget *parent)
     : QListView(parent)
-    , tarjeta_(new TarjetaActivo(this))
+    , svg_(svg)
+    , tarjeta_(new TarjetaActivo(svg, this))
 {
     tarjeta_->setLetra(fuentePx(this, TarjetaActivo::kLetraNombre, QFont::Medium));
     setItemDelegate(tarjeta_);
@@ -82,7 +83,7 @@ QPixmap RejillaActivos::imagenArrastre(const QString &ruta) const
     imagen.fill(Qt::transparent);
     QPainter p(&imagen);
     p.setOpacity(kOpacidadArrastre);
-    p.drawImage(QPoint(0, 0), RenderizadorSvg::instancia().imagen(ruta, lado, razon, ModoSvg::ajustar));
+    p.drawImage(QPoint(0, 0), svg_.imagen(ruta, lado, razon, ModoSvg::ajustar));
     return imagen;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QListView>
 
+class RenderizadorSvg;
 class TarjetaActivo;
 
 // The scrolling grid of the library: three cards a row, 8 px apart, each cell
@@ -18,7 +19,7 @@ public:
     static constexpr int kLadoArrastre = 96;
     static constexpr double kOpacidadArrastre = 0.9;
 
-    explicit RejillaActivos(QWidget *parent = nullptr);
+    explicit RejillaActivos(RenderizadorSvg &svg, QWidget *parent = nullptr);
 
     QSize celda() const { return celda_; }
     // What a drag of the piece at that path shows.
@@ -35,6 +36,7 @@ protected:
 private:
     void medir();
 
+    RenderizadorSvg &svg_;
     TarjetaActivo *tarjeta_;
     QSize celda_;
 };

@@ -32,7 +32,7 @@ void TarjetaActivo::paint(QPainter *painter, const QStyleOptionViewItem &opcion,
     painter->setRenderHint(QPainter::Antialiasing);
     if (indice == arrastrada_) {
         painter->setOpacity(kOpacidadArrastre);
-        RenderizadorSvg::instancia().dibujar(*painter, arte, ruta, ModoSvg::ajustar);
+        svg_.dibujar(*painter, arte, ruta, ModoSvg::ajustar);
         painter->restore();
         return;
     }
@@ -58,7 +58,7 @@ void TarjetaActivo::paint(QPainter *painter, const QStyleOptionViewItem &opcion,
         painter->setBrush(Qt::NoBrush);
         painter->drawRoundedRect(caja.adjusted(1, 1, -1, -1), kRadio - 1, kRadio - 1);
     }
-    RenderizadorSvg::instancia().dibujar(*painter, arte, ruta, ModoSvg::ajustar);
+    svg_.dibujar(*painter, arte, ruta, ModoSvg::ajustar);
 
     const QRect linea(opcion.rect.left(), opcion.rect.bottom() + 1 - medidas.height(), opcion.rect.width(),
                       medidas.height());

@@ -4,6 +4,8 @@
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
+class RenderizadorSvg;
+
 // Draws one card of the library grid: the piece's art fitted on a lightly
 // tinted rounded tile, and its name on one line below. Only the cards on
 // screen are drawn, and the art comes from the SVG service, which rasterises
@@ -17,7 +19,11 @@ public:
     static constexpr double kLetraNombre = 10.5;
     static constexpr double kOpacidadArrastre = 0.35;
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    TarjetaActivo(RenderizadorSvg &svg, QObject *parent = nullptr)
+        : QStyledItemDelegate(parent)
+        , svg_(svg)
+    {
+    }
 
     // Every card has the size of a grid cell.
     void setCelda(QSize celda) { celda_ = celda; }
@@ -33,6 +39,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override;
 
 private:
+    RenderizadorSvg &svg_;
     QSize celda_;
     QFont letra_;
     QPersistentModelIndex arrastrada_;

@@ -20,13 +20,13 @@ constexpr int kIcono = 20;
 
 } // namespace
 
-VistaVersion::VistaVersion(BaseDatos &baseDatos, QWidget *parent)
+VistaVersion::VistaVersion(BaseDatos &baseDatos, RenderizadorSvg &svg, QWidget *parent)
     : QWidget(parent)
     , estado_(new EstadoEditor(baseDatos, this))
     , titulo_(new QLabel(this))
     , restaurar_(new QPushButton(tr("Restaurar esta versión"), this))
     , volver_(new QPushButton(tr("Volver a la actual"), this))
-    , tablero_(new Tablero([this](int indice) { return new Casilla(*estado_, indice, false); }))
+    , tablero_(new Tablero([this, &svg](int indice) { return new Casilla(*estado_, svg, indice, false); }))
     , area_(new AreaTablero(tablero_, this))
 {
     auto *banda = new QFrame(this);

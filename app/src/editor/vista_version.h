@@ -9,6 +9,7 @@ class AreaTablero;
 class EstadoEditor;
 class QLabel;
 class QPushButton;
+class RenderizadorSvg;
 class Tablero;
 
 // A kept version shown on the board read-only, under a banner that says which
@@ -20,7 +21,7 @@ class VistaVersion : public QWidget
     Q_OBJECT
 
 public:
-    explicit VistaVersion(BaseDatos &baseDatos, QWidget *parent = nullptr);
+    VistaVersion(BaseDatos &baseDatos, RenderizadorSvg &svg, QWidget *parent = nullptr);
 
     // Shows the version; cuando names it in the banner ("hace 3 min").
     QCoro::Task<> mostrar(GuionPtr version, QString cuando);

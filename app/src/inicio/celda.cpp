@@ -12,8 +12,9 @@ constexpr double kRadio = 4;
 constexpr int kIcono = 13;
 } // namespace
 
-Celda::Celda(const Tema &tema, QWidget *parent)
+Celda::Celda(RenderizadorSvg &svg, const Tema &tema, QWidget *parent)
     : QWidget(parent)
+    , svg_(svg)
     , tema_(tema)
 {
 }
@@ -66,7 +67,7 @@ void Celda::_dibujar(QPainter &p) const
     } else {
         p.save();
         p.setClipPath(forma);
-        RenderizadorSvg::instancia().dibujar(p, QRectF(rect()), ruta_, ModoSvg::cubrir);
+        svg_.dibujar(p, QRectF(rect()), ruta_, ModoSvg::cubrir);
         p.restore();
     }
     p.setPen(QPen(tema_.colores.contornoVariante, 1));

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QPainter;
+class RenderizadorSvg;
 
 // One cell of a card's miniature: the scene of a panel, or a placeholder
 // when the panel has none.
@@ -13,7 +14,7 @@ class Celda : public QWidget
 {
     Q_OBJECT
 public:
-    Celda(const Tema &tema, QWidget *parent = nullptr);
+    Celda(RenderizadorSvg &svg, const Tema &tema, QWidget *parent = nullptr);
 
     void setRuta(const QString &ruta);
     const QString &ruta() const { return ruta_; }
@@ -25,6 +26,7 @@ protected:
 private:
     void _dibujar(QPainter &p) const;
 
+    RenderizadorSvg &svg_;
     Tema tema_;
     QString ruta_;
 };

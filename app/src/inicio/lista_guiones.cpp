@@ -28,8 +28,9 @@ constexpr int kUmbralTiro = 90;
 constexpr int kArribaGiro = 16;
 } // namespace
 
-ListaGuiones::ListaGuiones(const Tema &tema, QWidget *parent)
+ListaGuiones::ListaGuiones(RenderizadorSvg &svg, const Tema &tema, QWidget *parent)
     : QAbstractScrollArea(parent)
+    , svg_(svg)
     , tema_(tema)
     , filaTitulo_(new QWidget(viewport()))
     , cuenta_(new QLabel(filaTitulo_))
@@ -178,7 +179,7 @@ TarjetaGuion *ListaGuiones::_tarjetaLibre()
         libres_.pop_back();
         return tarjeta;
     }
-    auto *tarjeta = new TarjetaGuion(tema_, viewport());
+    auto *tarjeta = new TarjetaGuion(svg_, tema_, viewport());
     tarjeta->installEventFilter(this);
     const auto reenviar = [this, tarjeta](void (ListaGuiones::*senal)(int)) {
         return [this, tarjeta, senal] {

@@ -13,6 +13,7 @@
 class BotonAccion;
 class IndicadorCircular;
 class QLabel;
+class RenderizadorSvg;
 class TarjetaGuion;
 
 // The list of stored storyboards: a title row with the two creating actions,
@@ -29,7 +30,7 @@ public:
     // The object name of the viewport that holds the cards.
     static constexpr const char *kNombreRejilla = "rejillaGuiones";
 
-    ListaGuiones(const Tema &tema, QWidget *parent = nullptr);
+    ListaGuiones(RenderizadorSvg &svg, const Tema &tema, QWidget *parent = nullptr);
 
     void setProyectos(const std::vector<ResumenProyecto> &proyectos);
     void setTema(const Tema &tema);
@@ -69,6 +70,7 @@ private:
     void _enfocar(int k);
     void _tirar(QEvent *evento);
 
+    RenderizadorSvg &svg_;
     Tema tema_;
     std::vector<ResumenProyecto> proyectos_;
     std::function<QCoro::Task<>()> alRefrescar_;

@@ -14,8 +14,9 @@ MiniTablero::Distribucion MiniTablero::distribucion(int casillas)
     return {columnas, filas};
 }
 
-MiniTablero::MiniTablero(const Tema &tema, QWidget *parent)
+MiniTablero::MiniTablero(RenderizadorSvg &svg, const Tema &tema, QWidget *parent)
     : QWidget(parent)
+    , svg_(svg)
     , tema_(tema)
 {
     // Clicks belong to the card around it.
@@ -31,7 +32,7 @@ void MiniTablero::setDatos(int casillas, const std::vector<QString> &fondos)
         celdas_.pop_back();
     }
     while (celdas_.size() < total) {
-        celdas_.push_back(new Celda(tema_, this));
+        celdas_.push_back(new Celda(svg_, tema_, this));
         celdas_.back()->show();
     }
     for (std::size_t k = 0; k < total; ++k)

@@ -8,6 +8,7 @@
 #include <vector>
 
 class Celda;
+class RenderizadorSvg;
 
 // The miniature of a board on a card. It always shows three columns at most,
 // whatever rows and columns the storyboard itself has, so that cards of
@@ -23,7 +24,7 @@ public:
     };
     static Distribucion distribucion(int casillas);
 
-    explicit MiniTablero(const Tema &tema, QWidget *parent = nullptr);
+    MiniTablero(RenderizadorSvg &svg, const Tema &tema, QWidget *parent = nullptr);
 
     void setDatos(int casillas, const std::vector<QString> &fondos);
     void setTema(const Tema &tema);
@@ -34,6 +35,7 @@ protected:
 private:
     void _colocar();
 
+    RenderizadorSvg &svg_;
     Tema tema_;
     Distribucion distribucion_;
     std::vector<Celda *> celdas_;

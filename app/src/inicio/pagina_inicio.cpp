@@ -1,6 +1,7 @@
 #include "inicio/pagina_inicio.h"
 
 #include "datos/ejemplo.h"
+#include "datos/esperar_para.h"
 #include "inicio/bienvenida.h"
 #include "inicio/cabecera.h"
 #include "inicio/dialogo_accion.h"
@@ -42,11 +43,12 @@ QWidget *vistaCarga(IndicadorCircular *giro)
 } // namespace
 
 PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro, std::function<void(bool)> alCambiarTema,
-                           BaseDatos &baseDatos, QWidget *parent)
+                           BaseDatos &baseDatos, RenderizadorSvg &svg, QWidget *parent)
     : QWidget(parent)
     , alAbrir_(std::move(alAbrir))
     , alCambiarTema_(std::move(alCambiarTema))
     , baseDatos_(baseDatos)
+    , svg_(svg)
     , oscuro_(oscuro)
     , tema_(temaDe(oscuro))
     , cabecera_(new Cabecera(tema_, this))
@@ -125,7 +127,7 @@ ListaGuiones *PaginaInicio::_lista()
 {
     if (lista_)
         return lista_;
-    lista_ = new ListaGuiones(tema_);
+    lista_ = new ListaGuiones(svg_, tema_);
     connect(lista_, &ListaGuiones::nuevo, this, [this] { _nuevo(); });
     connect(lista_, &ListaGuiones::ejemplo, this, [this] { _ejemplo(); });
     connect(lista_, &ListaGuiones::abrir, this, [this](int k) {
@@ -179,28 +181,23 @@ void PaginaInicio::_conResumen(int k, QCoro::Task<> (PaginaInicio::*accion)(Resu
         (this->*accion)(_proyectos[std::size_t(k)]);
 }
 
-// Store failures end an action quietly: the page keeps what it shows. The
-// catch-all keeps them from escaping into the event loop.
+// A failed load shows its message in place of the list; other store failures
+// end their action, logged, and the page keeps what it shows.
 QCoro::Task<> PaginaInicio::_recargar()
 {
-    QPointer<PaginaInicio> yo(this);
-    BaseDatos &db = baseDatos_;
-    try {
-        std::vector<ResumenProyecto> proyectos = co_await db.proyectos();
-        // A page gone may have taken its store with it: ask nothing more.
-        if (!yo)
-            co_return;
-        const int total = co_await db.totalActivos();
-        if (!yo)
-            co_return;
-        _proyectos = std::move(proyectos);
-        _totalActivos = total;
-        _cargando = false;
-    } catch (...) {
-        if (!yo)
-            co_return;
-        falloCarga_ = true;
-    }
+    const AlFallar fallo{"Cargar la lista de guiones", [this](const QString &) {
+                             falloCarga_ = true;
+                             _mostrar();
+                         }};
+    std::optional<std::vector<ResumenProyecto>> proyectos = co_await esperarPara(this, baseDatos_.proyectos(), fallo);
+    if (!proyectos)
+        co_return;
+    const std::optional<int> total = co_await esperarPara(this, baseDatos_.totalActivos(), fallo);
+    if (!total)
+        co_return;
+    _proyectos = std::move(*proyectos);
+    _totalActivos = *total;
+    _cargando = false;
     _mostrar();
 }
 
@@ -212,12 +209,7 @@ QCoro::Task<> PaginaInicio::_nuevo()
     if (!yo || !titulo)
         co_return;
     const GuionPtr guion = Guion::nuevo(*titulo);
-    try {
-        co_await baseDatos_.guardar(guion);
-    } catch (...) {
-        co_return;
-    }
-    if (yo)
+    if (co_await esperarPara(this, baseDatos_.guardar(guion), {"Crear un guion"}))
         alAbrir_(guion->id);
 }
 
@@ -279,28 +271,18 @@ QCoro::Task<> PaginaInicio::_renombrar(ResumenProyecto resumen)
         co_await _pedirTitulo(QStringLiteral("Renombrar guion"), QStringLiteral("Guardar"), resumen.titulo);
     if (!yo || !titulo)
         co_return;
-    try {
-        co_await baseDatos_.renombrar(resumen.id, *titulo);
-    } catch (...) {
-        co_return;
-    }
-    if (yo)
+    if (co_await esperarPara(this, baseDatos_.renombrar(resumen.id, *titulo), {"Renombrar un guion"}))
         _recargar();
 }
 
 QCoro::Task<> PaginaInicio::_duplicar(ResumenProyecto resumen)
 {
-    QPointer<PaginaInicio> yo(this);
-    QString copia;
-    try {
-        copia = co_await baseDatos_.duplicar(resumen.id);
-    } catch (...) {
-        co_return;
-    }
-    if (!yo)
+    const std::optional<QString> copia =
+        co_await esperarPara(this, baseDatos_.duplicar(resumen.id), {"Duplicar un guion"});
+    if (!copia)
         co_return;
     _recargar();
-    alAbrir_(copia);
+    alAbrir_(*copia);
 }
 
 QCoro::Task<> PaginaInicio::_borrar(ResumenProyecto resumen)
@@ -309,33 +291,23 @@ QCoro::Task<> PaginaInicio::_borrar(ResumenProyecto resumen)
     const bool si = co_await _confirmarBorrado(resumen.titulo);
     if (!yo || !si)
         co_return;
-    try {
-        co_await baseDatos_.borrar(resumen.id);
-    } catch (...) {
-        co_return;
-    }
-    if (yo)
+    if (co_await esperarPara(this, baseDatos_.borrar(resumen.id), {"Borrar un guion"}))
         _recargar();
 }
 
 QCoro::Task<> PaginaInicio::_ejemplo()
 {
-    QPointer<PaginaInicio> yo(this);
-    BaseDatos &db = baseDatos_;
-    try {
-        const GuionPtr ejemplo = co_await guionDeEjemplo(db);
-        if (!yo)
-            co_return;
-        if (!ejemplo) {
-            AvisoTransitorio::mostrar(this,
-                                      QStringLiteral("No hay arte instalado, así que el ejemplo saldría vacío. "
-                                                     "Revisa que la carpeta assets/ llegó con la instalación."),
-                                      4000);
-            co_return;
-        }
-        co_await db.guardar(ejemplo);
-        if (yo)
-            alAbrir_(ejemplo->id);
-    } catch (...) {
+    const AlFallar fallo{"Crear el guion de ejemplo"};
+    const std::optional<GuionPtr> ejemplo = co_await esperarPara(this, guionDeEjemplo(baseDatos_), fallo);
+    if (!ejemplo)
+        co_return;
+    if (!*ejemplo) {
+        AvisoTransitorio::mostrar(this,
+                                  QStringLiteral("No hay arte instalado, así que el ejemplo saldría vacío. "
+                                                 "Revisa que la carpeta assets/ llegó con la instalación."),
+                                  4000);
+        co_return;
     }
+    if (co_await esperarPara(this, baseDatos_.guardar(*ejemplo), fallo))
+        alAbrir_((*ejemplo)->id);
 }

@@ -15,6 +15,7 @@ class Bienvenida;
 class Cabecera;
 class ListaGuiones;
 class QLabel;
+class RenderizadorSvg;
 class QStackedWidget;
 
 // The home page: the stored storyboards as cards, and every action on whole
@@ -25,7 +26,7 @@ class PaginaInicio : public QWidget
     Q_OBJECT
 public:
     PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro, std::function<void(bool)> alCambiarTema,
-                 BaseDatos &baseDatos = BaseDatos::instancia(), QWidget *parent = nullptr);
+                 BaseDatos &baseDatos, RenderizadorSvg &svg, QWidget *parent = nullptr);
 
     // The shell calls this when the theme in force changes.
     void setOscuro(bool oscuro);
@@ -52,6 +53,7 @@ private:
     std::function<void(QString)> alAbrir_;
     std::function<void(bool)> alCambiarTema_;
     BaseDatos &baseDatos_;
+    RenderizadorSvg &svg_;
     bool oscuro_;
     Tema tema_;
 

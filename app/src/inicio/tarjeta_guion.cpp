@@ -25,10 +25,10 @@ constexpr int kTamDetalle = 11;
 constexpr int kBotonOpciones = 36;
 } // namespace
 
-TarjetaGuion::TarjetaGuion(const Tema &tema, QWidget *parent)
+TarjetaGuion::TarjetaGuion(RenderizadorSvg &svg, const Tema &tema, QWidget *parent)
     : QWidget(parent)
     , tema_(tema)
-    , mini_(new MiniTablero(tema, this))
+    , mini_(new MiniTablero(svg, tema, this))
     , opciones_(new QToolButton(this))
     , menu_(new QMenu(this))
     , letras_(_letras())

@@ -10,6 +10,7 @@
 
 class MiniTablero;
 class QMenu;
+class RenderizadorSvg;
 class QToolButton;
 
 // One stored storyboard in the home grid: its miniature, title, cell count and
@@ -21,7 +22,7 @@ class TarjetaGuion : public QWidget
 public:
     static constexpr int kAlto = 208;
 
-    TarjetaGuion(const Tema &tema, QWidget *parent = nullptr);
+    TarjetaGuion(RenderizadorSvg &svg, const Tema &tema, QWidget *parent = nullptr);
 
     void setResumen(const ResumenProyecto &resumen);
     const ResumenProyecto &resumen() const { return resumen_; }

@@ -117,12 +117,12 @@ QPalette paletaSistema()
     return paletaOriginal().value_or(QGuiApplication::palette());
 }
 
-void prepararLetras(const Tema &tema)
+void prepararLetras(const Tema &tema, const Recursos &recursos)
 {
     QFont letra(familiaInstalada(tema.familiaLetra));
     letra.setPixelSize(tema.tamLetra);
     QFontMetrics(letra).height();
-    familiaIconos();
+    cargarIconos(recursos);
 }
 
 Tema temaDePaleta(const QPalette &paleta)

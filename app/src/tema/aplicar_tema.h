@@ -3,6 +3,7 @@
 #include <QPalette>
 
 class QApplication;
+class Recursos;
 struct Tema;
 
 // The palette made from the theme's colour roles.
@@ -26,4 +27,4 @@ QPalette paletaSistema();
 // The font work the first screen needs, done ahead: the system's font list,
 // the theme's font and the icon font loaded. Start-up does it while the store
 // is busy on its own thread, so the two costs overlap.
-void prepararLetras(const Tema &tema);
+void prepararLetras(const Tema &tema, const Recursos &recursos);

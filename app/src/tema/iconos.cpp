@@ -1,6 +1,5 @@
 #include "tema/iconos.h"
 
-#include "datos/recursos.h"
 #include "tema/pixmap_en_cache.h"
 
 #include <QFontDatabase>
@@ -65,20 +64,30 @@ private:
     int tamano_;
 };
 
-} // namespace
-
-QString familiaIconos()
+QString &familiaCargada()
 {
     static QString familia;
+    return familia;
+}
+
+} // namespace
+
+bool cargarIconos(const Recursos &recursos)
+{
+    QString &familia = familiaCargada();
     if (familia.isEmpty()) {
-        // A failed load is tried again later: tests and the host may fix the root afterwards.
-        const std::optional<QString> archivo = resolverRecurso(QStringLiteral("fonts/MaterialIcons-Regular.ttf"));
-        const int id = archivo ? QFontDatabase::addApplicationFont(*archivo) : -1;
-        const QStringList familias = QFontDatabase::applicationFontFamilies(id);
+        const std::optional<QString> archivo = recursos.resolver(QStringLiteral("fonts/MaterialIcons-Regular.ttf"));
+        const QStringList familias =
+            QFontDatabase::applicationFontFamilies(archivo ? QFontDatabase::addApplicationFont(*archivo) : -1);
         if (!familias.isEmpty())
             familia = familias.first();
     }
-    return familia;
+    return !familia.isEmpty();
+}
+
+QString familiaIconos()
+{
+    return familiaCargada();
 }
 
 QIcon icono(const QString &nombre, const QColor &color, int tamano)

@@ -1,7 +1,5 @@
 #include "tema/renderizador_svg.h"
 
-#include "datos/recursos.h"
-
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -44,14 +42,9 @@ size_t qHash(const RenderizadorSvg::ClaveImagen &k, size_t semilla)
                       k.parte.width(), k.parte.height());
 }
 
-RenderizadorSvg &RenderizadorSvg::instancia()
-{
-    static RenderizadorSvg unico;
-    return unico;
-}
-
-RenderizadorSvg::RenderizadorSvg()
-    : imagenes_(limiteCacheKiB)
+RenderizadorSvg::RenderizadorSvg(Recursos recursos)
+    : recursos_(std::move(recursos))
+    , imagenes_(limiteCacheKiB)
 {
 }
 
@@ -76,7 +69,7 @@ QSvgRenderer *RenderizadorSvg::renderer(const QString &ruta)
     if (it == renderers_.end()) {
         // Parsed from the bytes, so nothing the file refers to is opened behind the resolver.
         std::unique_ptr<QSvgRenderer> nuevo;
-        if (const std::optional<QByteArray> bytes = leerRecurso(ruta)) {
+        if (const std::optional<QByteArray> bytes = recursos_.leer(ruta)) {
             nuevo = std::make_unique<QSvgRenderer>();
             if (!nuevo->load(*bytes) || !nuevo->isValid())
                 nuevo.reset();

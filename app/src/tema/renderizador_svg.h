@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recursos/recursos.h"
+
 #include <QCache>
 #include <QImage>
 #include <QRectF>
@@ -19,9 +21,10 @@ enum class ModoSvg {
     ajustar, // proportions kept, whole drawing inside the box, centred
 };
 
-// The one SVG service of the application: every screen draws art through it.
-// Files are named by resource paths ("assets/escenas/patio.svg") and opened
-// only when they resolve inside the resources root. Each file is parsed once;
+// The one SVG service of the application: the program's entry makes it and
+// every screen draws art through it. Files are named by resource paths
+// ("assets/escenas/patio.svg") and opened only when they resolve inside its
+// resources. Each file is parsed once;
 // each (file, pixel size, mode) is rasterised once while it stays in the cache.
 // A file that is missing, unreadable, invalid or outside the root draws a
 // neutral placeholder instead. QSvgRenderer is not thread-safe, so the
@@ -29,7 +32,10 @@ enum class ModoSvg {
 class RenderizadorSvg
 {
 public:
-    static RenderizadorSvg &instancia();
+    explicit RenderizadorSvg(Recursos recursos);
+    ~RenderizadorSvg();
+    RenderizadorSvg(const RenderizadorSvg &) = delete;
+    RenderizadorSvg &operator=(const RenderizadorSvg &) = delete;
 
     // Draws the art in the box at the pixel density of the painter's device
     // and transformation, from the cache when it can. `visible` is the part
@@ -75,9 +81,6 @@ public:
     };
 
 private:
-    RenderizadorSvg();
-    ~RenderizadorSvg();
-
     QSvgRenderer *renderer(const QString &ruta);
     // The art of the box `caja` drawn through `colocacion` into a transparent image.
     QImage rasterizar(const QString &ruta, QSize pixeles, const QTransform &colocacion, const QRectF &caja,
@@ -88,6 +91,7 @@ private:
     void dibujarParte(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo, qreal razon,
                       const QRectF &parte);
 
+    Recursos recursos_;
     std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers_; // null: not drawable
     QCache<ClaveImagen, QImage> imagenes_;
     bool cacheActiva_ = true;

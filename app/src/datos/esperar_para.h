@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QCoroFuture>
+#include <QCoroTask>
+#include <QDebug>
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+// What a call that returns nothing gives once it has finished well.
+struct Hecho
+{
+};
+
+template<typename T>
+using ValorDe = std::conditional_t<std::is_void_v<T>, Hecho, T>;
+
+// Where a failed call's message goes: always to the log under the operation's
+// name, and to `aviso` (the notice the screen shows) while the receiver lives.
+struct AlFallar
+{
+    const char *operacion;
+    std::function<void(const QString &)> aviso{};
+};
+
+template<typename Llamada>
+struct ResultadoDe;
+template<typename T>
+struct ResultadoDe<QFuture<T>>
+{
+    using tipo = T;
+};
+template<typename T>
+struct ResultadoDe<QCoro::Task<T>>
+{
+    using tipo = T;
+};
+
+// Awaits a store call (a future or a task) for `receptor`, the object that
+// will use its result, on the UI thread. Gives the result; none when the call
+// failed or the receiver was destroyed while it waited, so the caller stops
+// there without touching what was freed. No failure goes unseen (AlFallar).
+template<typename Llamada, typename T = typename ResultadoDe<Llamada>::tipo>
+QCoro::Task<std::optional<ValorDe<T>>> esperarPara(QObject *receptor, Llamada llamada, AlFallar alFallar)
+{
+    const QPointer<QObject> vivo(receptor);
+    QString error;
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await llamada;
+            if (vivo)
+                co_return Hecho{};
+        } else {
+            T valor = co_await llamada;
+            if (vivo)
+                co_return std::move(valor);
+        }
+        co_return std::nullopt;
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+    } catch (...) {
+        error = QStringLiteral("error desconocido");
+    }
+    qWarning().noquote() << alFallar.operacion << "falló:" << error;
+    if (vivo && alFallar.aviso)
+        alFallar.aviso(error);
+    co_return std::nullopt;
+}
