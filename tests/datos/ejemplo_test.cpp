@@ -2,6 +2,7 @@
 #include "datos/ejemplo.h"
 #include "datos/importador_catalogo.h"
 
+#include "esperar.h"
 #include "paquete_prueba.h"
 
 #include <QFile>
@@ -49,7 +50,7 @@ protected:
     {
         BaseDatos base(datos.ruta(), recursos());
         base.sincronizarCatalogo().waitForFinished();
-        return esperarTarea(guionDeEjemplo(base));
+        return esperarValor(guionDeEjemplo(base));
     }
 };
 
@@ -275,7 +276,7 @@ TEST_F(EjemploTest, ElPaqueteRealDaSeisVinetasCompletas)
             esperado += e.contains("posiciones") ? e["posiciones"].size() : 1;
     }
     EXPECT_EQ(base.sincronizarCatalogo().result(), int(esperado));
-    const GuionPtr g = esperarTarea(guionDeEjemplo(base));
+    const GuionPtr g = esperarValor(guionDeEjemplo(base));
     ASSERT_NE(g, nullptr);
     ASSERT_EQ(g->paneles.size(), 6u);
     const std::vector<std::size_t> personajes{2, 2, 1, 2, 2, 2};

@@ -7,12 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoroTask>
-#include <QEventLoop>
-#include <QTimer>
-
-#include <exception>
-#include <optional>
 #include <ostream>
 
 // Readable QString values in failure messages.
@@ -38,34 +32,3 @@ protected:
     Almacen almacen{datos.ruta()};
     Conexion &db = almacen.abrir();
 };
-
-// Awaits a task as the UI does (event loop running), catching what it throws:
-// QCoro 0.8's waitFor hangs on a throwing task.
-template<typename T>
-QCoro::Task<void> recoger(QCoro::Task<T> tarea, std::optional<T> *valor, std::exception_ptr *error)
-{
-    try {
-        *valor = co_await tarea;
-    } catch (...) {
-        *error = std::current_exception();
-    }
-}
-
-template<typename T>
-T esperarTarea(QCoro::Task<T> tarea)
-{
-    std::optional<T> valor;
-    std::exception_ptr error;
-    const QCoro::Task<void> envoltura = recoger(std::move(tarea), &valor, &error);
-    QEventLoop bucle;
-    QTimer tope;
-    tope.setSingleShot(true);
-    tope.start(10000);
-    while (!envoltura.isReady() && tope.isActive())
-        bucle.processEvents(QEventLoop::WaitForMoreEvents, 50);
-    if (error)
-        std::rethrow_exception(error);
-    if (!valor)
-        throw std::runtime_error("la tarea no terminó");
-    return std::move(*valor);
-}

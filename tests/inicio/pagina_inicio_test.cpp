@@ -200,8 +200,7 @@ TEST_F(Pagina, DuplicarAbreLaCopia)
     guardar(QStringLiteral("Original"));
     abrirPagina();
     menu(0, QStringLiteral("Duplicar"));
-    esperarHasta([this] { return !abiertos.empty(); });
-    asentar();
+    esperarHasta([this] { return !abiertos.empty() && cuenta() == QStringLiteral("2"); });
     const std::vector<ResumenProyecto> lista = proyectos();
     ASSERT_EQ(lista.size(), 2u);
     EXPECT_EQ(lista[0].titulo, QStringLiteral("Original (copia)"));
