@@ -33,6 +33,9 @@ constexpr double kLetraPestana = 12.5;
 constexpr int kHuecoPestanas = 6;
 constexpr int kIndicador = 22;
 constexpr int kIconoCampo = 18;
+// Long enough for a keystroke's query on a large catalog to come back first,
+// short enough that a slow one is seen to be under way.
+constexpr int kEsperaIndicador = 250;
 
 } // namespace
 
@@ -78,6 +81,10 @@ BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos,
     auto *carga = new QWidget(cuerpo_);
     indicador_ = new IndicadorCircular(kIndicador, carga);
     indicador_->setGirando(true);
+    indicador_->hide();
+    esperaIndicador_.setSingleShot(true);
+    esperaIndicador_.setInterval(kEsperaIndicador);
+    connect(&esperaIndicador_, &QTimer::timeout, this, &BibliotecaActivos::mostrarIndicador);
     (new QVBoxLayout(carga))->addWidget(indicador_, 0, Qt::AlignCenter);
     vacio_ = new Vacio(cuerpo_);
     modelo_ = new ModeloActivos(this);
@@ -98,7 +105,6 @@ BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos,
     ponerIconos();
     mostrarTotal();
     mostrarPestanas();
-    mostrarCuerpo();
     _refrescar();
     _contar();
 }
@@ -186,13 +192,21 @@ QCoro::Task<> BibliotecaActivos::_refrescar()
     const QPointer<BibliotecaActivos> vivo(this);
     const quint64 turno = ++turno_;
     _cargando = true;
-    mostrarCuerpo();
+    // Started by the first of a run of refreshes: fast typing on a slow store still sees it.
+    if (!esperaIndicador_.isActive())
+        esperaIndicador_.start();
     BaseDatos &db = baseDatos_;
     const QString tipo = _tipo;
     const QString busqueda = _busqueda;
-    // Both asked at once, in this order: the store runs them back to back
-    // instead of waiting for a trip through the event loop in between.
-    QFuture<QStringList> pedidoCategorias = db.categorias(tipo);
+    // A kind's categories do not depend on the words: a keystroke asks for
+    // the pieces alone. When both are asked, they go at once, in this order:
+    // the store runs them back to back instead of waiting for a trip through
+    // the event loop in between.
+    QFuture<QStringList> pedidoCategorias;
+    if (tipoCategorias_ == tipo)
+        pedidoCategorias = QtFuture::makeReadyFuture(_categorias);
+    else
+        pedidoCategorias = db.categorias(tipo);
     QFuture<std::vector<Activo>> pedidoPiezas = db.activos(tipo, busqueda);
     const char *operacion = "categorias";
     try {
@@ -210,6 +224,7 @@ QCoro::Task<> BibliotecaActivos::_refrescar()
 void BibliotecaActivos::aplicar(QStringList categorias, std::vector<Activo> piezas)
 {
     _categorias = std::move(categorias);
+    tipoCategorias_ = _tipo;
     if (_categoria && !_categorias.contains(*_categoria))
         _categoria.reset();
     if (_categoria)
@@ -217,6 +232,7 @@ void BibliotecaActivos::aplicar(QStringList categorias, std::vector<Activo> piez
     modelo_->setPiezas(std::move(piezas));
     rejilla_->scrollToTop();
     _cargando = false;
+    esperaIndicador_.stop();
     mostrarCategorias();
     mostrarCuerpo();
 }
@@ -275,12 +291,17 @@ void BibliotecaActivos::mostrarCategorias()
     setTabOrder(anterior, rejilla_);
 }
 
+void BibliotecaActivos::mostrarIndicador()
+{
+    indicador_->show();
+    cuerpo_->setCurrentIndex(0);
+}
+
 void BibliotecaActivos::mostrarCuerpo()
 {
-    if (_cargando) {
-        cuerpo_->setCurrentIndex(0);
+    // While loading, the body keeps what it shows until the indicator is due.
+    if (_cargando)
         return;
-    }
     if (!modelo_->piezas().empty()) {
         cuerpo_->setCurrentWidget(rejilla_);
         return;
