@@ -143,8 +143,6 @@ TEST_F(Biblioteca, MuestraElTotalLosTiposLasCategoriasYUnaRejillaDeTresColumnas)
         EXPECT_NEAR(double(a.width()) / a.height(), RejillaActivos::kRazon, 0.01);
         EXPECT_LE(c.right(), rejilla()->viewport()->width());
     }
-    // The grid lays its new rows out after the results, when the loop comes round.
-    esperarHasta([this] { return rejilla()->verticalScrollBar()->isVisible(); });
     EXPECT_TRUE(rejilla()->verticalScrollBar()->isVisible());
     EXPECT_EQ(rejilla()->model()->data(celda(0), Qt::ToolTipRole).toString(), panel->piezas()[0].nombre);
 }

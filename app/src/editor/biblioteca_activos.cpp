@@ -230,6 +230,10 @@ void BibliotecaActivos::aplicar(QStringList categorias, std::vector<Activo> piez
     if (_categoria)
         std::erase_if(piezas, [this](const Activo &a) { return a.categoria != *_categoria; });
     modelo_->setPiezas(std::move(piezas));
+    // Laid out now, not when the loop comes round: the grid stays on screen
+    // through a refresh, and its next paint would otherwise show the old
+    // layout, then paint again.
+    rejilla_->doItemsLayout();
     rejilla_->scrollToTop();
     _cargando = false;
     esperaIndicador_.stop();
