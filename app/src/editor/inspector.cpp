@@ -41,6 +41,14 @@ QFrame *divisor(QWidget *padre)
     return linea;
 }
 
+// Showing or hiding a widget again still runs the toolkit's whole show path;
+// a refresh comes with every step of a slider drag and must not pay for it.
+void ponerVisible(QWidget *widget, bool visible)
+{
+    if (widget->isHidden() == visible)
+        widget->setVisible(visible);
+}
+
 QVBoxLayout *columnaSinMargen(QWidget *widget, int espacio)
 {
     auto *columna = new QVBoxLayout(widget);
@@ -293,11 +301,11 @@ void Inspector::refrescar()
     nota_->setContenido(panel.nota);
     const bool conFondo = !panel.fondoRuta.isEmpty();
     fondo_->setText(conFondo ? tr("Fondo colocado") : tr("Sin fondo"));
-    quitar_->setVisible(conFondo);
+    ponerVisible(quitar_, conFondo);
 
     const CapaPtr capa = editor_.capaSeleccionada();
-    pista_->setVisible(!capa);
-    seccionCapa_->setVisible(bool(capa));
+    ponerVisible(pista_, !capa);
+    ponerVisible(seccionCapa_, bool(capa));
     if (capa)
         refrescarCapa(*capa);
 }
@@ -312,7 +320,7 @@ void Inspector::refrescarCapa(const Capa &capa)
     rotacion_->setMedida(capa.rotacion);
     voltear_->setChecked(capa.voltear);
     const bool conTexto = capa.tipo == TipoCapa::bocadillo || capa.tipo == TipoCapa::texto;
-    texto_->setVisible(conTexto);
+    ponerVisible(texto_, conTexto);
     if (!conTexto)
         return;
     letra_->setMedida(std::clamp(capa.tamTexto, kLetraMin, kLetraMax));
