@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QWheelEvent>
@@ -295,29 +294,6 @@ TEST_F(InspectorPagina, UnLectorDePantallaOyeLaMedidaYPuedeCambiarla)
     EXPECT_DOUBLE_EQ(b()->rotacion, -90);
     EXPECT_EQ(acceso->text(QAccessible::Value), QStringLiteral("-90°"));
     EXPECT_EQ(estado().pilaDeshacer().size(), pasos + 1);
-}
-
-// A step of a drag repaints only a strip of the slider: what the screen then
-// holds must be what drawing the whole window afresh gives.
-TEST_F(InspectorPagina, UnArrastreDejaEnPantallaLoMismoQueUnDibujoEntero)
-{
-    seleccionar(0, QStringLiteral("b"));
-    auto *slider = control<QSlider>(QStringLiteral("Rotación"));
-    ASSERT_TRUE(slider);
-    QWidget *ventana = slider->window();
-    const QPoint desde = qobject_cast<Deslizador *>(slider->parentWidget())->centroPulgar();
-    QTest::mousePress(slider, Qt::LeftButton, {}, desde);
-    for (const int dx : {12, 30, 18, -25, -60}) {
-        QTest::mouseMove(slider, desde + QPoint(dx, 0));
-        QCoreApplication::processEvents();
-        const QRect zona(slider->mapTo(ventana, QPoint(0, 0)), slider->size());
-        const QImage pantalla =
-            ventana->screen()->grabWindow(ventana->winId(), zona.x(), zona.y(), zona.width(), zona.height()).toImage();
-        const QImage entero = ventana->grab(zona).toImage();
-        EXPECT_EQ(pantalla.convertToFormat(QImage::Format_RGB32), entero.convertToFormat(QImage::Format_RGB32))
-            << "dx " << dx;
-    }
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, desde);
 }
 
 TEST_F(InspectorPagina, LasMedidasFueraDelRangoSoloMuevenElPulgar)

@@ -1,13 +1,14 @@
 #include "editor/deslizador.h"
 
 #include "editor/accesible_deslizador.h"
-#include "editor/barra_deslizador.h"
 #include "editor/filtro_rueda.h"
 #include "tema/fuente.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSlider>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ constexpr int kAnchoValor = 46;
 Deslizador::Deslizador(const QString &nombre, Opciones opciones, QWidget *parent)
     : QWidget(parent)
     , opciones_(std::move(opciones))
-    , slider_(new BarraDeslizador(this))
+    , slider_(new QSlider(Qt::Horizontal, this))
     , valor_(new QLabel(this))
 {
     auto *fila = new QHBoxLayout(this);
@@ -62,7 +63,14 @@ QString Deslizador::textoValor() const
 
 QPoint Deslizador::centroPulgar() const
 {
-    return slider_->pulgar().center();
+    QStyleOptionSlider opcion;
+    opcion.initFrom(slider_);
+    opcion.orientation = slider_->orientation();
+    opcion.minimum = slider_->minimum();
+    opcion.maximum = slider_->maximum();
+    opcion.sliderPosition = slider_->sliderPosition();
+    opcion.subControls = QStyle::SC_All;
+    return slider_->style()->subControlRect(QStyle::CC_Slider, &opcion, QStyle::SC_SliderHandle, slider_).center();
 }
 
 double Deslizador::medida() const

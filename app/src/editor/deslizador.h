@@ -1,12 +1,11 @@
 #pragma once
 
-#include "editor/barra_deslizador.h"
-
 #include <QWidget>
 
 #include <functional>
 
 class QLabel;
+class QSlider;
 
 // A continuous slider over [minimo, maximo] with its value text at the right.
 // One gesture is reported as alEmpezar followed by alCambiar for every
@@ -53,7 +52,7 @@ private:
     int posicionDe(double medida) const;
 
     Opciones opciones_;
-    BarraDeslizador *slider_;
+    QSlider *slider_;
     QLabel *valor_;
     bool poniendo_ = false;
     // A mouse button is down on the slider: its changes are one gesture.

@@ -41,14 +41,6 @@ QFrame *divisor(QWidget *padre)
     return linea;
 }
 
-// Showing or hiding a widget again still runs the toolkit's whole show path;
-// a refresh comes with every step of a slider drag and must not pay for it.
-void ponerVisible(QWidget *widget, bool visible)
-{
-    if (widget->isHidden() == visible)
-        widget->setVisible(visible);
-}
-
 QVBoxLayout *columnaSinMargen(QWidget *widget, int espacio)
 {
     auto *columna = new QVBoxLayout(widget);
@@ -301,11 +293,11 @@ void Inspector::refrescar()
     nota_->setContenido(panel.nota);
     const bool conFondo = !panel.fondoRuta.isEmpty();
     fondo_->setText(conFondo ? tr("Fondo colocado") : tr("Sin fondo"));
-    ponerVisible(quitar_, conFondo);
+    quitar_->setVisible(conFondo);
 
     const CapaPtr capa = editor_.capaSeleccionada();
-    ponerVisible(pista_, !capa);
-    ponerVisible(seccionCapa_, bool(capa));
+    pista_->setVisible(!capa);
+    seccionCapa_->setVisible(bool(capa));
     if (capa)
         refrescarCapa(*capa);
 }
@@ -320,7 +312,7 @@ void Inspector::refrescarCapa(const Capa &capa)
     rotacion_->setMedida(capa.rotacion);
     voltear_->setChecked(capa.voltear);
     const bool conTexto = capa.tipo == TipoCapa::bocadillo || capa.tipo == TipoCapa::texto;
-    ponerVisible(texto_, conTexto);
+    texto_->setVisible(conTexto);
     if (!conTexto)
         return;
     letra_->setMedida(std::clamp(capa.tamTexto, kLetraMin, kLetraMax));
