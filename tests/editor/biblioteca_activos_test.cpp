@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 QStringList avisos;
@@ -36,6 +38,17 @@ QStringList nombres(const std::vector<Activo> &piezas)
         lista << a.nombre;
     return lista;
 }
+
+class ContadorApariciones : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        veces += evento->type() == QEvent::Show;
+        return false;
+    }
+    int veces = 0;
+};
 
 // The editor page over a store that indexed the real art pack (or none).
 class Biblioteca : public EntornoPagina
@@ -230,22 +243,56 @@ TEST_F(Biblioteca, UnaBusquedaAnteriorQueTerminaDespuesNoSeMuestra)
     EXPECT_EQ(cuerpoVisible(), rejilla());
 }
 
+// A quick refresh leaves the grid in place; the indicator shows only when the store is slow.
+TEST_F(Biblioteca, ElIndicadorSoloApareceCuandoLaConsultaTarda)
+{
+    abrirCon();
+    ContadorApariciones apariciones;
+    panel->indicador()->installEventFilter(&apariciones);
+    buscar(QStringLiteral("aul"));
+    EXPECT_EQ(apariciones.veces, 0);
+    ASSERT_EQ(cuerpoVisible(), rejilla());
+    {
+        Bloqueo bloqueo(db);
+        panel->buscador()->setText(QStringLiteral("aula"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cuerpoVisible(), rejilla());
+        esperarHasta([this] { return cuerpoVisible() == panel->indicador(); });
+        EXPECT_EQ(cuerpoVisible(), panel->indicador());
+    }
+    esperarListo();
+    EXPECT_EQ(cuerpoVisible(), rejilla());
+}
+
+// A keystroke asks for the pieces alone; a new kind asks for its categories first.
 TEST_F(Biblioteca, UnaConsultaFallidaDejaElIndicadorYLoAnota)
 {
     abrirCon();
     db.ejecutar([](Almacen &a) { a.abrir().ejecutar("DROP TABLE activos"); }).waitForFinished();
-    avisos.clear();
     const QtMessageHandler anterior = qInstallMessageHandler(guardarAviso);
-    panel->buscador()->setText(QStringLiteral("mesa"));
-    db.esperarPendientes().waitForFinished();
-    esperarHasta([] { return !avisos.isEmpty(); });
-    QCoreApplication::processEvents();
-    qInstallMessageHandler(anterior);
-    EXPECT_TRUE(panel->cargando());
-    EXPECT_EQ(cuerpoVisible(), panel->indicador());
-    const QStringList nuestros = avisos.filter(QStringLiteral("Biblioteca"));
-    ASSERT_EQ(nuestros.size(), 1) << avisos.join(u'\n').toStdString();
-    EXPECT_TRUE(nuestros[0].contains(QStringLiteral("categorias"))) << nuestros[0].toStdString();
+    const auto restaurar = qScopeGuard([anterior] { qInstallMessageHandler(anterior); });
+    struct Paso
+    {
+        const char *nombre;
+        std::function<void()> accion;
+        QString operacion;
+    };
+    const std::vector<Paso> pasos{
+        {"tecla", [this] { panel->buscador()->setText(QStringLiteral("mesa")); }, QStringLiteral("activos(")},
+        {"tipo", [this] { QTest::mouseClick(panel->pestanas()[1], Qt::LeftButton); }, QStringLiteral("categorias(")},
+    };
+    for (const Paso &paso : pasos) {
+        SCOPED_TRACE(paso.nombre);
+        avisos.clear();
+        paso.accion();
+        db.esperarPendientes().waitForFinished();
+        esperarHasta([this] { return !avisos.isEmpty() && cuerpoVisible() == panel->indicador(); });
+        EXPECT_TRUE(panel->cargando());
+        EXPECT_EQ(cuerpoVisible(), panel->indicador());
+        const QStringList nuestros = avisos.filter(QStringLiteral("Biblioteca"));
+        ASSERT_EQ(nuestros.size(), 1) << avisos.join(u'\n').toStdString();
+        EXPECT_TRUE(nuestros[0].contains(paso.operacion)) << nuestros[0].toStdString();
+    }
 }
 
 TEST_F(Biblioteca, LosResultadosQueLleganSinPaginaSeDescartan)

@@ -4,6 +4,9 @@
 #include "editor/distribuciones.h"
 #include "editor/inspector.h"
 #include "editor/muestra_color.h"
+#include "tema/aplicar_tema.h"
+#include "tema/hoja_estilo.h"
+#include "tema/tema.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSlider>
 #include <QWheelEvent>
@@ -294,6 +298,38 @@ TEST_F(InspectorPagina, UnLectorDePantallaOyeLaMedidaYPuedeCambiarla)
     EXPECT_DOUBLE_EQ(b()->rotacion, -90);
     EXPECT_EQ(acceso->text(QAccessible::Value), QStringLiteral("-90°"));
     EXPECT_EQ(estado().pilaDeshacer().size(), pasos + 1);
+}
+
+// The sliders and their value texts fill their own background, so that a step
+// of a drag repaints them alone: in either theme, that fill must be what the
+// column shows behind them.
+TEST_F(InspectorPagina, LosDeslizadoresSeVenIgualConSuPropioFondo)
+{
+    seleccionar(0, QStringLiteral("b"));
+    const auto limpiar = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
+        SCOPED_TRACE(int(brillo));
+        pagina->setPalette(paletaDe(temaZorbalin(brillo)));
+        qApp->setStyleSheet(hojaEstilo(temaZorbalin(brillo)));
+        QCoreApplication::processEvents();
+        int vistos = 0;
+        for (Deslizador *deslizador : inspector->findChildren<Deslizador *>()) {
+            if (!deslizador->isVisibleTo(inspector))
+                continue;
+            ++vistos;
+            SCOPED_TRACE(deslizador->slider()->accessibleName().toStdString());
+            const QRect zona(deslizador->mapTo(pagina.get(), QPoint(0, 0)), deslizador->size());
+            const QImage conFondo = pagina->grab(zona).toImage();
+            const QList<QWidget *> partes = deslizador->findChildren<QWidget *>();
+            for (QWidget *parte : partes)
+                parte->setAutoFillBackground(false);
+            const QImage sinFondo = pagina->grab(zona).toImage();
+            for (QWidget *parte : partes)
+                parte->setAutoFillBackground(true);
+            EXPECT_EQ(conFondo, sinFondo);
+        }
+        EXPECT_GE(vistos, 4);
+    }
 }
 
 TEST_F(InspectorPagina, LasMedidasFueraDelRangoSoloMuevenElPulgar)

@@ -25,7 +25,7 @@ using ValorDe = std::conditional_t<std::is_void_v<T>, Hecho, T>;
 // name, and to `aviso` (the notice the screen shows) while the receiver lives.
 struct AlFallar
 {
-    const char *operacion;
+    QString operacion;
     std::function<void(const QString &)> aviso{};
 };
 

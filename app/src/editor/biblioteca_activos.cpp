@@ -20,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,6 +33,9 @@ constexpr double kLetraPestana = 12.5;
 constexpr int kHuecoPestanas = 6;
 constexpr int kIndicador = 22;
 constexpr int kIconoCampo = 18;
+// Long enough for a keystroke's query on a large catalog to come back first,
+// short enough that a slow one is seen to be under way.
+constexpr int kEsperaIndicador = 250;
 
 } // namespace
 
@@ -79,6 +81,10 @@ BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos,
     auto *carga = new QWidget(cuerpo_);
     indicador_ = new IndicadorCircular(kIndicador, carga);
     indicador_->setGirando(true);
+    indicador_->hide();
+    esperaIndicador_.setSingleShot(true);
+    esperaIndicador_.setInterval(kEsperaIndicador);
+    connect(&esperaIndicador_, &QTimer::timeout, this, &BibliotecaActivos::mostrarIndicador);
     (new QVBoxLayout(carga))->addWidget(indicador_, 0, Qt::AlignCenter);
     vacio_ = new Vacio(cuerpo_);
     modelo_ = new ModeloActivos(this);
@@ -99,7 +105,6 @@ BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos,
     ponerIconos();
     mostrarTotal();
     mostrarPestanas();
-    mostrarCuerpo();
     _refrescar();
     _contar();
 }
@@ -181,18 +186,26 @@ QCoro::Task<> BibliotecaActivos::_refrescar()
 {
     const quint64 turno = ++turno_;
     _cargando = true;
-    mostrarCuerpo();
+    // Started by the first of a run of refreshes: fast typing on a slow store still sees it.
+    if (!esperaIndicador_.isActive())
+        esperaIndicador_.start();
     BaseDatos &db = baseDatos_;
-    // Both asked at once, in this order: the store runs them back to back
-    // instead of waiting for a trip through the event loop in between.
-    QFuture<QStringList> pedidoCategorias = db.categorias(_tipo);
+    // A kind's categories do not depend on the words: a keystroke asks for
+    // the pieces alone. When both are asked, they go at once, in this order:
+    // the store runs them back to back instead of waiting for a trip through
+    // the event loop in between.
+    QFuture<QStringList> pedidoCategorias;
+    if (tipoCategorias_ == _tipo)
+        pedidoCategorias = QtFuture::makeReadyFuture(_categorias);
+    else
+        pedidoCategorias = db.categorias(_tipo);
     QFuture<std::vector<Activo>> pedidoPiezas = db.activos(_tipo, _busqueda);
-    std::optional<QStringList> categorias =
-        co_await esperarPara(this, pedidoCategorias, {"Biblioteca de arte: categorias"});
+    std::optional<QStringList> categorias = co_await esperarPara(
+        this, pedidoCategorias, {QStringLiteral("Biblioteca de arte: categorias(\"%1\")").arg(_tipo)});
     if (!categorias)
         co_return;
     std::optional<std::vector<Activo>> piezas =
-        co_await esperarPara(this, pedidoPiezas, {"Biblioteca de arte: activos"});
+        co_await esperarPara(this, pedidoPiezas, {QStringLiteral("Biblioteca de arte: activos(\"%1\")").arg(_tipo)});
     if (piezas && turno == turno_)
         aplicar(std::move(*categorias), std::move(*piezas));
 }
@@ -200,13 +213,19 @@ QCoro::Task<> BibliotecaActivos::_refrescar()
 void BibliotecaActivos::aplicar(QStringList categorias, std::vector<Activo> piezas)
 {
     _categorias = std::move(categorias);
+    tipoCategorias_ = _tipo;
     if (_categoria && !_categorias.contains(*_categoria))
         _categoria.reset();
     if (_categoria)
         std::erase_if(piezas, [this](const Activo &a) { return a.categoria != *_categoria; });
     modelo_->setPiezas(std::move(piezas));
+    // Laid out now, not when the loop comes round: the grid stays on screen
+    // through a refresh, and its next paint would otherwise show the old
+    // layout, then paint again.
+    rejilla_->doItemsLayout();
     rejilla_->scrollToTop();
     _cargando = false;
+    esperaIndicador_.stop();
     mostrarCategorias();
     mostrarCuerpo();
 }
@@ -265,12 +284,17 @@ void BibliotecaActivos::mostrarCategorias()
     setTabOrder(anterior, rejilla_);
 }
 
+void BibliotecaActivos::mostrarIndicador()
+{
+    indicador_->show();
+    cuerpo_->setCurrentIndex(0);
+}
+
 void BibliotecaActivos::mostrarCuerpo()
 {
-    if (_cargando) {
-        cuerpo_->setCurrentIndex(0);
+    // While loading, the body keeps what it shows until the indicator is due.
+    if (_cargando)
         return;
-    }
     if (!modelo_->piezas().empty()) {
         cuerpo_->setCurrentWidget(rejilla_);
         return;

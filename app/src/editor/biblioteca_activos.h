@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -75,6 +76,7 @@ private:
     void mostrarPestanas();
     void mostrarCategorias();
     void mostrarCuerpo();
+    void mostrarIndicador();
 
     EstadoEditor &editor_;
     BaseDatos &baseDatos_;
@@ -87,6 +89,11 @@ private:
     int _totalActivos = 0;
     // Counts refreshes: only the newest may show its results.
     quint64 turno_ = 0;
+    // The kind _categorias belong to; none until the first refresh brings them.
+    std::optional<QString> tipoCategorias_;
+    // The body keeps what it shows while a refresh is quick; the progress
+    // indicator replaces it only when this runs out first.
+    QTimer esperaIndicador_;
 
     QLabel *total_ = nullptr;
     QLineEdit *buscador_ = nullptr;

@@ -41,6 +41,11 @@ Deslizador::Deslizador(const QString &nombre, Opciones opciones, QWidget *parent
     // laying out the whole column again on every step of a drag.
     valor_->setFixedSize(kAnchoValor, valor_->fontMetrics().height());
     valor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Both paint the column's colour behind themselves: a widget that covers
+    // its own box repaints alone, without the column and its other controls
+    // being painted behind it on every step of a drag.
+    valor_->setAutoFillBackground(true);
+    slider_->setAutoFillBackground(true);
     fila->addWidget(slider_, 1);
     fila->addWidget(valor_);
     slider_->installEventFilter(this);
