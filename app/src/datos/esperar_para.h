@@ -25,7 +25,9 @@ using ValorDe = std::conditional_t<std::is_void_v<T>, Hecho, T>;
 // name, and to `aviso` (the notice the screen shows) while the receiver lives.
 struct AlFallar
 {
-    QString operacion;
+    // A literal: GCC 12 destroys twice what an aggregate built inside a
+    // co_await expression owns, so the name owns nothing.
+    const char *operacion;
     std::function<void(const QString &)> aviso{};
 };
 

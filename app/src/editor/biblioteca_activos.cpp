@@ -200,12 +200,12 @@ QCoro::Task<> BibliotecaActivos::_refrescar()
     else
         pedidoCategorias = db.categorias(_tipo);
     QFuture<std::vector<Activo>> pedidoPiezas = db.activos(_tipo, _busqueda);
-    std::optional<QStringList> categorias = co_await esperarPara(
-        this, pedidoCategorias, {QStringLiteral("Biblioteca de arte: categorias(\"%1\")").arg(_tipo)});
+    std::optional<QStringList> categorias =
+        co_await esperarPara(this, pedidoCategorias, {"Biblioteca de arte: categorias()"});
     if (!categorias)
         co_return;
     std::optional<std::vector<Activo>> piezas =
-        co_await esperarPara(this, pedidoPiezas, {QStringLiteral("Biblioteca de arte: activos(\"%1\")").arg(_tipo)});
+        co_await esperarPara(this, pedidoPiezas, {"Biblioteca de arte: activos()"});
     if (piezas && turno == turno_)
         aplicar(std::move(*categorias), std::move(*piezas));
 }
