@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <tuple>
 
 // The edits as plain values: no store, no event loop, no application object.
 namespace {
@@ -88,109 +89,18 @@ TEST(Ediciones, ElArteNuevoQuedaEncimaConLosValoresDeSuTipo)
         std::optional<QString> rutaCabeza;
     };
     const QString neutral = q("assets/personajes/ana/neutral.svg");
+    const std::optional<double> sin;
+    const std::optional<QString> ninguna;
     const std::vector<Caso> casos{
-        {"bocadillo sin punto",
-         activo("texto"),
-         kPanel,
-         {},
-         {},
-         TipoCapa::bocadillo,
-         "txt-",
-         0.5,
-         0.24,
-         0.62,
-         0.31,
-         4,
-         "Escribe aquí",
-         std::nullopt},
+        {"bocadillo sin punto", activo("texto"), kPanel, sin, sin, TipoCapa::bocadillo, "txt-", 0.5, 0.24, 0.62, 0.31,
+         4, "Escribe aquí", ninguna},
         {"personaje soltado fuera de un panel vacío", activo("personaje", 300, 0, q("ana")), 0, 1.4, -0.2,
          TipoCapa::personaje, "per-", 1, 0, 0.26, 0.26, 1, "", neutral},
-        {"personaje sin cabeza neutral",
-         activo("personaje", 400, 400, q("beto")),
-         kPanel,
-         {},
-         {},
-         TipoCapa::personaje,
-         "per-",
-         0.5,
-         0.62,
-         0.26,
-         0.26,
-         4,
-         "",
-         std::nullopt},
-        {"objeto", activo("objeto"), kPanel, 0.3, 0.7, TipoCapa::objeto, "obj-", 0.3, 0.7, 0.22, 0.11, 4, "",
-         std::nullopt},
-        {"tipo desconocido",
-         activo("mueble", 200, 400),
-         2,
-         {},
-         {},
-         TipoCapa::objeto,
-         "obj-",
-         0.5,
-         0.62,
-         0.22,
-         0.44,
-         3,
-         "",
-         std::nullopt},
-        {"arte sin ancho",
-         activo("objeto", 0, 400),
-         kPanel,
-         {},
-         {},
-         TipoCapa::objeto,
-         "obj-",
-         0.5,
-         0.62,
-         0.22,
-         0.22,
-         4,
-         "",
-         std::nullopt},
-        {"arte de ancho infinito",
-         activo("objeto", kInfinito, 400),
-         kPanel,
-         {},
-         {},
-         TipoCapa::objeto,
-         "obj-",
-         0.5,
-         0.62,
-         0.22,
-         0.22,
-         4,
-         "",
-         std::nullopt},
-        {"arte de alto NaN",
-         activo("objeto", 400, kNaN),
-         kPanel,
-         {},
-         {},
-         TipoCapa::objeto,
-         "obj-",
-         0.5,
-         0.62,
-         0.22,
-         0.22,
-         4,
-         "",
-         std::nullopt},
-        {"arte de ancho negativo",
-         activo("objeto", -400, 400),
-         kPanel,
-         {},
-         {},
-         TipoCapa::objeto,
-         "obj-",
-         0.5,
-         0.62,
-         0.22,
-         0.22,
-         4,
-         "",
-         std::nullopt},
+        {"personaje sin cabeza neutral", activo("personaje", 400, 400, q("beto")), kPanel, sin, sin,
+         TipoCapa::personaje, "per-", 0.5, 0.62, 0.26, 0.26, 4, "", ninguna},
+        {"objeto", activo("objeto"), kPanel, 0.3, 0.7, TipoCapa::objeto, "obj-", 0.3, 0.7, 0.22, 0.11, 4, "", ninguna},
+        {"tipo desconocido", activo("mueble", 200, 400), 2, sin, sin, TipoCapa::objeto, "obj-", 0.5, 0.62, 0.22, 0.44,
+         3, "", ninguna},
     };
     const GuionPtr antes = tablero();
     for (const Caso &caso : casos) {
@@ -221,6 +131,16 @@ TEST(Ediciones, ElArteNuevoQuedaEncimaConLosValoresDeSuTipo)
     }
 }
 
+TEST(Ediciones, ArteDeTamanoInservibleQuedaCuadrado)
+{
+    const std::vector<std::pair<double, double>> casos{{0, 400}, {400, 0}, {kInfinito, 400}, {400, kNaN}, {-400, 400}};
+    for (const auto &[ancho, alto] : casos) {
+        const auto [guion, id] = ediciones::anadirActivo(*tablero(), kPanel, activo("objeto", ancho, alto), cabezas());
+        const CapaPtr nueva = capaDe(guion, kPanel, *id);
+        EXPECT_EQ(nueva->alto, nueva->ancho) << ancho << " x " << alto;
+    }
+}
+
 TEST(Ediciones, UnaEscenaSoloCambiaElFondo)
 {
     const GuionPtr antes = tablero();
@@ -236,7 +156,29 @@ TEST(Ediciones, UnaEscenaSoloCambiaElFondo)
     EXPECT_EQ(sinFondo->paneles[kPanel]->fondoActivoId, q("act-escena")) << "only the path is cleared";
 }
 
-TEST(Ediciones, CambiosDeUnaCapa)
+TEST(Ediciones, MoverYEscalarRespetanSusLimites)
+{
+    const auto mover = [](double dx, double dy) {
+        return [=](const Capa &c) { return ediciones::moverCapa(c, dx, dy); };
+    };
+    const auto escalar = [](double factor) { return [=](const Capa &c) { return ediciones::escalarCapa(c, factor); }; };
+    const std::vector<std::tuple<const char *, ediciones::CambioCapa, Capa::Cambios>> casos{
+        {"mover", mover(0.25, -0.25), {.x = 0.75, .y = 0.25}},
+        {"mover más allá del borde", mover(5, -5), {.x = 0.98, .y = 0.02}},
+        {"escalar", escalar(2), {.ancho = 0.5, .alto = 1}},
+        {"escalar hasta el máximo", escalar(1000), {.ancho = 1.6, .alto = 3.2}},
+        {"escalar hasta el mínimo", escalar(1e-6), {.ancho = 0.04, .alto = 0.08}},
+    };
+    const CapaPtr original = capa("a", 1);
+    for (const auto &[nombre, cambio, esperado] : casos)
+        EXPECT_EQ(*cambio(*original), *original->copia(esperado)) << nombre;
+
+    const CapaPtr sinAncho = ediciones::escalarCapa(*original->copia({.ancho = 0.0}), 2);
+    EXPECT_EQ(sinAncho->ancho, 0.04);
+    EXPECT_EQ(sinAncho->alto, 0.04) << "a layer without width scales to a square";
+}
+
+TEST(Ediciones, CambiarCapaYOrdenarZ)
 {
     struct Caso
     {
@@ -246,52 +188,20 @@ TEST(Ediciones, CambiosDeUnaCapa)
         const char *id;
         Capa::Cambios esperado;
     };
-    const auto cambio = [](const char *id, ediciones::CambioCapa c) {
-        return [id, c](const Guion &g) { return ediciones::cambiarCapa(g, kPanel, q(id), c); };
-    };
     const auto ordenar = [](std::size_t panel, const char *id, bool alFrente) {
         return [=](const Guion &g) { return ediciones::ordenarZ(g, panel, q(id), alFrente); };
     };
+    const Edicion girar = [](const Guion &g) {
+        return ediciones::cambiarCapa(g, kPanel, q("b"), [](const Capa &c) { return c.copia({.rotacion = 725}); });
+    };
+    const Edicion dosVecesAlFrente = [](const Guion &g) {
+        return ediciones::ordenarZ(*ediciones::ordenarZ(g, kPanel, q("b"), true), kPanel, q("b"), true);
+    };
     const std::vector<Caso> casos{
-        {"mover",
-         cambio("a", [](const Capa &c) { return ediciones::moverCapa(c, 0.25, -0.25); }),
-         kPanel,
-         "a",
-         {.x = 0.75, .y = 0.25}},
-        {"mover más allá del borde",
-         cambio("a", [](const Capa &c) { return ediciones::moverCapa(c, 5, -5); }),
-         kPanel,
-         "a",
-         {.x = 0.98, .y = 0.02}},
-        {"escalar",
-         cambio("a", [](const Capa &c) { return ediciones::escalarCapa(c, 2); }),
-         kPanel,
-         "a",
-         {.ancho = 0.5, .alto = 1}},
-        {"escalar hasta el máximo",
-         cambio("a", [](const Capa &c) { return ediciones::escalarCapa(c, 1000); }),
-         kPanel,
-         "a",
-         {.ancho = 1.6, .alto = 3.2}},
-        {"escalar hasta el mínimo",
-         cambio("a", [](const Capa &c) { return ediciones::escalarCapa(c, 1e-6); }),
-         kPanel,
-         "a",
-         {.ancho = 0.04, .alto = 0.08}},
-        {"cualquier otro campo",
-         cambio("b", [](const Capa &c) { return c.copia({.rotacion = 725}); }),
-         kPanel,
-         "b",
-         {.rotacion = 725}},
+        {"cambiarCapa", girar, kPanel, "b", {.rotacion = 725}},
         {"al frente", ordenar(kPanel, "a", true), kPanel, "a", {.z = 4}},
         {"la de arriba al frente", ordenar(kPanel, "b", true), kPanel, "b", {.z = 4}},
-        {"dos veces al frente",
-         [](const Guion &g) {
-             return ediciones::ordenarZ(*ediciones::ordenarZ(g, kPanel, q("b"), true), kPanel, q("b"), true);
-         },
-         kPanel,
-         "b",
-         {.z = 5}},
+        {"dos veces al frente", dosVecesAlFrente, kPanel, "b", {.z = 5}},
         {"al fondo", ordenar(kPanel, "b", false), kPanel, "b", {.z = 0}},
         {"la única al fondo", ordenar(2, "c", false), 2, "c", {.z = 1}},
     };
@@ -327,13 +237,6 @@ TEST(Ediciones, SinEsaCapaONumerosNoFinitosNoHayNadaQueRegistrar)
     const GuionPtr antes = tablero();
     for (const auto &[nombre, edicion] : casos)
         EXPECT_EQ(edicion(*antes), nullptr) << nombre;
-}
-
-TEST(Ediciones, EscalarUnaCapaSinAnchoDaMedidasFinitas)
-{
-    const CapaPtr escalada = ediciones::escalarCapa(*capa("a", 1)->copia({.ancho = 0.0}), 2);
-    EXPECT_EQ(escalada->ancho, 0.04);
-    EXPECT_EQ(escalada->alto, 0.04);
 }
 
 TEST(Ediciones, DuplicarPoneLaCopiaDesplazadaYEncima)
