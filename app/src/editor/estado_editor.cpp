@@ -21,14 +21,6 @@ CapaPtr EstadoEditor::capaSeleccionada() const
     return capaEn(*panelActivo(), capaSeleccionadaId_);
 }
 
-CapaPtr EstadoEditor::capaEn(const Panel &panel, const std::optional<QString> &id)
-{
-    if (!id)
-        return nullptr;
-    const auto it = std::ranges::find_if(panel.capas, [&](const CapaPtr &c) { return c->id == *id; });
-    return it == panel.capas.end() ? nullptr : *it;
-}
-
 void EstadoEditor::registrarPaso()
 {
     pilaDeshacer_.push_back(guion_);
@@ -37,10 +29,8 @@ void EstadoEditor::registrarPaso()
     pilaRehacer_.clear();
 }
 
-void EstadoEditor::_mutar(const CambioGuion &cambio)
+void EstadoEditor::_mutar(GuionPtr nuevo)
 {
-    // Built before anything is recorded, so a change that throws leaves the history as it was.
-    GuionPtr nuevo = cambio(*guion_);
     registrarPaso();
     guion_ = std::move(nuevo);
     _marcarSucio();
@@ -80,22 +70,14 @@ void EstadoEditor::rehacer()
 
 void EstadoEditor::restaurar(GuionPtr version)
 {
-    GuionPtr nuevo = conPaneles(version->copia({.id = guion_->id}));
+    GuionPtr nuevo = ediciones::restaurar(*guion_, *version);
+    // Not _mutar: listeners must find the selection inside the new board.
     registrarPaso();
     guion_ = std::move(nuevo);
     limitarPanelSeleccionado();
     capaSeleccionadaId_.reset();
     capaEnEdicion_.reset();
     _marcarSucio();
-}
-
-GuionPtr EstadoEditor::conPaneles(GuionPtr g)
-{
-    // Only a stored document with 0 rows or columns has no panels; every editing
-    // operation works on a selected panel, so such a board gets one row or column.
-    if (g->paneles.empty())
-        g = g->conDistribucion(std::max(1, g->filas), std::max(1, g->columnas));
-    return g;
 }
 
 void EstadoEditor::_postHistorial()

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "datos/base_datos.h"
-#include "datos/cabezas.h"
-#include "dominio/guion.h"
+#include "editor/ediciones.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -11,7 +10,6 @@
 #include <QTimer>
 
 #include <deque>
-#include <functional>
 #include <optional>
 
 // Where art dropped on the board lands; absent values fall back to the
@@ -42,8 +40,7 @@ public:
     static constexpr int kEsperaTrasCambioMs = 900;
     static constexpr int kEsperaTrasHistorialMs = 600;
 
-    using CambioGuion = std::function<GuionPtr(const Guion &)>;
-    using CambioCapa = std::function<CapaPtr(const Capa &)>;
+    using CambioCapa = ediciones::CambioCapa;
 
     explicit EstadoEditor(BaseDatos &baseDatos, QObject *parent = nullptr);
 
@@ -66,7 +63,7 @@ public:
     CapaPtr capaSeleccionada() const;
     bool puedeDeshacer() const { return !pilaDeshacer_.empty(); }
     bool puedeRehacer() const { return !pilaRehacer_.empty(); }
-    static CapaPtr capaEn(const Panel &panel, const std::optional<QString> &id);
+    static CapaPtr capaEn(const Panel &panel, const std::optional<QString> &id) { return ediciones::capaEn(panel, id); }
 
     QCoro::Task<void> abrir(GuionPtr g);
     QCoro::Task<void> guardar();
@@ -88,7 +85,7 @@ public:
     void eliminarCapa(const QString &id);
     void duplicarCapa(const QString &id);
     void ordenarZ(const QString &id, bool alFrente);
-    static double topeZ(const Panel &panel);
+    static double topeZ(const Panel &panel) { return ediciones::topeZ(panel); }
     void moverCapa(const QString &id, double dx, double dy);
     void escalarCapa(const QString &id, double factor);
     void setPosicion(const QString &id, PosicionCapa posicion);
@@ -98,8 +95,8 @@ public:
     void setTamTexto(const QString &id, double tam);
     void setColorTexto(const QString &id, quint32 color);
     void setExpresion(const QString &id, const QString &expresion);
-    QStringList expresionesDe(const Capa &capa) const;
-    static QString grupoDe(const Capa &capa);
+    QStringList expresionesDe(const Capa &capa) const { return ediciones::expresionesDe(capa, mapaCabezas_); }
+    static QString grupoDe(const Capa &capa) { return ediciones::grupoDe(capa); }
     void empezarEdicionTexto(const QString &id);
     void setTextoVivo(const QString &id, const QString &texto);
     void terminarEdicionTexto();
@@ -115,14 +112,16 @@ signals:
 
 private:
     void registrarPaso();
-    void _mutar(const CambioGuion &cambio);
+    // Records the step, installs the value and notifies; the caller builds the
+    // value first, so an edit that throws leaves the history as it was.
+    void _mutar(GuionPtr nuevo);
     void _marcarSucio();
     void _postHistorial();
     void _capa(const QString &id, const CambioCapa &cambio, bool historial = true);
     QCoro::Task<void> autoguardar();
     void anotarFallo(const QString &motivo);
     void limitarPanelSeleccionado();
-    static GuionPtr conPaneles(GuionPtr g);
+    std::size_t indiceActivo() const { return std::size_t(panelSeleccionado_); }
 
     BaseDatos &baseDatos_;
     GuionPtr guion_;

@@ -11,7 +11,7 @@ QCoro::Task<void> EstadoEditor::abrir(GuionPtr g)
 {
     if (!g)
         throw std::invalid_argument("No hay guion que abrir");
-    guion_ = conPaneles(std::move(g));
+    guion_ = ediciones::conPaneles(std::move(g));
     panelSeleccionado_ = 0;
     capaSeleccionadaId_.reset();
     capaEnEdicion_.reset();

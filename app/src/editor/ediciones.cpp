@@ -1,0 +1,212 @@
+#include "editor/ediciones.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ediciones {
+
+namespace {
+
+constexpr double kMargenMin = 0.02;
+constexpr double kMargenMax = 0.98;
+constexpr double kAnchoMin = 0.04;
+constexpr double kAnchoMax = 1.6;
+constexpr double kDesplazamientoCopia = 0.06;
+
+struct Molde
+{
+    TipoCapa tipo = TipoCapa::objeto;
+    const char *prefijo = "obj";
+    double ancho = 0.22;
+    double y = 0.62;
+};
+
+Molde moldeDe(const QString &tipoActivo)
+{
+    if (tipoActivo == QLatin1String("personaje"))
+        return {TipoCapa::personaje, "per", 0.26, 0.62};
+    if (tipoActivo == QLatin1String("texto"))
+        return {TipoCapa::bocadillo, "txt", 0.62, 0.24};
+    return {};
+}
+
+double enMargen(double v)
+{
+    return std::clamp(v, kMargenMin, kMargenMax);
+}
+
+GuionPtr conCapas(const Guion &guion, std::size_t panel, std::vector<CapaPtr> capas)
+{
+    return guion.conPanel(panel, guion.paneles.at(panel)->copia({.capas = std::move(capas)}));
+}
+
+GuionPtr conCapaEncima(const Guion &guion, std::size_t panel, CapaPtr capa)
+{
+    std::vector<CapaPtr> capas = guion.paneles.at(panel)->capas;
+    capas.push_back(std::move(capa));
+    return conCapas(guion, panel, std::move(capas));
+}
+
+CapaPtr capaDeActivo(const Activo &activo, const Panel &destino, const CabezasPorGrupo &cabezas,
+                     std::optional<double> fx, std::optional<double> fy)
+{
+    const Molde molde = moldeDe(activo.tipo);
+    auto capa = std::make_shared<Capa>();
+    capa->id = Capa::nuevoId(QString::fromLatin1(molde.prefijo));
+    capa->tipo = molde.tipo;
+    capa->ruta = activo.ruta;
+    capa->activoId = activo.id;
+    if (molde.tipo == TipoCapa::personaje)
+        capa->rutaCabeza = cabeza(cabezas, activo.grupo.value_or(QString()), QStringLiteral("neutral"));
+    capa->x = std::clamp(fx.value_or(0.5), 0.0, 1.0);
+    capa->y = std::clamp(fy.value_or(molde.y), 0.0, 1.0);
+    capa->ancho = molde.ancho;
+    capa->alto = molde.ancho * Capa::proporcion(activo.alto, activo.ancho);
+    capa->z = topeZ(destino) + 1;
+    if (molde.tipo == TipoCapa::bocadillo)
+        capa->texto = QStringLiteral("Escribe aquí");
+    capa->nombre = activo.nombre;
+    return capa;
+}
+
+} // namespace
+
+CapaPtr capaEn(const Panel &panel, const std::optional<QString> &id)
+{
+    if (!id)
+        return nullptr;
+    const auto it = std::ranges::find_if(panel.capas, [&](const CapaPtr &c) { return c->id == *id; });
+    return it == panel.capas.end() ? nullptr : *it;
+}
+
+double topeZ(const Panel &panel)
+{
+    if (panel.capas.empty())
+        return 0;
+    return std::ranges::max(panel.capas, {}, &Capa::z)->z;
+}
+
+QString grupoDe(const Capa &capa)
+{
+    const QStringList partes = capa.ruta.split(QLatin1Char('/'));
+    const qsizetype personajes = partes.indexOf(QStringLiteral("personajes"));
+    if (personajes >= 0 && partes.size() - personajes - 1 >= 2)
+        return partes[personajes + 1];
+    if (partes.size() >= 3)
+        return partes[partes.size() - 2];
+    return {};
+}
+
+QStringList expresionesDe(const Capa &capa, const CabezasPorGrupo &cabezas)
+{
+    const QString grupo = grupoDe(capa);
+    QStringList nombres;
+    const auto it = std::ranges::find(cabezas, grupo, &CabezasPorGrupo::value_type::first);
+    if (it != cabezas.end()) {
+        for (const auto &[expresion, ruta] : it->second)
+            nombres.append(expresion);
+    }
+    std::ranges::sort(nombres);
+    return nombres;
+}
+
+GuionPtr cambiarCapa(const Guion &guion, std::size_t panel, const QString &id, const CambioCapa &cambio)
+{
+    const Panel &original = *guion.paneles.at(panel);
+    if (!capaEn(original, id))
+        return nullptr;
+    std::vector<CapaPtr> capas = original.capas;
+    for (CapaPtr &capa : capas) {
+        if (capa->id != id)
+            continue;
+        capa = cambio(*capa);
+        if (!capa->finita())
+            return nullptr;
+    }
+    return conCapas(guion, panel, std::move(capas));
+}
+
+GuionPtr cambiarPanel(const Guion &guion, std::size_t panel, const Panel::Cambios &cambios)
+{
+    return guion.conPanel(panel, guion.paneles.at(panel)->copia(cambios));
+}
+
+ConCapaNueva anadirActivo(const Guion &guion, std::size_t panel, const Activo &activo, const CabezasPorGrupo &cabezas,
+                          std::optional<double> fx, std::optional<double> fy)
+{
+    if (activo.tipo == QLatin1String("escena"))
+        return {cambiarPanel(guion, panel, {.fondoRuta = activo.ruta, .fondoActivoId = activo.id})};
+    CapaPtr capa = capaDeActivo(activo, *guion.paneles.at(panel), cabezas, fx, fy);
+    QString id = capa->id;
+    return {conCapaEncima(guion, panel, std::move(capa)), std::move(id)};
+}
+
+GuionPtr eliminarCapa(const Guion &guion, std::size_t panel, const QString &id)
+{
+    std::vector<CapaPtr> capas = guion.paneles.at(panel)->capas;
+    std::erase_if(capas, [&](const CapaPtr &c) { return c->id == id; });
+    return conCapas(guion, panel, std::move(capas));
+}
+
+ConCapaNueva duplicarCapa(const Guion &guion, std::size_t panel, const QString &id)
+{
+    const Panel &original = *guion.paneles.at(panel);
+    const CapaPtr capa = capaEn(original, id);
+    if (!capa)
+        return {};
+    CapaPtr copia = capa->copia({
+        .id = Capa::nuevoId(QStringLiteral("cap")),
+        .x = enMargen(capa->x + kDesplazamientoCopia),
+        .y = enMargen(capa->y + kDesplazamientoCopia),
+        .z = topeZ(original) + 1,
+    });
+    QString idCopia = copia->id;
+    return {conCapaEncima(guion, panel, std::move(copia)), std::move(idCopia)};
+}
+
+GuionPtr ordenarZ(const Guion &guion, std::size_t panel, const QString &id, bool alFrente)
+{
+    const Panel &original = *guion.paneles.at(panel);
+    if (!capaEn(original, id))
+        return nullptr;
+    // Both ends are taken before the move; no other layer is renumbered.
+    const double z = alFrente ? topeZ(original) + 1 : std::ranges::min(original.capas, {}, &Capa::z)->z - 1;
+    return cambiarCapa(guion, panel, id, [z](const Capa &c) { return c.copia({.z = z}); });
+}
+
+CapaPtr moverCapa(const Capa &capa, double dx, double dy)
+{
+    return capa.copia({.x = enMargen(capa.x + dx), .y = enMargen(capa.y + dy)});
+}
+
+CapaPtr escalarCapa(const Capa &capa, double factor)
+{
+    const double ancho = std::clamp(factor * capa.ancho, kAnchoMin, kAnchoMax);
+    return capa.copia({.ancho = ancho, .alto = capa.altoConAncho(ancho)});
+}
+
+GuionPtr cambiarDistribucion(const Guion &guion, int filas, int columnas)
+{
+    // A board without panels leaves nothing to select, and one beyond the
+    // largest side could not be read back from the store.
+    const auto valido = [](int lado) { return lado >= 1 && lado <= Guion::kMaximoLado; };
+    if (!valido(filas) || !valido(columnas))
+        throw std::invalid_argument(
+            QStringLiteral("Distribución no válida: %1 x %2").arg(filas).arg(columnas).toStdString());
+    return guion.conDistribucion(filas, columnas);
+}
+
+GuionPtr restaurar(const Guion &actual, const Guion &version)
+{
+    return conPaneles(version.copia({.id = actual.id}));
+}
+
+GuionPtr conPaneles(GuionPtr guion)
+{
+    // Only a stored document with 0 rows or columns has no panels.
+    if (guion->paneles.empty())
+        guion = guion->conDistribucion(std::max(1, guion->filas), std::max(1, guion->columnas));
+    return guion;
+}
+
+} // namespace ediciones

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "datos/activo.h"
+#include "datos/cabezas.h"
+#include "dominio/guion.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The editing operations as values: each takes the storyboard as it is and
+// returns the one it becomes. Only the path from the root to what changed is
+// rebuilt, so every other panel and layer keeps its pointer, which is what the
+// views compare to redraw and what keeps the undo stacks small. Selection,
+// history and saving stay with the caller.
+namespace ediciones {
+
+using CambioCapa = std::function<CapaPtr(const Capa &)>;
+
+// The storyboard after an edit and the layer it made, for the caller to select.
+struct ConCapaNueva
+{
+    GuionPtr guion{};
+    // None when the edit made no layer (a scene becomes the background).
+    std::optional<QString> capaId{};
+};
+
+CapaPtr capaEn(const Panel &panel, const std::optional<QString> &id);
+// 0 for a panel without layers, so its first layer gets z 1.
+double topeZ(const Panel &panel);
+
+// The character a layer's art belongs to, read from its path; empty when none.
+QString grupoDe(const Capa &capa);
+// The group's expression names, sorted by code unit whatever the stored order.
+QStringList expresionesDe(const Capa &capa, const CabezasPorGrupo &cabezas);
+
+// The layer `id` of panel `panel` replaced by cambio(layer). Null when the
+// panel has no such layer, or when the change leaves a number the store
+// cannot hold: either way there is nothing to record.
+GuionPtr cambiarCapa(const Guion &guion, std::size_t panel, const QString &id, const CambioCapa &cambio);
+GuionPtr cambiarPanel(const Guion &guion, std::size_t panel, const Panel::Cambios &cambios);
+
+// A scene becomes the panel's background; any other art a new layer above the
+// others, placed at the drop point (fractions of the panel) or its kind's place.
+ConCapaNueva anadirActivo(const Guion &guion, std::size_t panel, const Activo &activo, const CabezasPorGrupo &cabezas,
+                          std::optional<double> fx = std::nullopt, std::optional<double> fy = std::nullopt);
+GuionPtr eliminarCapa(const Guion &guion, std::size_t panel, const QString &id);
+// The copy is offset from the original and on top; null guion without that layer.
+ConCapaNueva duplicarCapa(const Guion &guion, std::size_t panel, const QString &id);
+// Null when the panel has no such layer.
+GuionPtr ordenarZ(const Guion &guion, std::size_t panel, const QString &id, bool alFrente);
+
+CapaPtr moverCapa(const Capa &capa, double dx, double dy);
+// Keeps the layer's proportions.
+CapaPtr escalarCapa(const Capa &capa, double factor);
+
+// Throws std::invalid_argument for a side the store could not read back.
+GuionPtr cambiarDistribucion(const Guion &guion, int filas, int columnas);
+// A stored version in place of the storyboard, under the storyboard's own id.
+GuionPtr restaurar(const Guion &actual, const Guion &version);
+// Every edit acts on a selected panel, so a board without any gets one.
+GuionPtr conPaneles(GuionPtr guion);
+
+} // namespace ediciones
