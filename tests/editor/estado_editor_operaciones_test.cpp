@@ -95,7 +95,10 @@ TEST_F(Operaciones, CambiarDistribucion)
     estado.cambiarDistribucion(2, 3);
     estado.seleccionarPanel(5);
     estado.seleccionarCapa(QStringLiteral("a"));
-    estado.cambiarDistribucion(1, 2);
+    // Every listener may read the selected panel, the first one included.
+    const auto conexion = QObject::connect(&estado, &EstadoEditor::cambiado, [this] { estado.panelActivo(); });
+    EXPECT_NO_THROW(estado.cambiarDistribucion(1, 2));
+    QObject::disconnect(conexion);
     EXPECT_EQ(estado.panelSeleccionado(), 1);
     EXPECT_EQ(estado.capaSeleccionadaId(), std::nullopt);
     EXPECT_EQ(estado.guion()->paneles.size(), 2u);

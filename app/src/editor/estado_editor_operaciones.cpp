@@ -145,8 +145,11 @@ void EstadoEditor::cambiarNota(int indice, const QString &nota)
 
 void EstadoEditor::cambiarDistribucion(int filas, int columnas)
 {
-    _mutar(ediciones::cambiarDistribucion(*guion_, filas, columnas));
-    limitarPanelSeleccionado();
+    GuionPtr nuevo = ediciones::cambiarDistribucion(*guion_, filas, columnas);
+    // The selection fits the smaller board before the change is announced:
+    // whoever hears of it reads the selected panel.
+    panelSeleccionado_ = std::min(panelSeleccionado_, int(nuevo->paneles.size()) - 1);
     capaSeleccionadaId_.reset();
+    _mutar(std::move(nuevo));
     emit cambiado();
 }
