@@ -1,5 +1,6 @@
 // Figures for the version history: listing the kept versions of a 12-panel
-// board with 40 layers a panel against a bare SELECT of the same rows, and
+// board with 40 layers a panel against a bare SELECT of the same rows (the
+// documents, and the summaries the listing reads instead of them), and
 // opening the preview of a version (load and first painted board) against
 // opening the same storyboard in the editor; both pairs run in the same run.
 //
@@ -67,26 +68,52 @@ void listarVersiones(benchmark::State &state)
 }
 BENCHMARK(listarVersiones)->Unit(benchmark::kMicrosecond);
 
-// The same rows read bare: every column as SQLite gives it.
-void listarVersiones_crudo(benchmark::State &state)
+// A bare read of rows of the storyboard's versions: fila adds up one row's
+// columns as SQLite gives them.
+template<typename Fila>
+void leerCrudo(benchmark::State &state, const char *sql, Fila fila)
 {
     Almacen almacen(elEscenario->carpeta.path());
     Conexion &db = almacen.abrir();
     std::size_t n = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        Sentencia s = db.preparar("SELECT id, creada, datos FROM version WHERE proyecto_id = ? ORDER BY id DESC");
+        Sentencia s = db.preparar(sql);
         s.enlazar(1, kId);
         n = 0;
         while (s.paso()) {
-            bytes += std::size_t(s.entero(0)) + s.utf8(1).size() + s.utf8(2).size();
+            bytes += fila(s);
             ++n;
         }
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["filas"] = double(n);
 }
+
+// The same rows read bare: the documents with their id and time.
+void listarVersiones_crudo(benchmark::State &state)
+{
+    leerCrudo(state, "SELECT id, creada, datos FROM version WHERE proyecto_id = ? ORDER BY id DESC",
+              [](const Sentencia &s) { return std::size_t(s.entero(0)) + s.utf8(1).size() + s.utf8(2).size(); });
+}
 BENCHMARK(listarVersiones_crudo)->Unit(benchmark::kMicrosecond);
+
+// What the listing reads now that each version keeps its summary, read bare:
+// the versions' index and the summaries' columns.
+void listarVersiones_crudoResumenes(benchmark::State &state)
+{
+    leerCrudo(state,
+              "SELECT v.id, r.version_id, r.creada, r.titulo, r.filas, r.columnas, r.capas, r.huella, r.legible, "
+              "r.fondo1, r.fondo2, r.fondo3, r.fondo4, r.fondo5, r.fondo6 FROM version v "
+              "LEFT JOIN resumen_version r ON r.version_id = v.id WHERE v.proyecto_id = ? ORDER BY v.id DESC",
+              [](const Sentencia &s) {
+                  std::size_t bytes = 0;
+                  for (int c = 0; c < s.columnas(); ++c)
+                      bytes += c == 2 || c == 3 || c >= 9 ? s.utf8(c).size() : std::size_t(s.entero(c));
+                  return bytes;
+              });
+}
+BENCHMARK(listarVersiones_crudoResumenes)->Unit(benchmark::kMicrosecond);
 
 // The editor page opened on the storyboard until its board is drawn.
 void abrirEnEditor(benchmark::State &state)

@@ -29,8 +29,15 @@ TEST(Almacen, PrimerArranqueCreaCarpetaArchivoYEsquema)
     EXPECT_TRUE(QFile::exists(carpeta + QStringLiteral("/zorbalin.db")));
     EXPECT_EQ(db.userVersion(), 1);
     const std::vector<std::string> esperado{
-        "table activos",  "table ajuste",  "table cabezas", "index idx_activos_tipo", "index idx_version_proyecto",
-        "table proyecto", "table version",
+        "table activos",
+        "table ajuste",
+        "table cabezas",
+        "index idx_activos_tipo",
+        "index idx_version_proyecto",
+        "table proyecto",
+        "table resumen_version",
+        "trigger resumen_version_borrado",
+        "table version",
     };
     EXPECT_EQ(esquema(db), esperado);
     EXPECT_EQ(&almacen.abrir(), &db) << "one connection for the run";

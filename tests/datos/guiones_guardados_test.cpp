@@ -145,6 +145,20 @@ TEST_F(GuionesGuardadosTest, BorrarQuitaFilaYVersiones)
     EXPECT_NO_THROW(guiones.borrar(QStringLiteral("nadie")));
 }
 
+TEST_F(GuionesGuardadosTest, GuardarDentroDeOtraTransaccionSeDeshaceConElla)
+{
+    const GuionPtr g = Guion::nuevo();
+    {
+        Transaccion t(db);
+        guiones.guardar(*g);
+    }
+    EXPECT_TRUE(guiones.proyectos().empty());
+    EXPECT_TRUE(versiones(g->id).empty());
+    Sentencia resumenes = db.preparar("SELECT COUNT(*) FROM resumen_version");
+    ASSERT_TRUE(resumenes.paso());
+    EXPECT_EQ(resumenes.entero(0), 0);
+}
+
 TEST_F(GuionesGuardadosTest, ListaFilasDanadasConValoresSeguros)
 {
     insertarFila("roto", "No JSON", "no es json", "2026-01-03T00:00:00.000");

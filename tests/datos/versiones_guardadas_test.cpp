@@ -42,6 +42,26 @@ protected:
           }).waitForFinished();
     }
 
+    // The store as a run before the summaries left it: the next call opens it again.
+    void olvidarResumenes()
+    {
+        db.ejecutar([](Almacen &a) {
+              a.abrir().ejecutar("DROP TRIGGER resumen_version_borrado");
+              a.abrir().ejecutar("DROP TABLE resumen_version");
+              a.cerrar();
+          }).waitForFinished();
+    }
+
+    std::int64_t contar(const char *sql)
+    {
+        return db
+            .ejecutar([sql](Almacen &a) {
+                Sentencia s = a.abrir().preparar(sql);
+                return s.paso() ? s.entero(0) : -1;
+            })
+            .result();
+    }
+
     static std::string mensaje(const QFuture<GuionPtr> &futuro)
     {
         try {
@@ -84,6 +104,42 @@ TEST_F(VersionesGuardadasTest, TreintaGuardadosListanLasVeinticuatroMasNuevasPri
     }
     const GuionPtr sexta = db.cargarVersion(lista[5].id).result();
     EXPECT_EQ(*sexta, *guardados[25]);
+    // Pruning takes the summaries with their versions.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM resumen_version"), 25);
+
+    // What each save kept is what its document says; the listing keeps it
+    // again, and deleting the storyboard takes it.
+    olvidarResumenes();
+    EXPECT_EQ(db.versiones(QStringLiteral("guion-v")).result(), lista);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM resumen_version"), 24);
+    db.borrar(QStringLiteral("guion-v"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM resumen_version"), 0);
+}
+
+TEST_F(VersionesGuardadasTest, UnAlmacenSinResumenesSeListaDesdeLosDocumentosYLosGuarda)
+{
+    for (int n = 1; n <= 3; ++n)
+        db.guardar(guardado(n));
+    const std::vector<ResumenVersion> lista = db.versiones(QStringLiteral("guion-v")).result();
+    olvidarResumenes();
+
+    // Another program holds the write lock: the store reads but takes no change.
+    Conexion otra(tmp.archivo(QStringLiteral("zorbalin.db")));
+    otra.ejecutar("BEGIN IMMEDIATE");
+    EXPECT_EQ(db.versiones(QStringLiteral("guion-v")).result(), lista);
+    EXPECT_FALSE(otra.tieneTabla("resumen_version"));
+    otra.ejecutar("ROLLBACK");
+    // Saves go on without the table.
+    EXPECT_NO_THROW(db.guardar(guardado(4)).waitForFinished());
+    const std::vector<ResumenVersion> cuatro = db.versiones(QStringLiteral("guion-v")).result();
+    ASSERT_EQ(cuatro.size(), 4u);
+    EXPECT_EQ(cuatro.front().titulo, QStringLiteral("v4"));
+    EXPECT_EQ(std::vector(cuatro.begin() + 1, cuatro.end()), lista);
+
+    // Opened again, the store takes the table and fills it as it lists.
+    db.ejecutar([](Almacen &a) { a.cerrar(); }).waitForFinished();
+    EXPECT_EQ(db.versiones(QStringLiteral("guion-v")).result(), cuatro);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM resumen_version"), 4);
 }
 
 TEST_F(VersionesGuardadasTest, UnaVersionDanadaSeListaConRespaldosYNoSeCarga)
@@ -108,6 +164,7 @@ TEST_F(VersionesGuardadasTest, UnaVersionDanadaSeListaConRespaldosYNoSeCarga)
     EXPECT_TRUE(lista[0].legible);
     EXPECT_NE(mensaje(db.cargarVersion(lista[0].id)), "sin error");
     EXPECT_EQ(mensaje(db.cargarVersion(lista[3].id + 1000)), "Esta versión ya no se conserva");
+    EXPECT_EQ(db.versiones(QStringLiteral("guion-v")).result(), lista) << "listed again from the kept summaries";
     EXPECT_TRUE(db.versiones(QStringLiteral("nadie")).result().empty());
 }
 
@@ -145,5 +202,27 @@ TEST(ResumirDocumento, TomaLoQueLaListaDibujaConLosRespaldosDelLector)
         ResumenVersion esperado = caso.esperado;
         esperado.huella = huellaDocumento(caso.documento);
         EXPECT_EQ(resumirDocumento(caso.documento), esperado);
+    }
+}
+
+TEST(HuellaDocumento, NoCambiaDeUnaCompilacionAOtra)
+{
+    // Stored with each version: a change here makes old versions never match.
+    struct Caso
+    {
+        const char *nombre;
+        std::string_view texto;
+        std::uint64_t huella;
+    };
+    const std::vector<Caso> casos{
+        {"vacío", "", 0x553e93901e462a6e},
+        {"un byte", "{", 0x004cc31c28ed2c92},
+        {"siete bytes", "{\"id\":\"", 0xd46e1409e6bbca12},
+        {"dos palabras justas", "0123456789abcdef", 0x934b0d760642ed86},
+        {"palabras y resto, UTF-8", "{\"id\":\"g\",\"titulo\":\"Caf\xc3\xa9\"}", 0x4172f9c456ca4935},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        EXPECT_EQ(huellaDocumento(caso.texto), caso.huella);
     }
 }

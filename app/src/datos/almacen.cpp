@@ -1,5 +1,7 @@
 #include "datos/almacen.h"
 
+#include "datos/resumenes_guardados.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,6 +90,7 @@ Conexion &Almacen::abrir()
     auto db = std::make_unique<Conexion>(rutaArchivo());
     prepararEsquema(*db);
     db->ejecutar(kTablaAjustes);
+    ResumenesGuardados::preparar(*db);
     db_ = std::move(db);
     return *db_;
 }

@@ -2,6 +2,7 @@
 
 #include "datos/fondos_documento.h"
 #include "datos/marca_tiempo.h"
+#include "datos/resumenes_guardados.h"
 
 #include <algorithm>
 #include <functional>
@@ -100,11 +101,19 @@ void GuionesGuardados::guardar(const Guion &guion)
         .enlazar(8, ahora)
         .ejecutar();
 
+    // The version and its summary are one commit, so a save waits for the
+    // disk no more often than before.
+    Transaccion t(db_);
     db_.preparar("INSERT INTO version (proyecto_id, datos, creada) VALUES (?, ?, ?)")
         .enlazar(1, guion.id)
         .enlazar(2, std::string_view(datos))
         .enlazar(3, ahora)
         .ejecutar();
+    ResumenVersion resumen = resumirGuion(guion, datos);
+    resumen.id = db_.ultimoId();
+    resumen.creada = ahora;
+    ResumenesGuardados(db_).guardar(resumen);
+    t.confirmar();
 
     // The row id grows with every insert, so it orders saves even when the
     // wall clock goes back; `creada` would not.

@@ -3,8 +3,9 @@
 #include "datos/lector_json.h"
 #include "dominio/guion.h"
 
+#include <bit>
 #include <cmath>
-#include <functional>
+#include <cstring>
 
 namespace {
 
@@ -81,9 +82,40 @@ void leer(std::string_view documento, ResumenVersion &r)
 
 } // namespace
 
-std::size_t huellaDocumento(std::string_view documento)
+std::uint64_t huellaDocumento(std::string_view documento)
 {
-    return std::hash<std::string_view>{}(documento);
+    constexpr std::uint64_t m = 0xc6a4a7935bd1e995;
+    constexpr std::uint64_t semilla = 0xc70f6907;
+    const auto mezclar = [](std::uint64_t v) { return v ^ (v >> 47); };
+    const char *p = documento.data();
+    const std::size_t enteros = documento.size() / 8;
+    std::uint64_t h = semilla ^ (documento.size() * m);
+    for (std::size_t i = 0; i < enteros; ++i, p += 8) {
+        std::uint64_t k;
+        std::memcpy(&k, p, 8);
+        if constexpr (std::endian::native == std::endian::big)
+            k = __builtin_bswap64(k);
+        h = (h ^ mezclar(k * m) * m) * m;
+    }
+    if (const std::size_t resto = documento.size() % 8) {
+        std::uint64_t k = 0;
+        for (std::size_t i = resto; i-- > 0;)
+            k = k << 8 | static_cast<unsigned char>(p[i]);
+        h = (h ^ k) * m;
+    }
+    return mezclar(mezclar(h) * m);
+}
+
+ResumenVersion resumirGuion(const Guion &guion, std::string_view documento)
+{
+    ResumenVersion r{.titulo = guion.titulo, .filas = guion.filas, .columnas = guion.columnas};
+    for (const PanelPtr &panel : guion.paneles) {
+        if (r.fondos.size() < kFondosResumen)
+            r.fondos.push_back(panel->fondoRuta);
+        r.capas += int(panel->capas.size());
+    }
+    r.huella = huellaDocumento(documento);
+    return r;
 }
 
 ResumenVersion resumirDocumento(std::string_view documento)

@@ -21,7 +21,7 @@ struct ResumenVersion
     // Layers of every panel together.
     int capas = 0;
     // Equal for equal documents; compare with huellaDocumento of what is on screen.
-    std::size_t huella = 0;
+    std::uint64_t huella = 0;
     // False when the document cannot be read: the fields above are fallbacks.
     bool legible = true;
 
@@ -29,8 +29,16 @@ struct ResumenVersion
     bool operator==(const ResumenVersion &) const = default;
 };
 
-std::size_t huellaDocumento(std::string_view documento);
+struct Guion;
+
+// A fingerprint of the document text. Fingerprints are kept in the store, so
+// this is a fixed function (MurmurHash64A with a fixed seed), the same for
+// every build and platform, never the standard library's hash.
+std::uint64_t huellaDocumento(std::string_view documento);
 
 // Title, layout, first backgrounds and layer count of a stored document. A
 // text that is not a readable storyboard gives the fallbacks with legible false.
 ResumenVersion resumirDocumento(std::string_view documento);
+// The same summary taken from the storyboard whose stored text is documento,
+// without reading the text but for its fingerprint.
+ResumenVersion resumirGuion(const Guion &guion, std::string_view documento);

@@ -173,17 +173,34 @@ void Conexion::fijarUserVersion(std::int64_t version)
     ejecutar("PRAGMA user_version = " + std::to_string(version));
 }
 
+std::int64_t Conexion::ultimoId() const
+{
+    return sqlite3_last_insert_rowid(db_);
+}
+
+bool Conexion::tieneTabla(std::string_view nombre)
+{
+    Sentencia s = preparar("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    s.enlazar(1, nombre);
+    return s.paso();
+}
+
+// Outside a transaction a savepoint begins one, deferred as BEGIN would, and
+// its release commits it.
 Transaccion::Transaccion(Conexion &conexion, bool exclusiva)
     : conexion_(conexion)
+    , exclusiva_(exclusiva)
 {
-    conexion_.ejecutar(exclusiva ? "BEGIN EXCLUSIVE" : "BEGIN");
+    conexion_.ejecutar(exclusiva ? "BEGIN EXCLUSIVE" : "SAVEPOINT transaccion");
 }
 
 Transaccion::~Transaccion()
 {
     if (abierta_) {
         try {
-            conexion_.ejecutar("ROLLBACK");
+            conexion_.ejecutar(exclusiva_ ? "ROLLBACK" : "ROLLBACK TO transaccion");
+            if (!exclusiva_)
+                conexion_.ejecutar("RELEASE transaccion");
         } catch (const ErrorSqlite &) {
             // SQLite may already have rolled back on its own after the failure.
         }
@@ -192,6 +209,6 @@ Transaccion::~Transaccion()
 
 void Transaccion::confirmar()
 {
-    conexion_.ejecutar("COMMIT");
+    conexion_.ejecutar(exclusiva_ ? "COMMIT" : "RELEASE transaccion");
     abierta_ = false;
 }

@@ -73,12 +73,16 @@ public:
     Sentencia preparar(std::string_view sql) { return Sentencia(db_, sql); }
     std::int64_t userVersion();
     void fijarUserVersion(std::int64_t version);
+    // The row id of the last row this connection inserted.
+    std::int64_t ultimoId() const;
+    bool tieneTabla(std::string_view nombre);
 
 private:
     sqlite3 *db_ = nullptr;
 };
 
-// Rolls back unless confirmed.
+// Rolls back unless confirmed. One that is not exclusive may run inside
+// another: it is then part of it, committed when the outer one is.
 class Transaccion
 {
 public:
@@ -90,5 +94,6 @@ public:
 
 private:
     Conexion &conexion_;
+    bool exclusiva_;
     bool abierta_ = true;
 };

@@ -1,24 +1,52 @@
 #include "datos/versiones_guardadas.h"
 
+#include "datos/resumenes_guardados.h"
+
 #include "dominio/json.h"
 
 #include <stdexcept>
+
+namespace {
+
+// The summary read from the version's own document, for a version saved
+// before its summary was kept.
+ResumenVersion resumirFila(Sentencia &s, std::int64_t id)
+{
+    s.enlazar(1, id);
+    ResumenVersion r{.titulo = Guion::tituloPorDefecto(), .legible = false};
+    if (s.paso()) {
+        if (!s.esNulo(1))
+            r = resumirDocumento(s.utf8(1));
+        r.creada = s.texto(0);
+    }
+    r.id = id;
+    s.reiniciar();
+    return r;
+}
+
+} // namespace
 
 std::vector<ResumenVersion> VersionesGuardadas::versiones(const QString &proyectoId)
 {
     // Row ids grow with every save, so they order the saves even when the
     // wall clock went back; pruning goes by them too.
-    Sentencia s = db_.preparar("SELECT id, creada, datos FROM version WHERE proyecto_id = ? ORDER BY id DESC");
-    s.enlazar(1, proyectoId);
-    std::vector<ResumenVersion> lista;
-    while (s.paso()) {
-        ResumenVersion r = s.esNulo(2) ? ResumenVersion{.titulo = Guion::tituloPorDefecto(), .legible = false}
-                                       : resumirDocumento(s.utf8(2));
-        r.id = s.entero(0);
-        r.creada = s.esNulo(1) ? QString() : s.texto(1);
-        lista.push_back(std::move(r));
+    ResumenesGuardados resumenes(db_);
+    ResumenesGuardados::Lectura l = resumenes.leer(proyectoId);
+    if (l.sinResumen.empty())
+        return std::move(l.versiones);
+    Sentencia s = db_.preparar("SELECT creada, datos FROM version WHERE id = ?");
+    for (std::size_t i : l.sinResumen)
+        l.versiones[i] = resumirFila(s, l.versiones[i].id);
+    // Kept, so that the document is read once; the list is whole without them.
+    try {
+        Transaccion t(db_);
+        for (std::size_t i : l.sinResumen)
+            resumenes.guardar(l.versiones[i]);
+        t.confirmar();
+    } catch (const ErrorSqlite &) {
+        // A store that cannot be written lists from the documents every time.
     }
-    return lista;
+    return std::move(l.versiones);
 }
 
 GuionPtr VersionesGuardadas::cargar(std::int64_t versionId)
