@@ -5,6 +5,7 @@
 #include "inicio/mini_tablero.h"
 #include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
+#include "tema/tema.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
