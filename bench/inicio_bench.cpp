@@ -190,7 +190,7 @@ void BM_DesplazarRejilla(benchmark::State &state)
         resumenes.push_back(std::move(r));
     }
     RenderizadorSvg svg(recursosBanco());
-    ListaGuiones lista(svg, temaZorbalin(Brillo::claro));
+    ListaGuiones lista(svg);
     lista.setProyectos(resumenes);
     lista.resize(kVentana.width(), kVentana.height() - 69);
     lista.show();

@@ -8,6 +8,7 @@
 #include "recursos/recursos.h"
 #include "tema/aplicar_tema.h"
 #include "tema/renderizador_svg.h"
+#include "tema/tema.h"
 
 #include "carpeta_temporal.h"
 #include "esperar.h"

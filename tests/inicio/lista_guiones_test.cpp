@@ -33,7 +33,7 @@ protected:
         lista.show();
     }
     RenderizadorSvg svg{Recursos()};
-    ListaGuiones lista{svg, temaZorbalin(Brillo::claro)};
+    ListaGuiones lista{svg};
 };
 
 TEST_F(Lista, ColumnasSegunElAncho)

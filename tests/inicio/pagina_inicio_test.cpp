@@ -6,6 +6,7 @@
 #include "inicio/pagina_inicio.h"
 #include "inicio/tarjeta_guion.h"
 
+#include "tema/aplicar_tema.h"
 #include "tema/aviso_transitorio.h"
 #include "tema/hoja_atajos.h"
 #include "tema/renderizador_svg.h"
@@ -329,10 +330,14 @@ TEST_F(Pagina, ConArteElEjemploSeGuardaYSeAbre)
     EXPECT_EQ(abiertos, std::vector<QString>{lista[0].id});
 }
 
+// The button follows the mode chosen, at once, not the colours that blend
+// towards it for a moment afterwards.
 TEST_F(Pagina, ElBotonDeTemaPideElContrario)
 {
     abrirPagina(false);
     QToolButton *b = pagina->findChild<Cabecera *>()->botonTema();
+    EXPECT_EQ(b->accessibleName(), QStringLiteral("Cambiar a tema oscuro"));
+    pagina->setPalette(paletaDe(mezclar(temaZorbalin(Brillo::claro), temaZorbalin(Brillo::oscuro), 0.8)));
     EXPECT_EQ(b->accessibleName(), QStringLiteral("Cambiar a tema oscuro"));
     QTest::mouseClick(b, Qt::LeftButton);
     pagina->setOscuro(true);

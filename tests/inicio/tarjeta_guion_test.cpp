@@ -1,6 +1,7 @@
 #include "inicio/celda.h"
 #include "inicio/mini_tablero.h"
 #include "inicio/tarjeta_guion.h"
+#include "tema/aplicar_tema.h"
 #include "tema/renderizador_svg.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,6 @@
 #include <set>
 
 namespace {
-
-const Tema tema = temaZorbalin(Brillo::claro);
 
 std::vector<QString> seisFondos()
 {
@@ -38,7 +37,7 @@ TEST_P(Miniatura, ColumnasFilasYCeldasDeRelleno)
 {
     const CasoMiniatura caso = GetParam();
     RenderizadorSvg svg{Recursos()};
-    MiniTablero mini(svg, tema);
+    MiniTablero mini(svg);
     mini.resize(300, 140);
     mini.setDatos(caso.casillas, seisFondos());
     const QList<Celda *> celdas = mini.findChildren<Celda *>();
@@ -72,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Casillas, Miniatura,
 TEST(Miniatura, UnPanelSinFondoMuestraElMarcador)
 {
     RenderizadorSvg svg{Recursos()};
-    MiniTablero mini(svg, tema);
+    MiniTablero mini(svg);
     mini.setDatos(3, {QStringLiteral("assets/a.svg"), QString(), QStringLiteral("assets/c.svg")});
     const QList<Celda *> celdas = mini.findChildren<Celda *>();
     ASSERT_EQ(celdas.size(), 4);
@@ -94,7 +93,7 @@ class Fecha : public ::testing::TestWithParam<CasoFecha>
 TEST_P(Fecha, SegundaLineaDeLaTarjeta)
 {
     RenderizadorSvg svg{Recursos()};
-    TarjetaGuion tarjeta(svg, tema);
+    TarjetaGuion tarjeta(svg);
     tarjeta.setResumen(
         {QStringLiteral("g1"), QStringLiteral("Título"), QString::fromUtf8(GetParam().actualizado), 1, {}});
     EXPECT_EQ(tarjeta.accessibleName(), QStringLiteral("Título, 1 casillas · ") + GetParam().esperado);
@@ -121,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Tarjeta, ClicTecladoYMenu)
 {
     RenderizadorSvg svg{Recursos()};
-    TarjetaGuion tarjeta(svg, tema);
+    TarjetaGuion tarjeta(svg);
     tarjeta.resize(320, TarjetaGuion::kAlto);
     tarjeta.setResumen({QStringLiteral("g1"), QStringLiteral("Uno"), QString(), 6, {}});
     tarjeta.show();
@@ -153,11 +152,12 @@ TEST(Tarjeta, ClicTecladoYMenu)
 
 } // namespace
 
-// Cards share drawn looks between them: a card that changes theme, art or
-// focus must look exactly like a card made that way from the start.
+// Cards share drawn looks between them: a card whose palette turns dark, or
+// whose art changes, must look exactly like a card made that way from the start.
 TEST(Tarjeta, UnaTarjetaQueCambiaSeVeComoUnaNuevaAsi)
 {
-    const Tema oscuro = temaZorbalin(Brillo::oscuro);
+    const QPalette clara = paletaDe(temaZorbalin(Brillo::claro));
+    const QPalette oscura = paletaDe(temaZorbalin(Brillo::oscuro));
     ResumenProyecto r;
     r.titulo = QStringLiteral("Cuento");
     r.casillas = 6;
@@ -167,19 +167,22 @@ TEST(Tarjeta, UnaTarjetaQueCambiaSeVeComoUnaNuevaAsi)
         return t.grab().toImage();
     };
     RenderizadorSvg svg{Recursos()};
-    TarjetaGuion cambiada(svg, tema);
+    TarjetaGuion cambiada(svg);
+    cambiada.setPalette(clara);
     cambiada.setResumen(r);
-    const QImage clara = imagen(cambiada);
-    cambiada.setTema(oscuro);
-    TarjetaGuion nueva(svg, oscuro);
+    const QImage enClaro = imagen(cambiada);
+    cambiada.setPalette(oscura);
+    TarjetaGuion nueva(svg);
+    nueva.setPalette(oscura);
     nueva.setResumen(r);
-    EXPECT_NE(imagen(cambiada), clara);
+    EXPECT_NE(imagen(cambiada), enClaro);
     EXPECT_EQ(imagen(cambiada), imagen(nueva));
 
     ResumenProyecto otro = r;
     otro.fondos = {QString(), QStringLiteral("assets/escenas/playa.svg")};
     cambiada.setResumen(otro);
-    TarjetaGuion otraNueva(svg, oscuro);
+    TarjetaGuion otraNueva(svg);
+    otraNueva.setPalette(oscura);
     otraNueva.setResumen(otro);
     EXPECT_EQ(imagen(cambiada), imagen(otraNueva));
 }

@@ -5,6 +5,7 @@
 #include "inicio/mini_tablero.h"
 #include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
+#include "tema/tema.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ QString detalleDe(const ResumenVersion &v)
 EntradaVersion::EntradaVersion(ResumenVersion version, RenderizadorSvg &svg, QWidget *parent)
     : QWidget(parent)
     , version_(std::move(version))
-    , mini_(new MiniTablero(svg, temaDePaleta(palette()), this))
+    , mini_(new MiniTablero(svg, this))
     , tiempo_(new QLabel(this))
     , detalle_(new QLabel(detalleDe(version_), this))
     , marca_(new QLabel(QStringLiteral("Actual"), this))
@@ -92,7 +93,6 @@ void EntradaVersion::setActual(bool actual)
 void EntradaVersion::ponerTema()
 {
     const Tema tema = temaDePaleta(palette());
-    mini_->setTema(tema);
     marca_->setStyleSheet(
         QStringLiteral("QLabel { color: %1; background-color: %2; border-radius: 7px; padding: 1px 8px; }")
             .arg(tema.colores.sobreContenedorPrimario.name(), tema.colores.contenedorPrimario.name()));

@@ -1,10 +1,12 @@
 #include "inicio/bienvenida.h"
 
 #include "inicio/boton_accion.h"
+#include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -37,15 +39,15 @@ QString parrafo(int total)
 }
 } // namespace
 
-Bienvenida::Bienvenida(const Tema &tema, QWidget *parent)
+Bienvenida::Bienvenida(QWidget *parent)
     : QWidget(parent)
-    , tema_(tema)
+    , tema_(temaDePaleta(palette()))
     , bloque_(new QWidget(this))
     , parrafo_(new QLabel(bloque_))
     , crear_(new BotonAccion(QStringLiteral("Crear mi primer guion"), QStringLiteral("add"), 18,
-                             BotonAccion::Estilo::relleno, tema, bloque_))
+                             BotonAccion::Estilo::relleno, bloque_))
     , verEjemplo_(new BotonAccion(QStringLiteral("Ver el ejemplo"), QStringLiteral("auto_awesome"), 17,
-                                  BotonAccion::Estilo::contorno, tema, bloque_))
+                                  BotonAccion::Estilo::contorno, bloque_))
     , botones_(new QBoxLayout(QBoxLayout::LeftToRight))
 {
     auto *filaBaldosas = new QHBoxLayout;
@@ -94,15 +96,14 @@ Bienvenida::Bienvenida(const Tema &tema, QWidget *parent)
     centro->addWidget(bloque_, 0, Qt::AlignCenter);
 
     setTotalActivos(0);
-    setTema(tema);
+    pintarBaldosas();
 }
 
-void Bienvenida::setTema(const Tema &tema)
+void Bienvenida::changeEvent(QEvent *evento)
 {
-    tema_ = tema;
-    crear_->setTema(tema);
-    verEjemplo_->setTema(tema);
-    _pintarBaldosas();
+    if (evento->type() == QEvent::PaletteChange && seguirPaleta(tema_, palette()))
+        pintarBaldosas();
+    QWidget::changeEvent(evento);
 }
 
 void Bienvenida::setTotalActivos(int total)
@@ -110,7 +111,7 @@ void Bienvenida::setTotalActivos(int total)
     parrafo_->setText(parrafo(total));
 }
 
-void Bienvenida::_pintarBaldosas()
+void Bienvenida::pintarBaldosas()
 {
     const Colores &c = tema_.colores;
     for (QLabel *baldosa : baldosas_) {

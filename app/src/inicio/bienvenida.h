@@ -14,9 +14,8 @@ class Bienvenida : public QWidget
 {
     Q_OBJECT
 public:
-    Bienvenida(const Tema &tema, QWidget *parent = nullptr);
+    explicit Bienvenida(QWidget *parent = nullptr);
 
-    void setTema(const Tema &tema);
     void setTotalActivos(int total);
 
 signals:
@@ -25,9 +24,10 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
-    void _pintarBaldosas();
+    void pintarBaldosas();
 
     Tema tema_;
     QWidget *bloque_;

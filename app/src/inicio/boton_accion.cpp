@@ -2,21 +2,33 @@
 
 #include "tema/iconos.h"
 
-BotonAccion::BotonAccion(const QString &texto, QString icono, int tamIcono, Estilo estilo, const Tema &tema,
-                         QWidget *parent)
+#include <QEvent>
+
+BotonAccion::BotonAccion(const QString &texto, QString icono, int tamIcono, Estilo estilo, QWidget *parent)
     : QPushButton(texto, parent)
     , icono_(std::move(icono))
     , tamIcono_(tamIcono)
-    , estilo_(estilo)
 {
     setProperty("estilo", estilo == Estilo::relleno ? QStringLiteral("relleno") : QStringLiteral("contorno"));
     setIconSize(QSize(tamIcono, tamIcono));
     setCursor(Qt::PointingHandCursor);
-    setTema(tema);
+    ponerIcono();
 }
 
-void BotonAccion::setTema(const Tema &tema)
+void BotonAccion::changeEvent(QEvent *evento)
 {
-    const QColor color = estilo_ == Estilo::relleno ? tema.colores.sobrePrimario : tema.colores.primario;
+    if (evento->type() == QEvent::PaletteChange)
+        ponerIcono();
+    QPushButton::changeEvent(evento);
+}
+
+// The style sheet gives a button a palette of its own, label colour included:
+// the icon takes that colour, and is drawn again only when it changes.
+void BotonAccion::ponerIcono()
+{
+    const QColor color = palette().color(QPalette::ButtonText);
+    if (color == color_)
+        return;
+    color_ = color;
     setIcon(icono(icono_, color, tamIcono_));
 }

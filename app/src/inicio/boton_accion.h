@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tema/tema.h"
-
 #include <QPushButton>
 
 // A filled or outlined button with a leading icon in the colour of its label.
@@ -11,13 +9,15 @@ class BotonAccion : public QPushButton
 public:
     enum class Estilo { relleno, contorno };
 
-    BotonAccion(const QString &texto, QString icono, int tamIcono, Estilo estilo, const Tema &tema,
-                QWidget *parent = nullptr);
+    BotonAccion(const QString &texto, QString icono, int tamIcono, Estilo estilo, QWidget *parent = nullptr);
 
-    void setTema(const Tema &tema);
+protected:
+    void changeEvent(QEvent *evento) override;
 
 private:
+    void ponerIcono();
+
     QString icono_;
     int tamIcono_;
-    Estilo estilo_;
+    QColor color_;
 };

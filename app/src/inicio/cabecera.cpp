@@ -1,9 +1,11 @@
 #include "inicio/cabecera.h"
 
 #include "inicio/chip_arte.h"
+#include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -17,11 +19,12 @@ constexpr int kInsignia = 34;
 constexpr int kIconoInsignia = 21;
 } // namespace
 
-Cabecera::Cabecera(const Tema &tema, QWidget *parent)
+Cabecera::Cabecera(bool oscuro, QWidget *parent)
     : QWidget(parent)
     , insignia_(icono(QStringLiteral("menu_book"), kTinta, kIconoInsignia))
-    , chip_(new ChipArte(tema, this))
+    , chip_(new ChipArte(this))
     , botonTema_(new QToolButton(this))
+    , oscuro_(oscuro)
 {
     setFixedHeight(kAlto);
 
@@ -50,23 +53,36 @@ Cabecera::Cabecera(const Tema &tema, QWidget *parent)
     fila->addWidget(chip_, 0, Qt::AlignVCenter);
     fila->addSpacing(8);
     fila->addWidget(botonTema_, 0, Qt::AlignVCenter);
-    setTema(tema);
+    ponerBotonTema();
 }
 
-void Cabecera::setTema(const Tema &tema)
+void Cabecera::setOscuro(bool oscuro)
 {
-    const bool oscuro = tema.brillo == Brillo::oscuro;
-    const QString ayuda = oscuro ? QStringLiteral("Cambiar a tema claro") : QStringLiteral("Cambiar a tema oscuro");
+    oscuro_ = oscuro;
+    ponerBotonTema();
+}
+
+// What the button says and shows follows the chosen mode; only the colour of
+// its glyph comes from the palette, which may still be half-way there.
+void Cabecera::ponerBotonTema()
+{
+    const QString ayuda = oscuro_ ? QStringLiteral("Cambiar a tema claro") : QStringLiteral("Cambiar a tema oscuro");
     botonTema_->setToolTip(ayuda);
     botonTema_->setAccessibleName(ayuda);
-    botonTema_->setIcon(
-        icono(oscuro ? QStringLiteral("light_mode") : QStringLiteral("dark_mode"), tema.colores.sobreSuperficie, 22));
-    chip_->setTema(tema);
+    botonTema_->setIcon(icono(oscuro_ ? QStringLiteral("light_mode") : QStringLiteral("dark_mode"),
+                              temaDePaleta(palette()).colores.sobreSuperficie, 22));
 }
 
 void Cabecera::setTotalActivos(int total)
 {
     chip_->setTotal(total);
+}
+
+void Cabecera::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::PaletteChange)
+        ponerBotonTema();
+    QWidget::changeEvent(evento);
 }
 
 void Cabecera::paintEvent(QPaintEvent *)

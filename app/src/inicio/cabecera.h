@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tema/tema.h"
-
 #include <QIcon>
 #include <QWidget>
 
@@ -16,9 +14,10 @@ class Cabecera : public QWidget
 public:
     static constexpr int kAlto = 68;
 
-    Cabecera(const Tema &tema, QWidget *parent = nullptr);
+    // oscuro: the mode in force, which the theme button offers to leave.
+    explicit Cabecera(bool oscuro, QWidget *parent = nullptr);
 
-    void setTema(const Tema &tema);
+    void setOscuro(bool oscuro);
     void setTotalActivos(int total);
     QToolButton *botonTema() const { return botonTema_; }
 
@@ -27,9 +26,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
+    void ponerBotonTema();
+
     QIcon insignia_;
     ChipArte *chip_;
     QToolButton *botonTema_;
+    bool oscuro_;
 };

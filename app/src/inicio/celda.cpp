@@ -1,9 +1,11 @@
 #include "inicio/celda.h"
 
+#include "tema/aplicar_tema.h"
 #include "tema/iconos.h"
 #include "tema/pixmap_en_cache.h"
 #include "tema/renderizador_svg.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,10 +14,12 @@ constexpr double kRadio = 4;
 constexpr int kIcono = 13;
 } // namespace
 
-Celda::Celda(RenderizadorSvg &svg, const Tema &tema, QWidget *parent)
+// The theme is kept rather than told from the palette on every paint: a
+// scrolling grid paints many cells a frame.
+Celda::Celda(RenderizadorSvg &svg, QWidget *parent)
     : QWidget(parent)
     , svg_(svg)
-    , tema_(tema)
+    , tema_(temaDePaleta(palette()))
 {
 }
 
@@ -27,10 +31,11 @@ void Celda::setRuta(const QString &ruta)
     update();
 }
 
-void Celda::setTema(const Tema &tema)
+void Celda::changeEvent(QEvent *evento)
 {
-    tema_ = tema;
-    update();
+    if (evento->type() == QEvent::PaletteChange && seguirPaleta(tema_, palette()))
+        update();
+    QWidget::changeEvent(evento);
 }
 
 // The look of a cell depends only on its art, size and colours, and a grid
@@ -49,10 +54,10 @@ void Celda::paintEvent(QPaintEvent *)
                               .arg(c.superficie.rgba())
                               .arg(c.sobreSuperficieVariante.rgba())
                               .arg(c.contornoVariante.rgba());
-    p.drawPixmap(0, 0, pixmapEnCache(clave, size(), razon, [this](QPainter &lienzo) { _dibujar(lienzo); }));
+    p.drawPixmap(0, 0, pixmapEnCache(clave, size(), razon, [this](QPainter &lienzo) { dibujar(lienzo); }));
 }
 
-void Celda::_dibujar(QPainter &p) const
+void Celda::dibujar(QPainter &p) const
 {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF caja = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

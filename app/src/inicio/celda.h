@@ -14,17 +14,17 @@ class Celda : public QWidget
 {
     Q_OBJECT
 public:
-    Celda(RenderizadorSvg &svg, const Tema &tema, QWidget *parent = nullptr);
+    explicit Celda(RenderizadorSvg &svg, QWidget *parent = nullptr);
 
     void setRuta(const QString &ruta);
     const QString &ruta() const { return ruta_; }
-    void setTema(const Tema &tema);
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
-    void _dibujar(QPainter &p) const;
+    void dibujar(QPainter &p) const;
 
     RenderizadorSvg &svg_;
     Tema tema_;

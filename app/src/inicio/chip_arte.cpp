@@ -1,8 +1,10 @@
 #include "inicio/chip_arte.h"
 
+#include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -13,25 +15,26 @@ constexpr int kMargenVertical = 5;
 constexpr int kHueco = 6;
 } // namespace
 
-ChipArte::ChipArte(const Tema &tema, QWidget *parent)
+ChipArte::ChipArte(QWidget *parent)
     : QWidget(parent)
-    , tema_(tema)
+    , tema_(temaDePaleta(palette()))
 {
     setObjectName(QStringLiteral("chipArte"));
     setFont(fuentePx(this, 12, 500));
-    _actualizar();
+    actualizar();
 }
 
-void ChipArte::setTema(const Tema &tema)
+void ChipArte::changeEvent(QEvent *evento)
 {
-    tema_ = tema;
-    _actualizar();
+    if (evento->type() == QEvent::PaletteChange && seguirPaleta(tema_, palette()))
+        actualizar();
+    QWidget::changeEvent(evento);
 }
 
 void ChipArte::setTotal(int total)
 {
     total_ = total;
-    _actualizar();
+    actualizar();
 }
 
 QString ChipArte::texto() const
@@ -39,15 +42,15 @@ QString ChipArte::texto() const
     return total_ <= 0 ? QStringLiteral("Sin arte") : QString::number(total_) + QStringLiteral(" piezas");
 }
 
-QColor ChipArte::_colorTexto() const
+QColor ChipArte::colorTexto() const
 {
     const Colores &c = tema_.colores;
     return total_ <= 0 ? c.sobreContenedorError : c.sobreSuperficieVariante;
 }
 
-void ChipArte::_actualizar()
+void ChipArte::actualizar()
 {
-    icono_ = icono(QStringLiteral("image"), _colorTexto(), kIcono);
+    icono_ = icono(QStringLiteral("image"), colorTexto(), kIcono);
     const QString ayuda = total_ <= 0 ? QStringLiteral("La biblioteca de arte no se encontró")
                                       : QString::number(total_) + QStringLiteral(" piezas de arte disponibles");
     setToolTip(ayuda);
@@ -74,7 +77,7 @@ void ChipArte::paintEvent(QPaintEvent *)
     const qreal radio = height() / 2.0;
     p.drawRoundedRect(QRectF(rect()), radio, radio);
     icono_.paint(&p, QRect(kMargenIzquierdo, (height() - kIcono) / 2, kIcono, kIcono));
-    p.setPen(_colorTexto());
+    p.setPen(colorTexto());
     const QRect caja(kMargenIzquierdo + kIcono + kHueco, 0, width() - kMargenIzquierdo - kIcono - kHueco, height());
     p.drawText(caja, Qt::AlignLeft | Qt::AlignVCenter, texto());
 }

@@ -12,9 +12,8 @@ class ChipArte : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ChipArte(const Tema &tema, QWidget *parent = nullptr);
+    explicit ChipArte(QWidget *parent = nullptr);
 
-    void setTema(const Tema &tema);
     void setTotal(int total);
     QString texto() const;
 
@@ -23,10 +22,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
-    void _actualizar();
-    QColor _colorTexto() const;
+    void actualizar();
+    QColor colorTexto() const;
 
     Tema tema_;
     int total_ = 0;

@@ -1,19 +1,22 @@
 #include "inicio/dialogo_accion.h"
 
 #include "inicio/velo.h"
+#include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
+#include "tema/tema.h"
 
 #include <QApplication>
-
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 DialogoAccion::DialogoAccion(const QString &encabezado, QWidget *contenido, const QString &confirmar, Tono tono,
-                             const Tema &tema, QWidget *parent)
+                             QWidget *parent)
     : QDialog(parent)
     , cancelar_(new QPushButton(QStringLiteral("Cancelar"), this))
     , confirmar_(new QPushButton(confirmar, this))
+    , tono_(tono)
 {
     setWindowTitle(encabezado);
     auto *titulo = new QLabel(encabezado, this);
@@ -24,11 +27,9 @@ DialogoAccion::DialogoAccion(const QString &encabezado, QWidget *contenido, cons
     QPushButton *predeterminado = tono == Tono::peligro ? cancelar_ : confirmar_;
     (predeterminado == cancelar_ ? confirmar_ : cancelar_)->setAutoDefault(false);
     predeterminado->setDefault(true);
-    if (tono == Tono::peligro) {
-        confirmar_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; }")
-                                      .arg(tema.colores.error.name(), tema.colores.sobreError.name()));
+    if (tono == Tono::peligro)
         cancelar_->setFocus();
-    }
+    ponerColores();
     connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(confirmar_, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -47,6 +48,26 @@ DialogoAccion::DialogoAccion(const QString &encabezado, QWidget *contenido, cons
     columna->addSpacing(24);
     columna->addLayout(acciones);
     columna->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The application's style sheet has no dangerous button; this one takes its
+// colours from the dialog's theme, again whenever the theme changes.
+void DialogoAccion::ponerColores()
+{
+    if (tono_ != Tono::peligro)
+        return;
+    const Colores c = temaDePaleta(palette()).colores;
+    const QString hoja =
+        QStringLiteral("QPushButton { background-color: %1; color: %2; }").arg(c.error.name(), c.sobreError.name());
+    if (confirmar_->styleSheet() != hoja)
+        confirmar_->setStyleSheet(hoja);
+}
+
+void DialogoAccion::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::PaletteChange)
+        ponerColores();
+    QDialog::changeEvent(evento);
 }
 
 DialogoAccion::~DialogoAccion()

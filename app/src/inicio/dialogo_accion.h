@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tema/tema.h"
-
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -19,8 +17,7 @@ class DialogoAccion : public QDialog
 public:
     enum class Tono { normal, peligro };
 
-    DialogoAccion(const QString &encabezado, QWidget *contenido, const QString &confirmar, Tono tono, const Tema &tema,
-                  QWidget *parent);
+    DialogoAccion(const QString &encabezado, QWidget *contenido, const QString &confirmar, Tono tono, QWidget *parent);
     ~DialogoAccion() override;
 
     QPushButton *botonConfirmar() const { return confirmar_; }
@@ -31,11 +28,16 @@ public:
     // Shows the dialog and its veil; finished() tells the answer.
     void abrir();
 
+protected:
+    void changeEvent(QEvent *evento) override;
+
 private:
     void alTocarVelo();
+    void ponerColores();
 
     QPushButton *cancelar_;
     QPushButton *confirmar_;
+    Tono tono_;
     QPointer<QWidget> velo_;
     // The second click of the double click that opened the dialog is no
     // click outside it.

@@ -3,6 +3,7 @@
 #include "inicio/boton_accion.h"
 #include "inicio/roles_accesibles.h"
 #include "inicio/tarjeta_guion.h"
+#include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
 #include "tema/indicador_circular.h"
 
@@ -28,16 +29,15 @@ constexpr int kUmbralTiro = 90;
 constexpr int kArribaGiro = 16;
 } // namespace
 
-ListaGuiones::ListaGuiones(RenderizadorSvg &svg, const Tema &tema, QWidget *parent)
+ListaGuiones::ListaGuiones(RenderizadorSvg &svg, QWidget *parent)
     : QAbstractScrollArea(parent)
     , svg_(svg)
-    , tema_(tema)
     , filaTitulo_(new QWidget(viewport()))
     , cuenta_(new QLabel(filaTitulo_))
     , ejemplo_(new BotonAccion(QStringLiteral("Cargar ejemplo"), QStringLiteral("auto_awesome"), 17,
-                               BotonAccion::Estilo::contorno, tema, filaTitulo_))
+                               BotonAccion::Estilo::contorno, filaTitulo_))
     , nuevo_(new BotonAccion(QStringLiteral("Nuevo guion"), QStringLiteral("add"), 18, BotonAccion::Estilo::relleno,
-                             tema, filaTitulo_))
+                             filaTitulo_))
     , giro_(new IndicadorCircular(kGiro, viewport()))
 {
     setFrameShape(QFrame::NoFrame);
@@ -71,7 +71,7 @@ ListaGuiones::ListaGuiones(RenderizadorSvg &svg, const Tema &tema, QWidget *pare
     connect(nuevo_, &QPushButton::clicked, this, &ListaGuiones::nuevo);
 
     giro_->hide();
-    setTema(tema);
+    ponerColorGiro();
 }
 
 void ListaGuiones::setProyectos(const std::vector<ResumenProyecto> &proyectos)
@@ -80,24 +80,24 @@ void ListaGuiones::setProyectos(const std::vector<ResumenProyecto> &proyectos)
     cuenta_->setText(QString::number(proyectos_.size()));
     cuenta_->setAccessibleName(proyectos_.size() == 1 ? QStringLiteral("1 guion")
                                                       : QStringLiteral("%1 guiones").arg(proyectos_.size()));
-    _colocar();
+    colocar();
 }
 
-void ListaGuiones::setTema(const Tema &tema)
+void ListaGuiones::ponerColorGiro()
 {
-    tema_ = tema;
-    ejemplo_->setTema(tema);
-    nuevo_->setTema(tema);
-    giro_->setColor(tema.colores.primario);
-    for (const auto &[k, tarjeta] : enVista_)
-        tarjeta->setTema(tema);
-    for (TarjetaGuion *tarjeta : libres_)
-        tarjeta->setTema(tema);
+    giro_->setColor(temaDePaleta(palette()).colores.primario);
+}
+
+void ListaGuiones::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::PaletteChange)
+        ponerColorGiro();
+    QAbstractScrollArea::changeEvent(evento);
 }
 
 int ListaGuiones::columnas() const
 {
-    return _rejilla().columnas;
+    return rejilla().columnas;
 }
 
 TarjetaGuion *ListaGuiones::tarjeta(int k) const
@@ -106,7 +106,7 @@ TarjetaGuion *ListaGuiones::tarjeta(int k) const
     return it == enVista_.end() ? nullptr : it->second;
 }
 
-ListaGuiones::Rejilla ListaGuiones::_rejilla() const
+ListaGuiones::Rejilla ListaGuiones::rejilla() const
 {
     const int ancho = viewport()->width() - 2 * kLado;
     const int columnas = std::max(1, int(std::ceil(ancho / double(kAnchoCelda))));
@@ -117,17 +117,17 @@ ListaGuiones::Rejilla ListaGuiones::_rejilla() const
 
 void ListaGuiones::resizeEvent(QResizeEvent *)
 {
-    _colocar();
+    colocar();
 }
 
 void ListaGuiones::scrollContentsBy(int, int)
 {
-    _colocar();
+    colocar();
 }
 
-void ListaGuiones::_colocar()
+void ListaGuiones::colocar()
 {
-    const Rejilla r = _rejilla();
+    const Rejilla r = rejilla();
     const int vista = viewport()->height();
     const int alto = r.arriba + r.filas * kPaso - (r.filas > 0 ? kHueco : 0) + kAbajo;
     verticalScrollBar()->setPageStep(vista);
@@ -157,7 +157,7 @@ void ListaGuiones::_colocar()
     for (int k = desde; k < hasta; ++k) {
         TarjetaGuion *&tarjeta = enVista_[k];
         if (!tarjeta)
-            tarjeta = _tarjetaLibre();
+            tarjeta = tarjetaLibre();
         tarjeta->setResumen(proyectos_[std::size_t(k)]);
         const int columna = k % r.columnas;
         const int x0 = kLado + qRound(columna * (r.anchoTarjeta + kHueco));
@@ -172,18 +172,18 @@ void ListaGuiones::_colocar()
     giro_->raise();
 }
 
-TarjetaGuion *ListaGuiones::_tarjetaLibre()
+TarjetaGuion *ListaGuiones::tarjetaLibre()
 {
     if (!libres_.empty()) {
         TarjetaGuion *tarjeta = libres_.back();
         libres_.pop_back();
         return tarjeta;
     }
-    auto *tarjeta = new TarjetaGuion(svg_, tema_, viewport());
+    auto *tarjeta = new TarjetaGuion(svg_, viewport());
     tarjeta->installEventFilter(this);
     const auto reenviar = [this, tarjeta](void (ListaGuiones::*senal)(int)) {
         return [this, tarjeta, senal] {
-            const int k = _indice(tarjeta);
+            const int k = indice(tarjeta);
             if (k >= 0)
                 emit(this->*senal)(k);
         };
@@ -195,7 +195,7 @@ TarjetaGuion *ListaGuiones::_tarjetaLibre()
     return tarjeta;
 }
 
-int ListaGuiones::_indice(const TarjetaGuion *tarjeta) const
+int ListaGuiones::indice(const TarjetaGuion *tarjeta) const
 {
     for (const auto &[k, t] : enVista_)
         if (t == tarjeta)
@@ -203,41 +203,41 @@ int ListaGuiones::_indice(const TarjetaGuion *tarjeta) const
     return -1;
 }
 
-void ListaGuiones::_enfocar(int k)
+void ListaGuiones::enfocar(int k)
 {
     if (k < 0 || k >= int(proyectos_.size()))
         return;
-    const Rejilla r = _rejilla();
+    const Rejilla r = rejilla();
     const int y = r.arriba + (k / r.columnas) * kPaso;
     QScrollBar *barra = verticalScrollBar();
     if (y < barra->value())
         barra->setValue(y - kArribaRejilla);
     else if (y + TarjetaGuion::kAlto > barra->value() + viewport()->height())
         barra->setValue(y + TarjetaGuion::kAlto + kHueco - viewport()->height());
-    _colocar();
+    colocar();
     if (TarjetaGuion *t = tarjeta(k))
         t->setFocus(Qt::OtherFocusReason);
 }
 
 bool ListaGuiones::eventFilter(QObject *objeto, QEvent *evento)
 {
-    _tirar(evento);
+    tirar(evento);
     auto *tarjeta = qobject_cast<TarjetaGuion *>(objeto);
     if (!tarjeta)
         return false;
-    const int k = _indice(tarjeta);
+    const int k = indice(tarjeta);
     if (evento->type() == QEvent::FocusIn) {
         // Only keyboard focus scrolls: a click must not move the card under the pointer.
         const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
         if (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason)
-            _enfocar(k);
+            enfocar(k);
     } else if (evento->type() == QEvent::KeyPress) {
-        const int columnas = _rejilla().columnas;
+        const int columnas = rejilla().columnas;
         const std::map<int, int> pasos{
             {Qt::Key_Left, -1}, {Qt::Key_Right, 1}, {Qt::Key_Up, -columnas}, {Qt::Key_Down, columnas}};
         const auto paso = pasos.find(static_cast<QKeyEvent *>(evento)->key());
         if (paso != pasos.end()) {
-            _enfocar(k + paso->second);
+            enfocar(k + paso->second);
             return true;
         }
     }
@@ -246,7 +246,7 @@ bool ListaGuiones::eventFilter(QObject *objeto, QEvent *evento)
 
 // Watches presses and drags anywhere on the content without taking them: a
 // card that was dragged does not count it as a click.
-void ListaGuiones::_tirar(QEvent *evento)
+void ListaGuiones::tirar(QEvent *evento)
 {
     switch (evento->type()) {
     case QEvent::MouseButtonPress: {

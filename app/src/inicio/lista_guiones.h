@@ -1,7 +1,6 @@
 #pragma once
 
 #include "datos/resumen_proyecto.h"
-#include "tema/tema.h"
 
 #include <QAbstractScrollArea>
 #include <QCoroTask>
@@ -30,10 +29,9 @@ public:
     // The object name of the viewport that holds the cards.
     static constexpr const char *kNombreRejilla = "rejillaGuiones";
 
-    ListaGuiones(RenderizadorSvg &svg, const Tema &tema, QWidget *parent = nullptr);
+    explicit ListaGuiones(RenderizadorSvg &svg, QWidget *parent = nullptr);
 
     void setProyectos(const std::vector<ResumenProyecto> &proyectos);
-    void setTema(const Tema &tema);
     // What the pull runs; the spinner stays until it completes.
     void setAlRefrescar(std::function<QCoro::Task<>()> alRefrescar) { alRefrescar_ = std::move(alRefrescar); }
     QCoro::Task<> refrescar();
@@ -54,6 +52,7 @@ protected:
     void resizeEvent(QResizeEvent *evento) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
     struct Rejilla
@@ -63,15 +62,15 @@ private:
         int arriba;
         int filas;
     };
-    Rejilla _rejilla() const;
-    void _colocar();
-    TarjetaGuion *_tarjetaLibre();
-    int _indice(const TarjetaGuion *tarjeta) const;
-    void _enfocar(int k);
-    void _tirar(QEvent *evento);
+    Rejilla rejilla() const;
+    void colocar();
+    TarjetaGuion *tarjetaLibre();
+    int indice(const TarjetaGuion *tarjeta) const;
+    void enfocar(int k);
+    void tirar(QEvent *evento);
+    void ponerColorGiro();
 
     RenderizadorSvg &svg_;
-    Tema tema_;
     std::vector<ResumenProyecto> proyectos_;
     std::function<QCoro::Task<>()> alRefrescar_;
     QWidget *filaTitulo_;

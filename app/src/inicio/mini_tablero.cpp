@@ -14,10 +14,9 @@ MiniTablero::Distribucion MiniTablero::distribucion(int casillas)
     return {columnas, filas};
 }
 
-MiniTablero::MiniTablero(RenderizadorSvg &svg, const Tema &tema, QWidget *parent)
+MiniTablero::MiniTablero(RenderizadorSvg &svg, QWidget *parent)
     : QWidget(parent)
     , svg_(svg)
-    , tema_(tema)
 {
     // Clicks belong to the card around it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -32,27 +31,20 @@ void MiniTablero::setDatos(int casillas, const std::vector<QString> &fondos)
         celdas_.pop_back();
     }
     while (celdas_.size() < total) {
-        celdas_.push_back(new Celda(svg_, tema_, this));
+        celdas_.push_back(new Celda(svg_, this));
         celdas_.back()->show();
     }
     for (std::size_t k = 0; k < total; ++k)
         celdas_[k]->setRuta(k < fondos.size() ? fondos[k] : QString());
-    _colocar();
-}
-
-void MiniTablero::setTema(const Tema &tema)
-{
-    tema_ = tema;
-    for (Celda *celda : celdas_)
-        celda->setTema(tema);
+    colocar();
 }
 
 void MiniTablero::resizeEvent(QResizeEvent *)
 {
-    _colocar();
+    colocar();
 }
 
-void MiniTablero::_colocar()
+void MiniTablero::colocar()
 {
     const int c = distribucion_.columnas;
     const int r = distribucion_.filas;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tema/tema.h"
-
 #include <QString>
 #include <QWidget>
 
@@ -24,19 +22,17 @@ public:
     };
     static Distribucion distribucion(int casillas);
 
-    MiniTablero(RenderizadorSvg &svg, const Tema &tema, QWidget *parent = nullptr);
+    explicit MiniTablero(RenderizadorSvg &svg, QWidget *parent = nullptr);
 
     void setDatos(int casillas, const std::vector<QString> &fondos);
-    void setTema(const Tema &tema);
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
 
 private:
-    void _colocar();
+    void colocar();
 
     RenderizadorSvg &svg_;
-    Tema tema_;
     Distribucion distribucion_;
     std::vector<Celda *> celdas_;
 };

@@ -6,6 +6,7 @@
 #include "inicio/cabecera.h"
 #include "inicio/dialogo_accion.h"
 #include "inicio/lista_guiones.h"
+#include "tema/aplicar_tema.h"
 #include "tema/aviso_transitorio.h"
 #include "tema/hoja_atajos.h"
 #include "tema/indicador_circular.h"
@@ -22,11 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-Tema temaDe(bool oscuro)
-{
-    return temaZorbalin(oscuro ? Brillo::oscuro : Brillo::claro);
-}
 
 // The centred spinner shown until the first load ends, or, should that load
 // fail, a way to try again instead of a spinner that never stops.
@@ -50,15 +46,14 @@ PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro, st
     , baseDatos_(baseDatos)
     , svg_(svg)
     , oscuro_(oscuro)
-    , tema_(temaDe(oscuro))
-    , cabecera_(new Cabecera(tema_, this))
+    , cabecera_(new Cabecera(oscuro, this))
     , aviso_(new QLabel(this))
     , cuerpo_(new QStackedWidget(this))
+    , giroCarga_(new IndicadorCircular(40))
 {
-    auto *giroCarga = new IndicadorCircular(40);
-    giroCarga->setColor(tema_.colores.primario);
-    giroCarga->setGirando(true);
-    carga_ = vistaCarga(giroCarga);
+    ponerColorCarga();
+    giroCarga_->setGirando(true);
+    carga_ = vistaCarga(giroCarga_);
     cuerpo_->addWidget(carga_);
 
     auto *divisor = new QFrame(this);
@@ -87,13 +82,13 @@ PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro, st
             _recargar();
     });
 
-    _mostrar();
+    mostrar();
     _recargar();
 }
 
 // The first frame shows only the spinner; each other view of the body is
 // built the first time it is shown, so the window appears sooner.
-QWidget *PaginaInicio::_errorCarga()
+QWidget *PaginaInicio::errorCarga()
 {
     if (errorCarga_)
         return errorCarga_;
@@ -112,31 +107,31 @@ QWidget *PaginaInicio::_errorCarga()
     return errorCarga_;
 }
 
-Bienvenida *PaginaInicio::_bienvenida()
+Bienvenida *PaginaInicio::bienvenida()
 {
     if (bienvenida_)
         return bienvenida_;
-    bienvenida_ = new Bienvenida(tema_);
+    bienvenida_ = new Bienvenida;
     connect(bienvenida_, &Bienvenida::nuevo, this, [this] { _nuevo(); });
     connect(bienvenida_, &Bienvenida::ejemplo, this, [this] { _ejemplo(); });
     cuerpo_->addWidget(bienvenida_);
     return bienvenida_;
 }
 
-ListaGuiones *PaginaInicio::_lista()
+ListaGuiones *PaginaInicio::lista()
 {
     if (lista_)
         return lista_;
-    lista_ = new ListaGuiones(svg_, tema_);
+    lista_ = new ListaGuiones(svg_);
     connect(lista_, &ListaGuiones::nuevo, this, [this] { _nuevo(); });
     connect(lista_, &ListaGuiones::ejemplo, this, [this] { _ejemplo(); });
     connect(lista_, &ListaGuiones::abrir, this, [this](int k) {
         if (k < int(_proyectos.size()))
             alAbrir_(_proyectos[std::size_t(k)].id);
     });
-    connect(lista_, &ListaGuiones::renombrar, this, [this](int k) { _conResumen(k, &PaginaInicio::_renombrar); });
-    connect(lista_, &ListaGuiones::duplicar, this, [this](int k) { _conResumen(k, &PaginaInicio::_duplicar); });
-    connect(lista_, &ListaGuiones::borrar, this, [this](int k) { _conResumen(k, &PaginaInicio::_borrar); });
+    connect(lista_, &ListaGuiones::renombrar, this, [this](int k) { conResumen(k, &PaginaInicio::_renombrar); });
+    connect(lista_, &ListaGuiones::duplicar, this, [this](int k) { conResumen(k, &PaginaInicio::_duplicar); });
+    connect(lista_, &ListaGuiones::borrar, this, [this](int k) { conResumen(k, &PaginaInicio::_borrar); });
     lista_->setAlRefrescar([this] { return _recargar(); });
     cuerpo_->addWidget(lista_);
     return lista_;
@@ -147,12 +142,19 @@ void PaginaInicio::setOscuro(bool oscuro)
     if (oscuro == oscuro_)
         return;
     oscuro_ = oscuro;
-    tema_ = temaDe(oscuro);
-    cabecera_->setTema(tema_);
-    if (bienvenida_)
-        bienvenida_->setTema(tema_);
-    if (lista_)
-        lista_->setTema(tema_);
+    cabecera_->setOscuro(oscuro);
+}
+
+void PaginaInicio::ponerColorCarga()
+{
+    giroCarga_->setColor(temaDePaleta(palette()).colores.primario);
+}
+
+void PaginaInicio::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::PaletteChange)
+        ponerColorCarga();
+    QWidget::changeEvent(evento);
 }
 
 void PaginaInicio::setAviso(const QString &texto)
@@ -162,20 +164,20 @@ void PaginaInicio::setAviso(const QString &texto)
     aviso_->setVisible(!texto.isEmpty());
 }
 
-void PaginaInicio::_mostrar()
+void PaginaInicio::mostrar()
 {
     cabecera_->setTotalActivos(_totalActivos);
     if (bienvenida_ || (!_cargando && _proyectos.empty()))
-        _bienvenida()->setTotalActivos(_totalActivos);
+        bienvenida()->setTotalActivos(_totalActivos);
     if (lista_ || (!_cargando && !_proyectos.empty()))
-        _lista()->setProyectos(_proyectos);
+        lista()->setProyectos(_proyectos);
     if (_cargando)
-        cuerpo_->setCurrentWidget(falloCarga_ ? _errorCarga() : carga_);
+        cuerpo_->setCurrentWidget(falloCarga_ ? errorCarga() : carga_);
     else
         cuerpo_->setCurrentWidget(_proyectos.empty() ? static_cast<QWidget *>(bienvenida_) : lista_);
 }
 
-void PaginaInicio::_conResumen(int k, QCoro::Task<> (PaginaInicio::*accion)(ResumenProyecto))
+void PaginaInicio::conResumen(int k, QCoro::Task<> (PaginaInicio::*accion)(ResumenProyecto))
 {
     if (k >= 0 && k < int(_proyectos.size()))
         (this->*accion)(_proyectos[std::size_t(k)]);
@@ -187,7 +189,7 @@ QCoro::Task<> PaginaInicio::_recargar()
 {
     const AlFallar fallo{"Cargar la lista de guiones", [this](const QString &) {
                              falloCarga_ = true;
-                             _mostrar();
+                             mostrar();
                          }};
     std::optional<std::vector<ResumenProyecto>> proyectos = co_await esperarPara(this, baseDatos_.proyectos(), fallo);
     if (!proyectos)
@@ -198,7 +200,7 @@ QCoro::Task<> PaginaInicio::_recargar()
     _proyectos = std::move(*proyectos);
     _totalActivos = *total;
     _cargando = false;
-    _mostrar();
+    mostrar();
 }
 
 QCoro::Task<> PaginaInicio::_nuevo()
@@ -231,7 +233,7 @@ QCoro::Task<std::optional<QString>> PaginaInicio::_pedirTitulo(QString encabezad
     columna->addWidget(campo);
 
     QPointer<DialogoAccion> dialogo =
-        new DialogoAccion(encabezado, contenido, confirmar, DialogoAccion::Tono::normal, tema_, this);
+        new DialogoAccion(encabezado, contenido, confirmar, DialogoAccion::Tono::normal, this);
     campo->setFocus();
     dialogo->abrir();
     const int respuesta = co_await qCoro(dialogo.data(), &QDialog::finished);
@@ -244,7 +246,7 @@ QCoro::Task<std::optional<QString>> PaginaInicio::_pedirTitulo(QString encabezad
     co_return titulo;
 }
 
-QCoro::Task<bool> PaginaInicio::_confirmarBorrado(QString titulo)
+QCoro::Task<bool> PaginaInicio::confirmarBorrado(QString titulo)
 {
     auto *texto =
         new QLabel(QStringLiteral("Se eliminará «") + titulo
@@ -253,9 +255,8 @@ QCoro::Task<bool> PaginaInicio::_confirmarBorrado(QString titulo)
     texto->setTextFormat(Qt::PlainText);
     texto->setFixedWidth(380);
     texto->setProperty("tono", QStringLiteral("tenue"));
-    QPointer<DialogoAccion> dialogo =
-        new DialogoAccion(QStringLiteral("¿Borrar este guion?"), texto, QStringLiteral("Borrar"),
-                          DialogoAccion::Tono::peligro, tema_, this);
+    QPointer<DialogoAccion> dialogo = new DialogoAccion(QStringLiteral("¿Borrar este guion?"), texto,
+                                                        QStringLiteral("Borrar"), DialogoAccion::Tono::peligro, this);
     dialogo->abrir();
     const int respuesta = co_await qCoro(dialogo.data(), &QDialog::finished);
     if (!dialogo)
@@ -288,7 +289,7 @@ QCoro::Task<> PaginaInicio::_duplicar(ResumenProyecto resumen)
 QCoro::Task<> PaginaInicio::_borrar(ResumenProyecto resumen)
 {
     QPointer<PaginaInicio> yo(this);
-    const bool si = co_await _confirmarBorrado(resumen.titulo);
+    const bool si = co_await confirmarBorrado(resumen.titulo);
     if (!yo || !si)
         co_return;
     if (co_await esperarPara(this, baseDatos_.borrar(resumen.id), {"Borrar un guion"}))

@@ -2,7 +2,6 @@
 
 #include "datos/base_datos.h"
 #include "datos/resumen_proyecto.h"
-#include "tema/tema.h"
 
 #include <QCoroTask>
 #include <QWidget>
@@ -13,6 +12,7 @@
 
 class Bienvenida;
 class Cabecera;
+class IndicadorCircular;
 class ListaGuiones;
 class QLabel;
 class RenderizadorSvg;
@@ -28,34 +28,38 @@ public:
     PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro, std::function<void(bool)> alCambiarTema,
                  BaseDatos &baseDatos, RenderizadorSvg &svg, QWidget *parent = nullptr);
 
-    // The shell calls this when the theme in force changes.
+    // The shell calls this when the mode in force changes; the colours reach
+    // the page through its palette.
     void setOscuro(bool oscuro);
     // A standing notice under the header about the whole program (empty: none).
     void setAviso(const QString &texto);
     QLabel *aviso() const { return aviso_; }
 
+protected:
+    void changeEvent(QEvent *evento) override;
+
 private:
     QCoro::Task<> _recargar();
     QCoro::Task<> _nuevo();
     QCoro::Task<std::optional<QString>> _pedirTitulo(QString encabezado, QString confirmar, QString inicial);
-    QCoro::Task<bool> _confirmarBorrado(QString titulo);
+    QCoro::Task<bool> confirmarBorrado(QString titulo);
     QCoro::Task<> _renombrar(ResumenProyecto resumen);
     QCoro::Task<> _duplicar(ResumenProyecto resumen);
     QCoro::Task<> _borrar(ResumenProyecto resumen);
     QCoro::Task<> _ejemplo();
-    void _mostrar();
-    QWidget *_errorCarga();
-    Bienvenida *_bienvenida();
-    ListaGuiones *_lista();
+    void mostrar();
+    void ponerColorCarga();
+    QWidget *errorCarga();
+    Bienvenida *bienvenida();
+    ListaGuiones *lista();
     // Runs an action on the summary at position k at the moment it runs.
-    void _conResumen(int k, QCoro::Task<> (PaginaInicio::*accion)(ResumenProyecto));
+    void conResumen(int k, QCoro::Task<> (PaginaInicio::*accion)(ResumenProyecto));
 
     std::function<void(QString)> alAbrir_;
     std::function<void(bool)> alCambiarTema_;
     BaseDatos &baseDatos_;
     RenderizadorSvg &svg_;
     bool oscuro_;
-    Tema tema_;
 
     std::vector<ResumenProyecto> _proyectos;
     int _totalActivos = 0;
@@ -66,6 +70,7 @@ private:
     QLabel *aviso_;
     QStackedWidget *cuerpo_;
     QWidget *carga_;
+    IndicadorCircular *giroCarga_;
     QWidget *errorCarga_ = nullptr;
     Bienvenida *bienvenida_ = nullptr;
     ListaGuiones *lista_ = nullptr;

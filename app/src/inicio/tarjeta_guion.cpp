@@ -2,6 +2,7 @@
 
 #include "datos/marca_tiempo.h"
 #include "inicio/mini_tablero.h"
+#include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
 #include "tema/pixmap_en_cache.h"
@@ -25,15 +26,17 @@ constexpr int kTamDetalle = 11;
 constexpr int kBotonOpciones = 36;
 } // namespace
 
-TarjetaGuion::TarjetaGuion(RenderizadorSvg &svg, const Tema &tema, QWidget *parent)
+// The theme is kept rather than told from the palette on every paint: a
+// scrolling grid paints many cards a frame.
+TarjetaGuion::TarjetaGuion(RenderizadorSvg &svg, QWidget *parent)
     : QWidget(parent)
-    , tema_(tema)
-    , mini_(new MiniTablero(svg, tema, this))
+    , tema_(temaDePaleta(palette()))
+    , mini_(new MiniTablero(svg, this))
     , opciones_(new QToolButton(this))
     , menu_(new QMenu(this))
-    , letras_(_letras())
+    , letras_(letras())
 {
-    detalle_ = _detalle();
+    detalle_ = detalle();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
@@ -43,43 +46,49 @@ TarjetaGuion::TarjetaGuion(RenderizadorSvg &svg, const Tema &tema, QWidget *pare
     opciones_->setFixedSize(kBotonOpciones, kBotonOpciones);
     opciones_->setIconSize(QSize(19, 19));
     opciones_->setCursor(Qt::ArrowCursor);
-    connect(opciones_, &QToolButton::clicked, this, &TarjetaGuion::_mostrarMenu);
+    connect(opciones_, &QToolButton::clicked, this, &TarjetaGuion::mostrarMenu);
     for (const auto &[texto, valor] :
          {std::pair{"Renombrar", "renombrar"}, std::pair{"Duplicar", "duplicar"}, std::pair{"Borrar", "borrar"}})
         menu_->addAction(QString::fromUtf8(texto))->setData(QString::fromUtf8(valor));
-    connect(menu_, &QMenu::triggered, this, [this](QAction *a) { _elegir(a->data().toString()); });
-    setTema(tema);
+    connect(menu_, &QMenu::triggered, this, [this](QAction *a) { elegir(a->data().toString()); });
+    ponerIconoOpciones();
 }
 
 void TarjetaGuion::setResumen(const ResumenProyecto &resumen)
 {
     if (resumen == resumen_) {
         // A card taken back from the spare ones lost its name, not its drawing.
-        _nombrar();
+        nombrar();
         return;
     }
     const bool mismaMiniatura = resumen.casillas == resumen_.casillas && resumen.fondos == resumen_.fondos;
     resumen_ = resumen;
-    detalle_ = _detalle();
+    detalle_ = detalle();
     if (!mismaMiniatura)
         mini_->setDatos(resumen_.casillas, resumen_.fondos);
-    _nombrar();
+    nombrar();
     update();
 }
 
-void TarjetaGuion::_nombrar()
+void TarjetaGuion::nombrar()
 {
-    const QString nombre = resumen_.titulo + QStringLiteral(", ") + _detalle();
+    const QString nombre = resumen_.titulo + QStringLiteral(", ") + detalle();
     if (nombre != accessibleName())
         setAccessibleName(nombre);
 }
 
-void TarjetaGuion::setTema(const Tema &tema)
+void TarjetaGuion::ponerIconoOpciones()
 {
-    tema_ = tema;
-    mini_->setTema(tema);
-    opciones_->setIcon(icono(QStringLiteral("more_horiz"), tema.colores.sobreSuperficieVariante, 19));
-    update();
+    opciones_->setIcon(icono(QStringLiteral("more_horiz"), tema_.colores.sobreSuperficieVariante, 19));
+}
+
+void TarjetaGuion::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::PaletteChange && seguirPaleta(tema_, palette())) {
+        ponerIconoOpciones();
+        update();
+    }
+    QWidget::changeEvent(evento);
 }
 
 QString TarjetaGuion::_fecha(const QString &actualizado)
@@ -90,18 +99,18 @@ QString TarjetaGuion::_fecha(const QString &actualizado)
     return momento.toString(QStringLiteral("dd/MM/yyyy · HH:mm"));
 }
 
-QString TarjetaGuion::_detalle() const
+QString TarjetaGuion::detalle() const
 {
     return QString::number(resumen_.casillas) + QStringLiteral(" casillas · ") + _fecha(resumen_.actualizado);
 }
 
-int TarjetaGuion::_altoInferior() const
+int TarjetaGuion::altoInferior() const
 {
     const int lineas = letras_.mTitulo.height() + kEntreLineas + letras_.mDetalle.height();
     return kVertical + std::max(lineas, kBotonOpciones) + kVertical;
 }
 
-TarjetaGuion::Letras TarjetaGuion::_letras() const
+TarjetaGuion::Letras TarjetaGuion::letras() const
 {
     const QFont titulo = fuentePx(this, kTamTitulo, 700);
     const QFont detalle = fuentePx(this, kTamDetalle, 400);
@@ -110,7 +119,7 @@ TarjetaGuion::Letras TarjetaGuion::_letras() const
 
 void TarjetaGuion::resizeEvent(QResizeEvent *)
 {
-    const int inferior = _altoInferior();
+    const int inferior = altoInferior();
     const int superior = height() - inferior;
     mini_->setGeometry(kMargenCaja, kMargenCaja, width() - 2 * kMargenCaja, superior - 2 * kMargenCaja);
     opciones_->move(width() - kDerecha - kBotonOpciones, superior + (inferior - kBotonOpciones) / 2);
@@ -122,10 +131,10 @@ void TarjetaGuion::resizeEvent(QResizeEvent *)
 void TarjetaGuion::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, _marco());
+    p.drawPixmap(0, 0, marco());
 
     const Colores &c = tema_.colores;
-    const int inferior = _altoInferior();
+    const int inferior = altoInferior();
     const int superior = height() - inferior;
     const int anchoTexto = width() - kIzquierda - kDerecha - kBotonOpciones - 4;
     const QFontMetrics &mTitulo = letras_.mTitulo;
@@ -143,7 +152,7 @@ void TarjetaGuion::paintEvent(QPaintEvent *)
                Qt::AlignLeft | Qt::AlignVCenter, mDetalle.elidedText(detalle_, Qt::ElideRight, anchoTexto));
 }
 
-QPixmap TarjetaGuion::_marco() const
+QPixmap TarjetaGuion::marco() const
 {
     const Colores &c = tema_.colores;
     const qreal razon = devicePixelRatioF();
@@ -152,7 +161,7 @@ QPixmap TarjetaGuion::_marco() const
                               .arg(width())
                               .arg(height())
                               .arg(razon)
-                              .arg(_altoInferior())
+                              .arg(altoInferior())
                               .arg(velo * 2 + (hasFocus() ? 1 : 0))
                               .arg(tema_.tarjeta.relleno.rgba())
                               .arg(c.contenedorSuperficieMaximo.rgba())
@@ -173,7 +182,7 @@ QPixmap TarjetaGuion::_marco() const
         p.setClipPath(forma);
         QColor tinte = c.contenedorSuperficieMaximo;
         tinte.setAlphaF(0.5);
-        p.fillRect(QRect(0, 0, width(), height() - _altoInferior()), tinte);
+        p.fillRect(QRect(0, 0, width(), height() - altoInferior()), tinte);
         // Ink feedback: a light veil of the text colour while hovered, a stronger one while pressed.
         if (velo > 0) {
             QColor capa = c.sobreSuperficie;
@@ -192,7 +201,7 @@ bool TarjetaGuion::event(QEvent *evento)
     if (evento->type() == QEvent::HoverEnter || evento->type() == QEvent::HoverLeave)
         update();
     else if (evento->type() == QEvent::FontChange)
-        letras_ = _letras();
+        letras_ = letras();
     return QWidget::event(evento);
 }
 
@@ -226,7 +235,7 @@ void TarjetaGuion::keyPressEvent(QKeyEvent *evento)
     case Qt::Key_Space: emit alAbrir(); return;
     case Qt::Key_F10:
         if (evento->modifiers() == Qt::ShiftModifier) {
-            _mostrarMenu();
+            mostrarMenu();
             return;
         }
         break;
@@ -237,15 +246,15 @@ void TarjetaGuion::keyPressEvent(QKeyEvent *evento)
 
 void TarjetaGuion::contextMenuEvent(QContextMenuEvent *)
 {
-    _mostrarMenu();
+    mostrarMenu();
 }
 
-void TarjetaGuion::_mostrarMenu()
+void TarjetaGuion::mostrarMenu()
 {
     menu_->popup(opciones_->mapToGlobal(QPoint(0, opciones_->height())));
 }
 
-void TarjetaGuion::_elegir(const QString &valor)
+void TarjetaGuion::elegir(const QString &valor)
 {
     if (valor == QLatin1String("renombrar"))
         emit alRenombrar();

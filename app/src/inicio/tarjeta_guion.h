@@ -22,11 +22,10 @@ class TarjetaGuion : public QWidget
 public:
     static constexpr int kAlto = 208;
 
-    TarjetaGuion(RenderizadorSvg &svg, const Tema &tema, QWidget *parent = nullptr);
+    explicit TarjetaGuion(RenderizadorSvg &svg, QWidget *parent = nullptr);
 
     void setResumen(const ResumenProyecto &resumen);
     const ResumenProyecto &resumen() const { return resumen_; }
-    void setTema(const Tema &tema);
     QToolButton *botonOpciones() const { return opciones_; }
 
 signals:
@@ -42,6 +41,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void contextMenuEvent(QContextMenuEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
     bool event(QEvent *evento) override;
 
 private:
@@ -53,15 +53,16 @@ private:
         QFontMetrics mTitulo;
         QFontMetrics mDetalle;
     };
-    Letras _letras() const;
+    Letras letras() const;
     static QString _fecha(const QString &actualizado);
-    QString _detalle() const;
+    QString detalle() const;
     // "Título, 6 casillas · 05/03/2025 · 09:07": what a screen reader says of the card.
-    void _nombrar();
-    void _mostrarMenu();
-    void _elegir(const QString &valor);
-    int _altoInferior() const;
-    QPixmap _marco() const;
+    void nombrar();
+    void mostrarMenu();
+    void elegir(const QString &valor);
+    int altoInferior() const;
+    QPixmap marco() const;
+    void ponerIconoOpciones();
 
     Tema tema_;
     ResumenProyecto resumen_;

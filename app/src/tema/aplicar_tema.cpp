@@ -129,3 +129,12 @@ Tema temaDePaleta(const QPalette &paleta)
 {
     return temaZorbalin(paleta.color(QPalette::Window).lightness() < 128 ? Brillo::oscuro : Brillo::claro);
 }
+
+bool seguirPaleta(Tema &tema, const QPalette &paleta)
+{
+    Tema nuevo = temaDePaleta(paleta);
+    if (nuevo == tema)
+        return false;
+    tema = std::move(nuevo);
+    return true;
+}

@@ -13,6 +13,11 @@ QPalette paletaDe(const Tema &tema);
 // draws with the theme's roles takes after a palette change.
 Tema temaDePaleta(const QPalette &paleta);
 
+// Sets tema to the theme of this palette; whether that changed it. An animated
+// change of theme sends a new palette every frame, and a widget that keeps the
+// theme redoes its work only on the frame where the theme changes.
+bool seguirPaleta(Tema &tema, const QPalette &paleta);
+
 // Puts the theme in force for the whole application: Fusion style with the
 // theme's tooltip delay, the font ("Segoe UI", or a close system sans-serif
 // where it is missing), the palette and the one style sheet. Cheap when the
