@@ -20,7 +20,7 @@ std::vector<std::string> esquema(Conexion &db)
 
 } // namespace
 
-TEST(Almacen, PrimerArranqueCreaCarpetaArchivoYEsquema)
+TEST(AlmacenTest, PrimerArranqueCreaCarpetaArchivoYEsquema)
 {
     CarpetaTemporal tmp;
     const QString carpeta = tmp.archivo(QStringLiteral("a/b"));
@@ -43,7 +43,7 @@ TEST(Almacen, PrimerArranqueCreaCarpetaArchivoYEsquema)
     EXPECT_EQ(&almacen.abrir(), &db) << "one connection for the run";
 }
 
-TEST(Almacen, ArchivoExistenteNoVuelveACrearNada)
+TEST(AlmacenTest, ArchivoExistenteNoVuelveACrearNada)
 {
     CarpetaTemporal tmp;
     {
@@ -58,7 +58,7 @@ TEST(Almacen, ArchivoExistenteNoVuelveACrearNada)
     EXPECT_NE(std::find(tablas.begin(), tablas.end(), "table extra"), tablas.end());
 }
 
-TEST(Almacen, OtraVersionDeEsquemaSoloSeMarcaComoUno)
+TEST(AlmacenTest, OtraVersionDeEsquemaSoloSeMarcaComoUno)
 {
     CarpetaTemporal tmp;
     {
@@ -71,7 +71,7 @@ TEST(Almacen, OtraVersionDeEsquemaSoloSeMarcaComoUno)
     EXPECT_EQ(esquema(db), std::vector<std::string>{"table ajuste"});
 }
 
-TEST(Almacen, AjustesGuardanUnaFilaPorClave)
+TEST(AlmacenTest, AjustesGuardanUnaFilaPorClave)
 {
     CarpetaTemporal tmp;
     Almacen almacen(tmp.ruta());
@@ -85,7 +85,7 @@ TEST(Almacen, AjustesGuardanUnaFilaPorClave)
     EXPECT_EQ(s.entero(0), 1);
 }
 
-TEST(Almacen, ArchivoQueNoEsSqliteDaErrorYReintenta)
+TEST(AlmacenTest, ArchivoQueNoEsSqliteDaErrorYReintenta)
 {
     CarpetaTemporal tmp;
     const QByteArray basura(4096, 'x');
@@ -103,7 +103,7 @@ TEST(Almacen, ArchivoQueNoEsSqliteDaErrorYReintenta)
     EXPECT_NO_THROW(almacen.abrir());
 }
 
-TEST(Almacen, CarpetaImposibleDaError)
+TEST(AlmacenTest, CarpetaImposibleDaError)
 {
     CarpetaTemporal tmp;
     tmp.escribir(QStringLiteral("archivo"), "x");

@@ -28,7 +28,7 @@ QCoro::Task<void> tituloEnOrden(BaseDatos &db, GuionPtr g, std::vector<QString> 
 
 } // namespace
 
-TEST(BaseDatos, LlamadasCorrenEnOrdenYLosErroresLleganAlQueEspera)
+TEST(BaseDatosTest, LlamadasCorrenEnOrdenYLosErroresLleganAlQueEspera)
 {
     CarpetaTemporal tmp;
     BaseDatos db(tmp.ruta());
@@ -41,7 +41,7 @@ TEST(BaseDatos, LlamadasCorrenEnOrdenYLosErroresLleganAlQueEspera)
     EXPECT_EQ(pasos, esperado);
 }
 
-TEST(BaseDatos, ElHiloDeLaInterfazNoSeBloquea)
+TEST(BaseDatosTest, ElHiloDeLaInterfazNoSeBloquea)
 {
     CarpetaTemporal tmp;
     BaseDatos db(tmp.ruta());
@@ -56,7 +56,7 @@ TEST(BaseDatos, ElHiloDeLaInterfazNoSeBloquea)
     EXPECT_TRUE(lista.result().empty());
 }
 
-TEST(BaseDatos, ErroresDeAperturaYDeSoloLectura)
+TEST(BaseDatosTest, ErroresDeAperturaYDeSoloLectura)
 {
     CarpetaTemporal tmp;
     tmp.escribir(QStringLiteral("zorbalin.db"), QByteArray(2048, 'z'));

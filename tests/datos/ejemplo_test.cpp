@@ -58,7 +58,7 @@ using V = std::vector<QString>;
 
 } // namespace
 
-TEST(Ejemplo, SinEscenasNiPersonajesNoHayEjemplo)
+TEST(EjemploTest, SinEscenasNiPersonajesNoHayEjemplo)
 {
     EXPECT_EQ(componerEjemplo({}), nullptr);
     ArteEjemplo arte;
@@ -67,7 +67,7 @@ TEST(Ejemplo, SinEscenasNiPersonajesNoHayEjemplo)
     EXPECT_EQ(componerEjemplo(arte), nullptr);
 }
 
-TEST(Ejemplo, RepartoYCapasComoEnLaDescripcion)
+TEST(EjemploTest, RepartoYCapasComoEnLaDescripcion)
 {
     ArteEjemplo arte;
     arte.escenas = {pieza("esc-bosque", "escena", "Bosque encantado"), pieza("esc-patio", "escena", "Patio"),
@@ -152,7 +152,7 @@ TEST(Ejemplo, RepartoYCapasComoEnLaDescripcion)
     EXPECT_DOUBLE_EQ(g->paneles[4]->capas[0]->alto, 400.0 / 200.0 * 0.42);
 }
 
-TEST(Ejemplo, FallbacksDelReparto)
+TEST(EjemploTest, FallbacksDelReparto)
 {
     ArteEjemplo arte;
     arte.escenas = {pieza("e1", "escena", "Uno"), pieza("e2", "escena", "Dos")};
@@ -183,7 +183,7 @@ TEST(Ejemplo, FallbacksDelReparto)
     EXPECT_EQ(g->paneles[0]->fondoActivoId, std::nullopt);
 }
 
-TEST(Ejemplo, PiezasDeTamanoCero)
+TEST(EjemploTest, PiezasDeTamanoCero)
 {
     ArteEjemplo arte;
     arte.personajes = {pieza("p-1", "personaje", "p", QStringLiteral("p"), 400, 0),

@@ -18,7 +18,7 @@ std::vector<QString> lista(std::initializer_list<const char *> textos)
 
 } // namespace
 
-TEST(FondosDocumento, CoincideConElDocumentoLeidoEntero)
+TEST(FondosDocumentoTest, CoincideConElDocumentoLeidoEntero)
 {
     GuionPtr g = Guion::nuevo()->conDistribucion(3, 3);
     for (int i = 0; i < 9; ++i) {
@@ -34,7 +34,7 @@ TEST(FondosDocumento, CoincideConElDocumentoLeidoEntero)
         EXPECT_EQ(fondos[i], g->paneles[i]->fondoRuta);
 }
 
-TEST(FondosDocumento, Casos)
+TEST(FondosDocumentoTest, Casos)
 {
     const struct
     {

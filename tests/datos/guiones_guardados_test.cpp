@@ -248,7 +248,7 @@ TEST_F(GuionesGuardadosTest, ResumenTomaLosSeisPrimerosFondos)
     EXPECT_EQ(lista[1].casillas, 9);
 }
 
-TEST(MarcaTiempo, MilisegundosSiempreMicrosegundosSoloSiHay)
+TEST(MarcaTiempoTest, MilisegundosSiempreMicrosegundosSoloSiHay)
 {
     using namespace std::chrono;
     const QRegularExpression forma(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(\d{3})?$)"));

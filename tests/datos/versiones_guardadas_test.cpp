@@ -168,7 +168,7 @@ TEST_F(VersionesGuardadasTest, UnaVersionDanadaSeListaConRespaldosYNoSeCarga)
     EXPECT_TRUE(db.versiones(QStringLiteral("nadie")).result().empty());
 }
 
-TEST(ResumirDocumento, TomaLoQueLaListaDibujaConLosRespaldosDelLector)
+TEST(ResumirDocumentoTest, TomaLoQueLaListaDibujaConLosRespaldosDelLector)
 {
     struct Caso
     {
@@ -205,7 +205,7 @@ TEST(ResumirDocumento, TomaLoQueLaListaDibujaConLosRespaldosDelLector)
     }
 }
 
-TEST(HuellaDocumento, NoCambiaDeUnaCompilacionAOtra)
+TEST(HuellaDocumentoTest, NoCambiaDeUnaCompilacionAOtra)
 {
     // Stored with each version: a change here makes old versions never match.
     struct Caso

@@ -20,7 +20,7 @@ CapaPtr capaDePrueba(const QString &id)
 
 } // namespace
 
-TEST(Guion, NuevoTieneSeisPanelesVaciosConIdsNuevos)
+TEST(GuionTest, NuevoTieneSeisPanelesVaciosConIdsNuevos)
 {
     const GuionPtr g = Guion::nuevo();
     EXPECT_TRUE(g->id.startsWith(QStringLiteral("guion-")));
@@ -40,7 +40,7 @@ TEST(Guion, NuevoTieneSeisPanelesVaciosConIdsNuevos)
     EXPECT_EQ(Guion::nuevo(QStringLiteral("Mi tira"))->titulo, QStringLiteral("Mi tira"));
 }
 
-TEST(Guion, ConDistribucionConservaPorIndiceYCompletaConPanelesNuevos)
+TEST(GuionTest, ConDistribucionConservaPorIndiceYCompletaConPanelesNuevos)
 {
     const GuionPtr g = Guion::nuevo();
     const GuionPtr chico = g->conDistribucion(1, 2);
@@ -56,7 +56,7 @@ TEST(Guion, ConDistribucionConservaPorIndiceYCompletaConPanelesNuevos)
     EXPECT_EQ(g->paneles.size(), 6u) << "the old value is untouched";
 }
 
-TEST(Guion, ConPanelCompartePanelesSinCambios)
+TEST(GuionTest, ConPanelCompartePanelesSinCambios)
 {
     const GuionPtr g = Guion::nuevo();
     const PanelPtr nuevo = g->paneles[2]->copia({.nota = QStringLiteral("Plano general")});
@@ -68,7 +68,7 @@ TEST(Guion, ConPanelCompartePanelesSinCambios)
     EXPECT_EQ(g->paneles[2]->nota, QString());
 }
 
-TEST(Capa, CopiaConservaLoQueNoSeDa)
+TEST(CapaTest, CopiaConservaLoQueNoSeDa)
 {
     const CapaPtr c = capaDePrueba(QStringLiteral("per-1"));
     const CapaPtr d = c->copia({.rutaCabeza = std::nullopt, .x = 0.1, .voltear = true});
@@ -85,7 +85,7 @@ TEST(Capa, CopiaConservaLoQueNoSeDa)
     EXPECT_EQ(q->copia({.fondoActivoId = std::nullopt})->fondoActivoId, q->fondoActivoId);
 }
 
-TEST(Capa, NuevoIdDistintoEnElMismoMicrosegundo)
+TEST(CapaTest, NuevoIdDistintoEnElMismoMicrosegundo)
 {
     const QString a = Capa::nuevoId(QStringLiteral("cap"));
     const QString b = Capa::nuevoId(QStringLiteral("cap"));
@@ -97,7 +97,7 @@ TEST(Capa, NuevoIdDistintoEnElMismoMicrosegundo)
     EXPECT_EQ(b.split(u'-')[2].toLongLong(), partes[2].toLongLong() + 1);
 }
 
-TEST(TipoCapa, SoloElNombreExactoDaUnTipo)
+TEST(TipoCapaTest, SoloElNombreExactoDaUnTipo)
 {
     const std::pair<const char *, TipoCapa> casos[] = {
         {"personaje", TipoCapa::personaje}, {"objeto", TipoCapa::objeto},    {"bocadillo", TipoCapa::bocadillo},

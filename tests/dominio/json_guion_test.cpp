@@ -40,7 +40,7 @@ GuionPtr guionCompleto()
 
 } // namespace
 
-TEST(JsonGuion, EscribeClavesEnOrdenCompactoYRealesConPunto)
+TEST(JsonGuionTest, EscribeClavesEnOrdenCompactoYRealesConPunto)
 {
     const GuionPtr g = Guion::nuevo(QStringLiteral("T"))->conDistribucion(1, 1);
     auto capa = std::make_shared<Capa>();
@@ -58,7 +58,7 @@ TEST(JsonGuion, EscribeClavesEnOrdenCompactoYRealesConPunto)
     EXPECT_EQ(texto, esperado);
 }
 
-TEST(JsonGuion, IdaYVueltaDaElMismoValor)
+TEST(JsonGuionTest, IdaYVueltaDaElMismoValor)
 {
     const GuionPtr g = guionCompleto();
     const GuionPtr leido = Guion::fromTexto(g->aTexto());
@@ -67,7 +67,7 @@ TEST(JsonGuion, IdaYVueltaDaElMismoValor)
     EXPECT_EQ(leido->aTexto(), g->aTexto());
 }
 
-TEST(JsonGuion, ObjetoVacioDaUnGuionNuevo)
+TEST(JsonGuionTest, ObjetoVacioDaUnGuionNuevo)
 {
     const GuionPtr g = leer("{}");
     EXPECT_TRUE(g->id.startsWith(QStringLiteral("guion-")));
@@ -78,7 +78,7 @@ TEST(JsonGuion, ObjetoVacioDaUnGuionNuevo)
     EXPECT_EQ(g->paneles.size(), 6u);
 }
 
-TEST(JsonGuion, ValoresPorDefectoDeCapaYPanel)
+TEST(JsonGuionTest, ValoresPorDefectoDeCapaYPanel)
 {
     const GuionPtr g = leer(R"({"filas":1,"columnas":1,"paneles":[{"id":"p","capas":[{"id":"c","tipo":null}]}]})");
     const Panel &p = *g->paneles[0];
@@ -94,7 +94,7 @@ TEST(JsonGuion, ValoresPorDefectoDeCapaYPanel)
     EXPECT_EQ(c.colorTexto, 0xFF10151Cu);
 }
 
-TEST(JsonGuion, ReparaLaCantidadDePaneles)
+TEST(JsonGuionTest, ReparaLaCantidadDePaneles)
 {
     const char *cuatro = R"({"filas":2,"columnas":3,"paneles":[{"id":"a"},{"id":"b"},{"id":"c"},{"id":"d"}]})";
     const GuionPtr g = leer(cuatro);
@@ -109,7 +109,7 @@ TEST(JsonGuion, ReparaLaCantidadDePaneles)
     EXPECT_EQ(h->paneles[5]->id, QStringLiteral("f"));
 }
 
-TEST(JsonGuion, NumerosSeLeenComoPideCadaCampo)
+TEST(JsonGuionTest, NumerosSeLeenComoPideCadaCampo)
 {
     const GuionPtr g = leer(R"({"filas":2.9,"columnas":-0.5,"paneles":[]})");
     EXPECT_EQ(g->filas, 2);
@@ -124,7 +124,7 @@ TEST(JsonGuion, NumerosSeLeenComoPideCadaCampo)
     EXPECT_EQ(c.tipo, TipoCapa::objeto);
 }
 
-TEST(JsonGuion, LadosHastaElMaximoSeLeenYMasAllaEsUnErrorDeLectura)
+TEST(JsonGuionTest, LadosHastaElMaximoSeLeenYMasAllaEsUnErrorDeLectura)
 {
     const std::string maximo = std::to_string(Guion::kMaximoLado);
     const std::string pasado = std::to_string(Guion::kMaximoLado + 1);
@@ -134,7 +134,7 @@ TEST(JsonGuion, LadosHastaElMaximoSeLeenYMasAllaEsUnErrorDeLectura)
         EXPECT_THROW(Guion::fromTexto(texto), ErrorLectura) << texto;
 }
 
-TEST(JsonGuion, DocumentosRotosFallanConErrorDeLectura)
+TEST(JsonGuionTest, DocumentosRotosFallanConErrorDeLectura)
 {
     const char *casos[] = {
         R"({"paneles":[{"capas":[]}]})",
@@ -157,7 +157,7 @@ TEST(JsonGuion, DocumentosRotosFallanConErrorDeLectura)
         EXPECT_THROW(leer(texto), ErrorLectura) << texto;
 }
 
-TEST(JsonGuion, AnidamientoHastaElLimiteSeLeeYMasAllaEsUnErrorDeLectura)
+TEST(JsonGuionTest, AnidamientoHastaElLimiteSeLeeYMasAllaEsUnErrorDeLectura)
 {
     // The document object is the first level; arrays and objects count alike.
     const auto documento = [](int niveles, bool objetos) {
@@ -171,7 +171,7 @@ TEST(JsonGuion, AnidamientoHastaElLimiteSeLeeYMasAllaEsUnErrorDeLectura)
     }
 }
 
-TEST(JsonGuion, UnaMedidaNoFinitaNoSeEscribe)
+TEST(JsonGuionTest, UnaMedidaNoFinitaNoSeEscribe)
 {
     // JSON has no such numbers: the writer would put null, which reads back as another value.
     constexpr double inf = std::numeric_limits<double>::infinity();

@@ -19,7 +19,7 @@ QCoro::Task<void> componerEjemplo(BaseDatos &db, GuionPtr *destino)
     *destino = co_await guionDeEjemplo(db);
 }
 
-class Accesible : public EntornoPagina
+class AccesibleTest : public EntornoPagina
 {
 protected:
     void abrirActiva(const QString &id = QStringLiteral("guion-prueba"))
@@ -75,7 +75,7 @@ private:
     }
 };
 
-TEST_F(Accesible, LaPrimeraCasillaDelEjemploSeLeeCapaPorCapa)
+TEST_F(AccesibleTest, LaPrimeraCasillaDelEjemploSeLeeCapaPorCapa)
 {
     db.sincronizarCatalogo().waitForFinished();
     GuionPtr ejemplo;
@@ -111,7 +111,7 @@ TEST_F(Accesible, LaPrimeraCasillaDelEjemploSeLeeCapaPorCapa)
     EXPECT_EQ(casilla->text(QAccessible::Name), QStringLiteral("Casilla 1 de 2"));
 }
 
-TEST_F(Accesible, ElegirUnaCapaSeAnunciaYLaCapaSeLeeSeleccionadaYEnfocada)
+TEST_F(AccesibleTest, ElegirUnaCapaSeAnunciaYLaCapaSeLeeSeleccionadaYEnfocada)
 {
     abrirActiva();
     lienzo(0)->setFocus(Qt::OtherFocusReason);
@@ -140,7 +140,7 @@ TEST_F(Accesible, ElegirUnaCapaSeAnunciaYLaCapaSeLeeSeleccionadaYEnfocada)
     EXPECT_EQ(casilla->child(0)->text(QAccessible::Name), QStringLiteral("Personaje, a la izquierda"));
 }
 
-TEST_F(Accesible, F1YElBotonDeAyudaAbrenLaHojaDeAtajosYEscapeLaCierra)
+TEST_F(AccesibleTest, F1YElBotonDeAyudaAbrenLaHojaDeAtajosYEscapeLaCierra)
 {
     abrirActiva();
     QToolButton *ayuda = pagina->barra()->botonAtajos();
@@ -168,7 +168,7 @@ TEST_F(Accesible, F1YElBotonDeAyudaAbrenLaHojaDeAtajosYEscapeLaCierra)
     }
 }
 
-TEST_F(Accesible, LaCasillaConElFocoLlevaUnAnilloQueNoEsElMarcoNiSaleEnLaCaptura)
+TEST_F(AccesibleTest, LaCasillaConElFocoLlevaUnAnilloQueNoEsElMarcoNiSaleEnLaCaptura)
 {
     abrirActiva();
     // Panel 2: neither selected nor holding the focus at first.
@@ -188,7 +188,7 @@ TEST_F(Accesible, LaCasillaConElFocoLlevaUnAnilloQueNoEsElMarcoNiSaleEnLaCaptura
 
 // What a screen reader finds when it walks the editor: every control that
 // takes the keyboard has a name.
-TEST_F(Accesible, NingunControlDelEditorQueTomaElTecladoQuedaSinNombre)
+TEST_F(AccesibleTest, NingunControlDelEditorQueTomaElTecladoQuedaSinNombre)
 {
     abrirActiva();
     QStringList sinNombre;

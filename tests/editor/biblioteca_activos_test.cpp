@@ -51,7 +51,7 @@ public:
 };
 
 // The editor page over a store that indexed the real art pack (or none).
-class Biblioteca : public EntornoPagina
+class BibliotecaTest : public EntornoPagina
 {
 protected:
     void abrirCon(bool conArte = true)
@@ -101,7 +101,7 @@ protected:
     BibliotecaActivos *panel = nullptr;
 };
 
-TEST_F(Biblioteca, MuestraElTotalLosTiposLasCategoriasYUnaRejillaDeTresColumnas)
+TEST_F(BibliotecaTest, MuestraElTotalLosTiposLasCategoriasYUnaRejillaDeTresColumnas)
 {
     // The program's style sheet, whose scroll bar has margins of its own.
     qApp->setStyleSheet(hojaEstilo(temaZorbalin(Brillo::claro)));
@@ -147,7 +147,7 @@ TEST_F(Biblioteca, MuestraElTotalLosTiposLasCategoriasYUnaRejillaDeTresColumnas)
     EXPECT_EQ(rejilla()->model()->data(celda(0), Qt::ToolTipRole).toString(), panel->piezas()[0].nombre);
 }
 
-TEST_F(Biblioteca, CambiarDeTipoYDeCategoriaFiltraYLaPestanaActualNoConsulta)
+TEST_F(BibliotecaTest, CambiarDeTipoYDeCategoriaFiltraYLaPestanaActualNoConsulta)
 {
     abrirCon();
     elegirTipo(QStringLiteral("personaje"));
@@ -191,7 +191,7 @@ TEST_F(Biblioteca, CambiarDeTipoYDeCategoriaFiltraYLaPestanaActualNoConsulta)
     EXPECT_FALSE(panel->pestanas()[2]->isChecked());
 }
 
-TEST_F(Biblioteca, UnClicOIntroAnadeLaPiezaAlPanelSeleccionado)
+TEST_F(BibliotecaTest, UnClicOIntroAnadeLaPiezaAlPanelSeleccionado)
 {
     abrirCon();
     estado().seleccionarPanel(2);
@@ -224,7 +224,7 @@ TEST_F(Biblioteca, UnClicOIntroAnadeLaPiezaAlPanelSeleccionado)
     EXPECT_EQ(estado().capaSeleccionada()->activoId, panel->piezas()[1].id);
 }
 
-TEST_F(Biblioteca, UnaBusquedaAnteriorQueTerminaDespuesNoSeMuestra)
+TEST_F(BibliotecaTest, UnaBusquedaAnteriorQueTerminaDespuesNoSeMuestra)
 {
     abrirCon();
     std::vector<QStringList> mostrados;
@@ -244,7 +244,7 @@ TEST_F(Biblioteca, UnaBusquedaAnteriorQueTerminaDespuesNoSeMuestra)
 }
 
 // A quick refresh leaves the grid in place; the indicator shows only when the store is slow.
-TEST_F(Biblioteca, ElIndicadorSoloApareceCuandoLaConsultaTarda)
+TEST_F(BibliotecaTest, ElIndicadorSoloApareceCuandoLaConsultaTarda)
 {
     abrirCon();
     ContadorApariciones apariciones;
@@ -265,7 +265,7 @@ TEST_F(Biblioteca, ElIndicadorSoloApareceCuandoLaConsultaTarda)
 }
 
 // A keystroke asks for the pieces alone; a new kind asks for its categories first.
-TEST_F(Biblioteca, UnaConsultaFallidaDejaElIndicadorYLoAnota)
+TEST_F(BibliotecaTest, UnaConsultaFallidaDejaElIndicadorYLoAnota)
 {
     abrirCon();
     db.ejecutar([](Almacen &a) { a.abrir().ejecutar("DROP TABLE activos"); }).waitForFinished();
@@ -295,7 +295,7 @@ TEST_F(Biblioteca, UnaConsultaFallidaDejaElIndicadorYLoAnota)
     }
 }
 
-TEST_F(Biblioteca, LosResultadosQueLleganSinPaginaSeDescartan)
+TEST_F(BibliotecaTest, LosResultadosQueLleganSinPaginaSeDescartan)
 {
     abrirCon();
     {
@@ -309,7 +309,7 @@ TEST_F(Biblioteca, LosResultadosQueLleganSinPaginaSeDescartan)
     SUCCEED();
 }
 
-TEST_F(Biblioteca, SoloSeRasterizanLasCeldasALaVistaYUnaVezPorTamano)
+TEST_F(BibliotecaTest, SoloSeRasterizanLasCeldasALaVistaYUnaVezPorTamano)
 {
     abrirCon();
     // The scenes shown on opening are drawn before the count starts, so that
@@ -337,7 +337,7 @@ TEST_F(Biblioteca, SoloSeRasterizanLasCeldasALaVistaYUnaVezPorTamano)
     EXPECT_EQ(svg.rasterizaciones(), antes);
 }
 
-TEST_F(Biblioteca, UnArchivoQueFaltaMuestraElMarcadorDelServicio)
+TEST_F(BibliotecaTest, UnArchivoQueFaltaMuestraElMarcadorDelServicio)
 {
     abrirCon();
     db.ejecutar([](Almacen &a) {
@@ -359,7 +359,7 @@ TEST_F(Biblioteca, UnArchivoQueFaltaMuestraElMarcadorDelServicio)
     EXPECT_NEAR(arte.blue(), losa.blue() * (1 - alfa) + 128 * alfa, 2);
 }
 
-TEST_F(Biblioteca, LaBusquedaSeEnlazaComoValorSeaCualSeaElTexto)
+TEST_F(BibliotecaTest, LaBusquedaSeEnlazaComoValorSeaCualSeaElTexto)
 {
     abrirCon();
     const int antes = total();
@@ -392,7 +392,7 @@ TEST_F(Biblioteca, LaBusquedaSeEnlazaComoValorSeaCualSeaElTexto)
     EXPECT_EQ(total(), antes);
 }
 
-TEST_F(Biblioteca, SinPaqueteDeArteCadaTipoDiceQueNoHayArte)
+TEST_F(BibliotecaTest, SinPaqueteDeArteCadaTipoDiceQueNoHayArte)
 {
     abrirCon(false);
     EXPECT_EQ(panel->total()->text(), QStringLiteral("0"));
@@ -410,7 +410,7 @@ TEST_F(Biblioteca, SinPaqueteDeArteCadaTipoDiceQueNoHayArte)
     EXPECT_EQ(panel->vacio()->mensaje(), QStringLiteral("Nada coincide con « nube »"));
 }
 
-TEST_F(Biblioteca, CadaControlTieneNombreYElTabuladorLosRecorreEnOrden)
+TEST_F(BibliotecaTest, CadaControlTieneNombreYElTabuladorLosRecorreEnOrden)
 {
     abrirCon();
     buscar(QStringLiteral("a"));

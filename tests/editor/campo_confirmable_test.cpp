@@ -12,7 +12,7 @@
 namespace {
 
 // A field in a window beside a button that can take the focus.
-class Campo : public ::testing::Test
+class CampoTest : public ::testing::Test
 {
 protected:
     void crear(int lineas)
@@ -35,7 +35,7 @@ protected:
     QStringList confirmados;
 };
 
-TEST_F(Campo, EnterConfirmaUnaVezYSalirDespuesNoRepite)
+TEST_F(CampoTest, EnterConfirmaUnaVezYSalirDespuesNoRepite)
 {
     crear(1);
     auto *linea = qobject_cast<QLineEdit *>(campo->campo());
@@ -48,7 +48,7 @@ TEST_F(Campo, EnterConfirmaUnaVezYSalirDespuesNoRepite)
     EXPECT_EQ(confirmados, QStringList{QStringLiteral("B")});
 }
 
-TEST_F(Campo, SalirSinCambioOVolviendoAlValorNoConfirmaNada)
+TEST_F(CampoTest, SalirSinCambioOVolviendoAlValorNoConfirmaNada)
 {
     crear(1);
     otro->setFocus();
@@ -60,7 +60,7 @@ TEST_F(Campo, SalirSinCambioOVolviendoAlValorNoConfirmaNada)
     EXPECT_TRUE(confirmados.isEmpty());
 }
 
-TEST_F(Campo, SigueAlDuenoSoloSinFoco)
+TEST_F(CampoTest, SigueAlDuenoSoloSinFoco)
 {
     crear(1);
     QTest::keyClicks(campo->campo(), QStringLiteral("!"));
@@ -73,7 +73,7 @@ TEST_F(Campo, SigueAlDuenoSoloSinFoco)
     EXPECT_EQ(campo->texto(), QStringLiteral("D"));
 }
 
-TEST_F(Campo, VariasLineasEnterSaltaDeLineaYConfirmaAlSalir)
+TEST_F(CampoTest, VariasLineasEnterSaltaDeLineaYConfirmaAlSalir)
 {
     crear(3);
     auto *texto = qobject_cast<QPlainTextEdit *>(campo->campo());
@@ -88,7 +88,7 @@ TEST_F(Campo, VariasLineasEnterSaltaDeLineaYConfirmaAlSalir)
 
 // A screen reader or voice control may set the text of a field it never
 // focused: no focus-out will follow, so the change is committed as it lands.
-TEST_F(Campo, TextoPuestoPorUnLectorSinFocoSeConfirmaAlMomento)
+TEST_F(CampoTest, TextoPuestoPorUnLectorSinFocoSeConfirmaAlMomento)
 {
     for (const int lineas : {1, 3}) {
         SCOPED_TRACE(lineas);

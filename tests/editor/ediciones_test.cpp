@@ -74,7 +74,7 @@ CapaPtr capaDe(const GuionPtr &g, std::size_t panel, const QString &id)
 
 } // namespace
 
-TEST(Ediciones, ElArteNuevoQuedaEncimaConLosValoresDeSuTipo)
+TEST(EdicionesTest, ElArteNuevoQuedaEncimaConLosValoresDeSuTipo)
 {
     struct Caso
     {
@@ -131,7 +131,7 @@ TEST(Ediciones, ElArteNuevoQuedaEncimaConLosValoresDeSuTipo)
     }
 }
 
-TEST(Ediciones, ArteDeTamanoInservibleQuedaCuadrado)
+TEST(EdicionesTest, ArteDeTamanoInservibleQuedaCuadrado)
 {
     const std::vector<std::pair<double, double>> casos{{0, 400}, {400, 0}, {kInfinito, 400}, {400, kNaN}, {-400, 400}};
     for (const auto &[ancho, alto] : casos) {
@@ -141,7 +141,7 @@ TEST(Ediciones, ArteDeTamanoInservibleQuedaCuadrado)
     }
 }
 
-TEST(Ediciones, UnaEscenaSoloCambiaElFondo)
+TEST(EdicionesTest, UnaEscenaSoloCambiaElFondo)
 {
     const GuionPtr antes = tablero();
     const auto [despues, id] = ediciones::anadirActivo(*antes, kPanel, activo("escena"), cabezas(), 0.1, 0.1);
@@ -156,7 +156,7 @@ TEST(Ediciones, UnaEscenaSoloCambiaElFondo)
     EXPECT_EQ(sinFondo->paneles[kPanel]->fondoActivoId, q("act-escena")) << "only the path is cleared";
 }
 
-TEST(Ediciones, MoverYEscalarRespetanSusLimites)
+TEST(EdicionesTest, MoverYEscalarRespetanSusLimites)
 {
     const auto mover = [](double dx, double dy) {
         return [=](const Capa &c) { return ediciones::moverCapa(c, dx, dy); };
@@ -178,7 +178,7 @@ TEST(Ediciones, MoverYEscalarRespetanSusLimites)
     EXPECT_EQ(sinAncho->alto, 0.04) << "a layer without width scales to a square";
 }
 
-TEST(Ediciones, CambiarCapaYOrdenarZ)
+TEST(EdicionesTest, CambiarCapaYOrdenarZ)
 {
     struct Caso
     {
@@ -215,7 +215,7 @@ TEST(Ediciones, CambiarCapaYOrdenarZ)
     }
 }
 
-TEST(Ediciones, SinEsaCapaONumerosNoFinitosNoHayNadaQueRegistrar)
+TEST(EdicionesTest, SinEsaCapaONumerosNoFinitosNoHayNadaQueRegistrar)
 {
     const auto cambio = [](ediciones::CambioCapa c) {
         return [c](const Guion &g) { return ediciones::cambiarCapa(g, kPanel, q("a"), c); };
@@ -239,7 +239,7 @@ TEST(Ediciones, SinEsaCapaONumerosNoFinitosNoHayNadaQueRegistrar)
         EXPECT_EQ(edicion(*antes), nullptr) << nombre;
 }
 
-TEST(Ediciones, DuplicarPoneLaCopiaDesplazadaYEncima)
+TEST(EdicionesTest, DuplicarPoneLaCopiaDesplazadaYEncima)
 {
     const GuionPtr antes = ediciones::cambiarCapa(*tablero(), kPanel, q("a"),
                                                   [](const Capa &c) { return c.copia({.x = 0.95, .voltear = true}); });
@@ -253,7 +253,7 @@ TEST(Ediciones, DuplicarPoneLaCopiaDesplazadaYEncima)
     EXPECT_EQ(*copia, *original.copia({.id = *id, .x = 0.98, .y = copia->y, .z = 4})) << "every other field copied";
 }
 
-TEST(Ediciones, EliminarQuitaSoloEsaCapa)
+TEST(EdicionesTest, EliminarQuitaSoloEsaCapa)
 {
     const GuionPtr antes = tablero();
     const std::vector<CapaPtr> &capas = antes->paneles[kPanel]->capas;
@@ -265,7 +265,7 @@ TEST(Ediciones, EliminarQuitaSoloEsaCapa)
 
 // Views redraw a panel only when its pointer changes, and the undo stacks hold
 // every step: an edit may rebuild only the panel and the layer it changes.
-TEST(Ediciones, CadaEdicionCompartePanelesYCapasIntactos)
+TEST(EdicionesTest, CadaEdicionCompartePanelesYCapasIntactos)
 {
     struct Caso
     {
@@ -309,7 +309,7 @@ TEST(Ediciones, CadaEdicionCompartePanelesYCapasIntactos)
     }
 }
 
-TEST(Ediciones, OtraDistribucionConservaLosPrimerosPaneles)
+TEST(EdicionesTest, OtraDistribucionConservaLosPrimerosPaneles)
 {
     const GuionPtr antes = tablero();
     const GuionPtr menor = ediciones::cambiarDistribucion(*antes, 1, 2);
@@ -320,7 +320,7 @@ TEST(Ediciones, OtraDistribucionConservaLosPrimerosPaneles)
     EXPECT_TRUE(mayor->paneles[3]->capas.empty());
 }
 
-TEST(Ediciones, UnaVersionRestauradaConservaElIdYTienePaneles)
+TEST(EdicionesTest, UnaVersionRestauradaConservaElIdYTienePaneles)
 {
     const GuionPtr actual = tablero();
     const GuionPtr vacia = Guion::nuevo(q("Vieja"))->conDistribucion(0, 2);
@@ -330,7 +330,7 @@ TEST(Ediciones, UnaVersionRestauradaConservaElIdYTienePaneles)
     EXPECT_EQ(restaurada->paneles.size(), 2u) << "a board without panels gets one row";
 }
 
-TEST(Ediciones, GrupoDeUnaCapa)
+TEST(EdicionesTest, GrupoDeUnaCapa)
 {
     const std::vector<std::pair<const char *, const char *>> casos{
         {"personajes/ana/pose_1.svg", "ana"},
@@ -346,7 +346,7 @@ TEST(Ediciones, GrupoDeUnaCapa)
     }
 }
 
-TEST(Ediciones, ExpresionesDeUnPersonajeEnOrden)
+TEST(EdicionesTest, ExpresionesDeUnPersonajeEnOrden)
 {
     EXPECT_EQ(ediciones::expresionesDe(*capa("a", 1), cabezas()),
               (QStringList{q("alegre"), q("neutral"), q("triste")}));

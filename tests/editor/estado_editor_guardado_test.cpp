@@ -4,11 +4,11 @@
 
 namespace {
 
-using Guardado = EntornoEditor;
+using GuardadoTest = EntornoEditor;
 
 } // namespace
 
-TEST_F(Guardado, ElTemporizadorEscribeElUltimoValor)
+TEST_F(GuardadoTest, ElTemporizadorEscribeElUltimoValor)
 {
     estado.cambiarTitulo(QStringLiteral("Uno"));
     estado.cambiarTitulo(QStringLiteral("Dos"));
@@ -24,7 +24,7 @@ TEST_F(Guardado, ElTemporizadorEscribeElUltimoValor)
     EXPECT_EQ(guardado()->titulo, QStringLiteral("Dos"));
 }
 
-TEST_F(Guardado, GuardarAhoraSiempreEscribeYGuardarSoloSiHayCambios)
+TEST_F(GuardadoTest, GuardarAhoraSiempreEscribeYGuardarSoloSiHayCambios)
 {
     esperar(estado.guardar());
     EXPECT_EQ(versiones(), 0);
@@ -39,7 +39,7 @@ TEST_F(Guardado, GuardarAhoraSiempreEscribeYGuardarSoloSiHayCambios)
     EXPECT_EQ(*guardado(), *estado.guion());
 }
 
-TEST_F(Guardado, UnaEscrituraFallidaDejaElEstadoSucio)
+TEST_F(GuardadoTest, UnaEscrituraFallidaDejaElEstadoSucio)
 {
     ASSERT_FALSE(esperarError(estado.guardarAhora()));
     const std::optional<QDateTime> antes = estado.ultimoGuardado();
@@ -66,7 +66,7 @@ TEST_F(Guardado, UnaEscrituraFallidaDejaElEstadoSucio)
     EXPECT_FALSE(estado.errorGuardado());
 }
 
-TEST_F(Guardado, GuardarTodoTerminaConLaUltimaEdicion)
+TEST_F(GuardadoTest, GuardarTodoTerminaConLaUltimaEdicion)
 {
     estado.cambiarTitulo(QStringLiteral("Antes"));
     Bloqueo bloqueo(db);
@@ -78,7 +78,7 @@ TEST_F(Guardado, GuardarTodoTerminaConLaUltimaEdicion)
     EXPECT_EQ(guardado()->titulo, QStringLiteral("Durante"));
 }
 
-TEST_F(Guardado, UnCambioDuranteLaEscrituraNoSePierde)
+TEST_F(GuardadoTest, UnCambioDuranteLaEscrituraNoSePierde)
 {
     estado.cambiarTitulo(QStringLiteral("Antes"));
     Bloqueo bloqueo(db);
@@ -96,7 +96,7 @@ TEST_F(Guardado, UnCambioDuranteLaEscrituraNoSePierde)
     EXPECT_EQ(guardado()->titulo, QStringLiteral("Durante"));
 }
 
-TEST_F(Guardado, DisposeCancelaElAutoguardadoYCallaALosOyentes)
+TEST_F(GuardadoTest, DisposeCancelaElAutoguardadoYCallaALosOyentes)
 {
     estado.cambiarTitulo(QStringLiteral("Nunca"));
     estado.dispose();
@@ -108,7 +108,7 @@ TEST_F(Guardado, DisposeCancelaElAutoguardadoYCallaALosOyentes)
     EXPECT_EQ(versiones(), 0);
 }
 
-TEST_F(Guardado, ElEstadoPuedeDesaparecerDuranteUnaEscritura)
+TEST_F(GuardadoTest, ElEstadoPuedeDesaparecerDuranteUnaEscritura)
 {
     auto efimero = std::make_unique<EstadoEditor>(db);
     Bloqueo bloqueo(db);
@@ -119,7 +119,7 @@ TEST_F(Guardado, ElEstadoPuedeDesaparecerDuranteUnaEscritura)
     EXPECT_EQ(db.proyectos().result().size(), 1u);
 }
 
-TEST_F(Guardado, AbrirEmpiezaDeCeroYLeeLasCabezas)
+TEST_F(GuardadoTest, AbrirEmpiezaDeCeroYLeeLasCabezas)
 {
     estado.seleccionarPanel(1);
     estado.cambiarTitulo(QStringLiteral("Viejo"));
@@ -138,7 +138,7 @@ TEST_F(Guardado, AbrirEmpiezaDeCeroYLeeLasCabezas)
     EXPECT_EQ(estado.mapaCabezas()[0].second.size(), 3u);
 }
 
-TEST_F(Guardado, UnTableroSinPanelesSeAbreConUnaFilaOColumna)
+TEST_F(GuardadoTest, UnTableroSinPanelesSeAbreConUnaFilaOColumna)
 {
     for (const auto &[filas, columnas, esperado] : {std::tuple{0, 3, 3u}, {2, 0, 2u}, {0, 0, 1u}}) {
         const GuionPtr vacio = Guion::fromTexto(QStringLiteral(R"({"id":"g","filas":%1,"columnas":%2,"paneles":[]})")
@@ -157,7 +157,7 @@ TEST_F(Guardado, UnTableroSinPanelesSeAbreConUnaFilaOColumna)
     }
 }
 
-TEST_F(Guardado, LosErroresDeAperturaLleganAlQueAbre)
+TEST_F(GuardadoTest, LosErroresDeAperturaLleganAlQueAbre)
 {
     EXPECT_THROW(std::rethrow_exception(esperarError(estado.abrir(nullptr))), std::invalid_argument);
     db.ejecutar([](Almacen &a) { a.abrir().ejecutar("DROP TABLE cabezas"); }).waitForFinished();

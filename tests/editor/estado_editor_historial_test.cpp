@@ -4,7 +4,7 @@
 
 namespace {
 
-using Historial = EntornoEditor;
+using HistorialTest = EntornoEditor;
 
 struct EfectoOperacion
 {
@@ -20,7 +20,7 @@ struct EfectoOperacion
 
 } // namespace
 
-TEST_F(Historial, CadaOperacionRegistraProgramaYAvisaComoDebe)
+TEST_F(HistorialTest, CadaOperacionRegistraProgramaYAvisaComoDebe)
 {
     const std::vector<EfectoOperacion> casos{
         {"anadirActivo personaje", [](EstadoEditor &e) { e.anadirActivo(activo("personaje")); }, 1, 900, 2},
@@ -81,7 +81,7 @@ TEST_F(Historial, CadaOperacionRegistraProgramaYAvisaComoDebe)
     }
 }
 
-TEST_F(Historial, GuardaLosOchentaPasosMasRecientes)
+TEST_F(HistorialTest, GuardaLosOchentaPasosMasRecientes)
 {
     const GuionPtr inicial = estado.guion();
     for (int i = 0; i < 81; ++i)
@@ -95,7 +95,7 @@ TEST_F(Historial, GuardaLosOchentaPasosMasRecientes)
     EXPECT_EQ(estado.pilaRehacer().size(), 80u);
 }
 
-TEST_F(Historial, UnPasoNuevoVaciaRehacer)
+TEST_F(HistorialTest, UnPasoNuevoVaciaRehacer)
 {
     const std::vector<std::pair<const char *, std::function<void(EstadoEditor &)>>> pasos{
         {"cambio", [](EstadoEditor &e) { e.cambiarSinopsis("Otra"); }},
@@ -112,7 +112,7 @@ TEST_F(Historial, UnPasoNuevoVaciaRehacer)
     }
 }
 
-TEST_F(Historial, UnGestoSeDeshaceDeUnaVez)
+TEST_F(HistorialTest, UnGestoSeDeshaceDeUnaVez)
 {
     estado.capturaHistorial();
     for (int i = 0; i < 30; ++i)
@@ -132,7 +132,7 @@ TEST_F(Historial, UnGestoSeDeshaceDeUnaVez)
     EXPECT_EQ(estado.capaEnEdicion(), std::nullopt);
 }
 
-TEST_F(Historial, DeshacerYRehacerAjustanLaSeleccion)
+TEST_F(HistorialTest, DeshacerYRehacerAjustanLaSeleccion)
 {
     estado.cambiarDistribucion(2, 3);
     estado.seleccionarPanel(5);
@@ -147,7 +147,7 @@ TEST_F(Historial, DeshacerYRehacerAjustanLaSeleccion)
     EXPECT_FALSE(estado.puedeRehacer());
 }
 
-TEST_F(Historial, ElAutoguardadoEsperaSegunElUltimoCambio)
+TEST_F(HistorialTest, ElAutoguardadoEsperaSegunElUltimoCambio)
 {
     estado.cambiarTitulo(QStringLiteral("Uno"));
     estado.deshacer();
@@ -160,7 +160,7 @@ TEST_F(Historial, ElAutoguardadoEsperaSegunElUltimoCambio)
     EXPECT_EQ(versiones(), 0);
 }
 
-TEST_F(Historial, RestaurarEsUnPasoQueDeshacerYRehacerRecorren)
+TEST_F(HistorialTest, RestaurarEsUnPasoQueDeshacerYRehacerRecorren)
 {
     estado.cambiarDistribucion(2, 3);
     estado.seleccionarPanel(5);
@@ -184,7 +184,7 @@ TEST_F(Historial, RestaurarEsUnPasoQueDeshacerYRehacerRecorren)
     EXPECT_EQ(estado.guion()->paneles.size(), 3u);
 }
 
-TEST_F(Historial, RestaurarYAutoguardarEscribeUnaVersionNuevaYConservaLasDemas)
+TEST_F(HistorialTest, RestaurarYAutoguardarEscribeUnaVersionNuevaYConservaLasDemas)
 {
     for (const char *titulo : {"Uno", "Dos", "Tres"}) {
         estado.cambiarTitulo(QString::fromUtf8(titulo));

@@ -4,11 +4,11 @@
 
 namespace {
 
-using Operaciones = EntornoEditor;
+using OperacionesTest = EntornoEditor;
 
 } // namespace
 
-TEST_F(Operaciones, ElArteDeLaBibliotecaQuedaSeleccionado)
+TEST_F(OperacionesTest, ElArteDeLaBibliotecaQuedaSeleccionado)
 {
     estado.anadirActivo(activo(QStringLiteral("texto")));
     const CapaPtr nueva = estado.capaSeleccionada();
@@ -17,7 +17,7 @@ TEST_F(Operaciones, ElArteDeLaBibliotecaQuedaSeleccionado)
     EXPECT_EQ(estado.panelActivo()->capas.back(), nueva);
 }
 
-TEST_F(Operaciones, ArteSoltadoEnUnPanel)
+TEST_F(OperacionesTest, ArteSoltadoEnUnPanel)
 {
     estado.anadirActivo(activo(QStringLiteral("personaje"), 300, 0, QStringLiteral("ana")),
                         {.panel = 1, .fx = 1.4, .fy = -0.2});
@@ -39,7 +39,7 @@ TEST_F(Operaciones, ArteSoltadoEnUnPanel)
     EXPECT_EQ(estado.guion()->paneles[0]->fondoRuta, QStringLiteral("assets/escena/pieza.svg"));
 }
 
-TEST_F(Operaciones, LosAjustesCambianSuCampoYSoloColorYEspejoRegistranPasos)
+TEST_F(OperacionesTest, LosAjustesCambianSuCampoYSoloColorYEspejoRegistranPasos)
 {
     estado.moverCapa(QStringLiteral("a"), 5, -5);
     EXPECT_EQ(capaActiva("a")->x, 0.98);
@@ -67,7 +67,7 @@ TEST_F(Operaciones, LosAjustesCambianSuCampoYSoloColorYEspejoRegistranPasos)
     EXPECT_EQ(capaActiva("a"), a) << "a number the store cannot hold changes nothing";
 }
 
-TEST_F(Operaciones, DuplicarCopiaLaCapaSeleccionada)
+TEST_F(OperacionesTest, DuplicarCopiaLaCapaSeleccionada)
 {
     estado.duplicarCapa(QStringLiteral("a"));
     EXPECT_EQ(estado.panelActivo()->capas.size(), 2u) << "not selected: nothing happens";
@@ -80,7 +80,7 @@ TEST_F(Operaciones, DuplicarCopiaLaCapaSeleccionada)
     EXPECT_EQ(estado.panelActivo()->capas.back(), copia);
 }
 
-TEST_F(Operaciones, EliminarCapaLimpiaSoloSuSeleccion)
+TEST_F(OperacionesTest, EliminarCapaLimpiaSoloSuSeleccion)
 {
     estado.seleccionarCapa(QStringLiteral("a"));
     estado.eliminarCapa(QStringLiteral("b"));
@@ -90,7 +90,7 @@ TEST_F(Operaciones, EliminarCapaLimpiaSoloSuSeleccion)
     EXPECT_TRUE(estado.panelActivo()->capas.empty());
 }
 
-TEST_F(Operaciones, CambiarDistribucion)
+TEST_F(OperacionesTest, CambiarDistribucion)
 {
     estado.cambiarDistribucion(2, 3);
     estado.seleccionarPanel(5);
@@ -112,7 +112,7 @@ TEST_F(Operaciones, CambiarDistribucion)
     }
 }
 
-TEST_F(Operaciones, UnIndiceDePanelInvalidoNoCambiaNada)
+TEST_F(OperacionesTest, UnIndiceDePanelInvalidoNoCambiaNada)
 {
     estado.cambiarTitulo(QStringLiteral("Uno"));
     estado.deshacer();
@@ -123,7 +123,7 @@ TEST_F(Operaciones, UnIndiceDePanelInvalidoNoCambiaNada)
     EXPECT_TRUE(estado.puedeRehacer());
 }
 
-TEST_F(Operaciones, ExpresionesDeUnPersonaje)
+TEST_F(OperacionesTest, ExpresionesDeUnPersonaje)
 {
     EXPECT_EQ(estado.expresionesDe(*capaActiva("a")),
               (QStringList{QStringLiteral("alegre"), QStringLiteral("neutral"), QStringLiteral("triste")}));
@@ -137,7 +137,7 @@ TEST_F(Operaciones, ExpresionesDeUnPersonaje)
     EXPECT_EQ(capaActiva("a")->rutaCabeza, QStringLiteral("assets/personajes/ana/alegre.svg"));
 }
 
-TEST_F(Operaciones, SeleccionYEdicionEnElSitio)
+TEST_F(OperacionesTest, SeleccionYEdicionEnElSitio)
 {
     estado.empezarEdicionTexto(QStringLiteral("a"));
     EXPECT_EQ(estado.capaSeleccionadaId(), QStringLiteral("a"));

@@ -21,10 +21,10 @@ namespace {
 
 // An editor page on a storyboard saved three times, titled "Uno", "Dos" and
 // "Tres" (on screen), the first save with a 1 x 2 layout.
-class HistorialPagina : public EntornoPagina
+class HistorialPaginaTest : public EntornoPagina
 {
 protected:
-    HistorialPagina()
+    HistorialPaginaTest()
     {
         const GuionPtr base = tablero();
         db.guardar(base->copia({.titulo = QStringLiteral("Uno")})->conDistribucion(1, 2));
@@ -59,7 +59,7 @@ protected:
 
 } // namespace
 
-TEST_F(HistorialPagina, ElBotonYCtrlHAbrenLaHojaConLasVersionesYLaActualMarcada)
+TEST_F(HistorialPaginaTest, ElBotonYCtrlHAbrenLaHojaConLasVersionesYLaActualMarcada)
 {
     QToolButton *boton = pagina->barra()->botonHistorial();
     EXPECT_EQ(boton->accessibleName(), QStringLiteral("Historial de versiones"));
@@ -85,7 +85,7 @@ TEST_F(HistorialPagina, ElBotonYCtrlHAbrenLaHojaConLasVersionesYLaActualMarcada)
     EXPECT_FALSE(historial().abierto());
 }
 
-TEST_F(HistorialPagina, PrevisualizarNoEscribeNiEditaYEscapeVuelveALaActual)
+TEST_F(HistorialPaginaTest, PrevisualizarNoEscribeNiEditaYEscapeVuelveALaActual)
 {
     const GuionPtr actual = estado().guion();
     abrirHoja();
@@ -115,7 +115,7 @@ TEST_F(HistorialPagina, PrevisualizarNoEscribeNiEditaYEscapeVuelveALaActual)
     EXPECT_FALSE(historial().abierto());
 }
 
-TEST_F(HistorialPagina, RestaurarEsUnPasoDeshacibleYElAutoguardadoAnadeUnaVersion)
+TEST_F(HistorialPaginaTest, RestaurarEsUnPasoDeshacibleYElAutoguardadoAnadeUnaVersion)
 {
     const GuionPtr actual = estado().guion();
     abrirHoja();
@@ -140,7 +140,7 @@ TEST_F(HistorialPagina, RestaurarEsUnPasoDeshacibleYElAutoguardadoAnadeUnaVersio
     EXPECT_EQ(db.proyectos().result().front().titulo, QStringLiteral("Uno"));
 }
 
-TEST_F(HistorialPagina, CtrlEnterRestauraDesdeLaLista)
+TEST_F(HistorialPaginaTest, CtrlEnterRestauraDesdeLaLista)
 {
     abrirHoja();
     hoja().lista()->setCurrentRow(1);
@@ -150,7 +150,7 @@ TEST_F(HistorialPagina, CtrlEnterRestauraDesdeLaLista)
     EXPECT_EQ(estado().pilaDeshacer().size(), 1u);
 }
 
-TEST_F(HistorialPagina, UnaVersionDanadaMuestraSuErrorYNoRestauraNada)
+TEST_F(HistorialPaginaTest, UnaVersionDanadaMuestraSuErrorYNoRestauraNada)
 {
     db.ejecutar([](Almacen &a) {
           a.abrir().ejecutar("INSERT INTO version (proyecto_id, datos, creada) "
@@ -174,7 +174,7 @@ TEST_F(HistorialPagina, UnaVersionDanadaMuestraSuErrorYNoRestauraNada)
     EXPECT_FALSE(estado().puedeDeshacer());
 }
 
-TEST_F(HistorialPagina, LaPaginaSeVaMientrasElListadoEspera)
+TEST_F(HistorialPaginaTest, LaPaginaSeVaMientrasElListadoEspera)
 {
     Bloqueo bloqueo(db);
     QTest::keyClick(lienzo(0)->viewport(), Qt::Key_H, Qt::ControlModifier);

@@ -25,7 +25,7 @@
 namespace {
 
 // The editor page of the fixture, with the heads of "nina" known to the store.
-class InspectorPagina : public EntornoPagina
+class InspectorPaginaTest : public EntornoPagina
 {
 protected:
     void SetUp() override
@@ -79,7 +79,7 @@ protected:
     Inspector *inspector = nullptr;
 };
 
-TEST(Distribuciones, EtiquetasYCoincidencias)
+TEST(DistribucionesTest, EtiquetasYCoincidencias)
 {
     QStringList etiquetas;
     for (const Distribucion &d : distribuciones)
@@ -102,7 +102,7 @@ TEST(Distribuciones, EtiquetasYCoincidencias)
     EXPECT_EQ(indiceDistribucion(5, 5), std::nullopt);
 }
 
-TEST(Deslizador, ElValorSeRedondeaConLasMitadesLejosDelCero)
+TEST(DeslizadorTest, ElValorSeRedondeaConLasMitadesLejosDelCero)
 {
     struct Caso
     {
@@ -123,7 +123,7 @@ TEST(Deslizador, ElValorSeRedondeaConLasMitadesLejosDelCero)
     }
 }
 
-TEST_F(InspectorPagina, LaDistribucionMuestraLaActualYCambiaElTablero)
+TEST_F(InspectorPaginaTest, LaDistribucionMuestraLaActualYCambiaElTablero)
 {
     auto *combo = control<QComboBox>(QStringLiteral("Distribución"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("Cuadrícula 6 · 6 casillas"));
@@ -144,7 +144,7 @@ TEST_F(InspectorPagina, LaDistribucionMuestraLaActualYCambiaElTablero)
     EXPECT_EQ(estado().guion()->paneles[0]->capas.size(), 2u) << "one undo brings dropped panels back";
 }
 
-TEST_F(InspectorPagina, LasSeccionesSiguenLaSeleccion)
+TEST_F(InspectorPaginaTest, LasSeccionesSiguenLaSeleccion)
 {
     const auto textos = [this] {
         QStringList t;
@@ -182,7 +182,7 @@ TEST_F(InspectorPagina, LasSeccionesSiguenLaSeleccion)
     EXPECT_FALSE(seVe(QStringLiteral("Quitar")));
 }
 
-TEST_F(InspectorPagina, LosBotonesLlamanASuOperacion)
+TEST_F(InspectorPaginaTest, LosBotonesLlamanASuOperacion)
 {
     seleccionar(0, QStringLiteral("p"));
     QTest::mouseClick(control<QAbstractButton>(QStringLiteral("triste")), Qt::LeftButton);
@@ -218,7 +218,7 @@ TEST_F(InspectorPagina, LosBotonesLlamanASuOperacion)
     EXPECT_FALSE(seVe(QStringLiteral("Quitar")));
 }
 
-TEST_F(InspectorPagina, LosCamposConfirmanSuOperacion)
+TEST_F(InspectorPaginaTest, LosCamposConfirmanSuOperacion)
 {
     auto *titulo = control<QLineEdit>(QStringLiteral("Título"));
     titulo->setFocus();
@@ -234,7 +234,7 @@ TEST_F(InspectorPagina, LosCamposConfirmanSuOperacion)
     EXPECT_EQ(estado().guion()->sinopsis, QStringLiteral("Trama"));
 }
 
-TEST_F(InspectorPagina, LaNotaVaALaCasillaSeleccionadaAlConfirmar)
+TEST_F(InspectorPaginaTest, LaNotaVaALaCasillaSeleccionadaAlConfirmar)
 {
     auto *nota = control<QPlainTextEdit>(QStringLiteral("Nota al pie (acción, cámara, duración…)"));
     EXPECT_EQ(nota->toPlainText(), QStringLiteral("Plano general"));
@@ -250,7 +250,7 @@ TEST_F(InspectorPagina, LaNotaVaALaCasillaSeleccionadaAlConfirmar)
     EXPECT_EQ(estado().guion()->paneles[0]->nota, QStringLiteral("Plano general"));
 }
 
-TEST_F(InspectorPagina, CadaDeslizadorLlegaASuExtremoEnUnSoloPaso)
+TEST_F(InspectorPaginaTest, CadaDeslizadorLlegaASuExtremoEnUnSoloPaso)
 {
     struct Caso
     {
@@ -279,7 +279,7 @@ TEST_F(InspectorPagina, CadaDeslizadorLlegaASuExtremoEnUnSoloPaso)
     }
 }
 
-TEST_F(InspectorPagina, UnLectorDePantallaOyeLaMedidaYPuedeCambiarla)
+TEST_F(InspectorPaginaTest, UnLectorDePantallaOyeLaMedidaYPuedeCambiarla)
 {
     seleccionar(0, QStringLiteral("b"));
     estado().setRotacion(QStringLiteral("b"), 45);
@@ -303,7 +303,7 @@ TEST_F(InspectorPagina, UnLectorDePantallaOyeLaMedidaYPuedeCambiarla)
 // The sliders and their value texts fill their own background, so that a step
 // of a drag repaints them alone: in either theme, that fill must be what the
 // column shows behind them.
-TEST_F(InspectorPagina, LosDeslizadoresSeVenIgualConSuPropioFondo)
+TEST_F(InspectorPaginaTest, LosDeslizadoresSeVenIgualConSuPropioFondo)
 {
     seleccionar(0, QStringLiteral("b"));
     const auto limpiar = qScopeGuard([] { qApp->setStyleSheet(QString()); });
@@ -332,7 +332,7 @@ TEST_F(InspectorPagina, LosDeslizadoresSeVenIgualConSuPropioFondo)
     }
 }
 
-TEST_F(InspectorPagina, LasMedidasFueraDelRangoSoloMuevenElPulgar)
+TEST_F(InspectorPaginaTest, LasMedidasFueraDelRangoSoloMuevenElPulgar)
 {
     estado().setTamano(QStringLiteral("b"), 0.5, 1.5);
     estado().setTamTexto(QStringLiteral("b"), 8);
@@ -350,7 +350,7 @@ TEST_F(InspectorPagina, LasMedidasFueraDelRangoSoloMuevenElPulgar)
         EXPECT_FALSE(muestra->activa()) << muestra->accessibleName().toStdString();
 }
 
-TEST_F(InspectorPagina, UnaCapaSinAnchoQuedaFinita)
+TEST_F(InspectorPaginaTest, UnaCapaSinAnchoQuedaFinita)
 {
     estado().setTamano(QStringLiteral("b"), 0.4, 0);
     seleccionar(0, QStringLiteral("b"));
@@ -369,7 +369,7 @@ TEST_F(InspectorPagina, UnaCapaSinAnchoQuedaFinita)
     EXPECT_EQ(EstadoEditor::capaEn(*leido->paneles[0], QStringLiteral("b"))->alto, 0.04);
 }
 
-TEST_F(InspectorPagina, CadaControlTieneNombreYLaColumnaSeDesplaza)
+TEST_F(InspectorPaginaTest, CadaControlTieneNombreYLaColumnaSeDesplaza)
 {
     seleccionar(0, QStringLiteral("b"));
     // A wheel turned over the column scrolls it; it changes no unfocused control.

@@ -15,9 +15,9 @@
 
 namespace {
 
-using Lienzo = EntornoPagina;
+using LienzoTest = EntornoPagina;
 
-TEST_F(Lienzo, ArrastrarUnaCapaDeOtroPanelLaSeleccionaYSeDeshaceEnUnPaso)
+TEST_F(LienzoTest, ArrastrarUnaCapaDeOtroPanelLaSeleccionaYSeDeshaceEnUnPaso)
 {
     abrir();
     ASSERT_EQ(estado().panelSeleccionado(), 0);
@@ -40,7 +40,7 @@ TEST_F(Lienzo, ArrastrarUnaCapaDeOtroPanelLaSeleccionaYSeDeshaceEnUnPaso)
     EXPECT_EQ(capaDe(1, "o")->y, antes->y);
 }
 
-TEST_F(Lienzo, UnToqueFueraDeLasCapasDelPanelYaSeleccionadoConservaLaCapa)
+TEST_F(LienzoTest, UnToqueFueraDeLasCapasDelPanelYaSeleccionadoConservaLaCapa)
 {
     abrir();
     QTest::mouseClick(lienzo(0)->viewport(), Qt::LeftButton, {}, enCapa(0, "p"));
@@ -54,7 +54,7 @@ TEST_F(Lienzo, UnToqueFueraDeLasCapasDelPanelYaSeleccionadoConservaLaCapa)
 }
 
 // The handle's pull is read along the layer's own axes: outward always grows.
-TEST_F(Lienzo, ElMangoDeUnaCapaVolteadaYGiradaLaAgrandaAlTirarHaciaFuera)
+TEST_F(LienzoTest, ElMangoDeUnaCapaVolteadaYGiradaLaAgrandaAlTirarHaciaFuera)
 {
     abrir();
     struct Caso
@@ -85,7 +85,7 @@ TEST_F(Lienzo, ElMangoDeUnaCapaVolteadaYGiradaLaAgrandaAlTirarHaciaFuera)
     }
 }
 
-TEST_F(Lienzo, DobleClicEnUnBocadilloLoEditaEnElSitioYEscribirCambiaLaCapa)
+TEST_F(LienzoTest, DobleClicEnUnBocadilloLoEditaEnElSitioYEscribirCambiaLaCapa)
 {
     abrir();
     dobleClic(lienzo(0), enCapa(0, "b"));
@@ -109,7 +109,7 @@ TEST_F(Lienzo, DobleClicEnUnBocadilloLoEditaEnElSitioYEscribirCambiaLaCapa)
     EXPECT_FALSE(lienzo(0)->capaItem("b")->editorTexto());
 }
 
-TEST_F(Lienzo, ElMangoQuedaEncimaDeLasCapasDeArribaYSeAgarraAntes)
+TEST_F(LienzoTest, ElMangoQuedaEncimaDeLasCapasDeArribaYSeAgarraAntes)
 {
     abrir();
     estado().seleccionarCapa(QStringLiteral("b"));
@@ -145,7 +145,7 @@ QImage pintarEditor(EditorTexto *editor, QStyle::State estado)
     return imagen;
 }
 
-TEST_F(Lienzo, ElEditorEnElSitioNoDibujaMarco)
+TEST_F(LienzoTest, ElEditorEnElSitioNoDibujaMarco)
 {
     abrir();
     estado().empezarEdicionTexto(QStringLiteral("b"));
@@ -154,7 +154,7 @@ TEST_F(Lienzo, ElEditorEnElSitioNoDibujaMarco)
     EXPECT_EQ(pintarEditor(editor, QStyle::State_HasFocus | QStyle::State_Selected), pintarEditor(editor, {}));
 }
 
-TEST_F(Lienzo, ElEditorQueDesapareceConSuCapaTerminaLaEdicion)
+TEST_F(LienzoTest, ElEditorQueDesapareceConSuCapaTerminaLaEdicion)
 {
     abrir();
     estado().empezarEdicionTexto(QStringLiteral("b"));
@@ -163,7 +163,7 @@ TEST_F(Lienzo, ElEditorQueDesapareceConSuCapaTerminaLaEdicion)
     EXPECT_FALSE(estado().capaEnEdicion());
 }
 
-TEST_F(Lienzo, DobleClicEnUnPersonajeNoAbreEdicion)
+TEST_F(LienzoTest, DobleClicEnUnPersonajeNoAbreEdicion)
 {
     abrir();
     dobleClic(lienzo(0), enCapa(0, "p"));
@@ -171,7 +171,7 @@ TEST_F(Lienzo, DobleClicEnUnPersonajeNoAbreEdicion)
     EXPECT_EQ(estado().capaSeleccionadaId(), QStringLiteral("p"));
 }
 
-TEST_F(Lienzo, SinAyudasNoHayMangoPeroLosGestosSiguen)
+TEST_F(LienzoTest, SinAyudasNoHayMangoPeroLosGestosSiguen)
 {
     abrir();
     estado().seleccionarCapa(QStringLiteral("p"));
@@ -201,7 +201,7 @@ Activo pieza(const QString &tipo, const QString &ruta)
     return {.id = QStringLiteral("act-") + tipo, .tipo = tipo, .nombre = QStringLiteral("Pieza"), .ruta = ruta};
 }
 
-TEST_F(Lienzo, LoSoltadoCercaDeUnBordeQuedaDentroDeLosMargenes)
+TEST_F(LienzoTest, LoSoltadoCercaDeUnBordeQuedaDentroDeLosMargenes)
 {
     abrir();
     QWidget *vp = lienzo(2)->viewport();
@@ -221,7 +221,7 @@ TEST_F(Lienzo, LoSoltadoCercaDeUnBordeQuedaDentroDeLosMargenes)
     }
 }
 
-TEST_F(Lienzo, UnaEscenaSoltadaEnUnPanelEsSuFondo)
+TEST_F(LienzoTest, UnaEscenaSoltadaEnUnPanelEsSuFondo)
 {
     abrir();
     soltar(lienzo(3)->viewport(), {50, 50}, pieza("escena", "assets/escenas/playa.svg"));
@@ -230,7 +230,7 @@ TEST_F(Lienzo, UnaEscenaSoltadaEnUnPanelEsSuFondo)
     EXPECT_EQ(estado().panelSeleccionado(), 3);
 }
 
-TEST_F(Lienzo, SoloSeAceptaArteComoCarga)
+TEST_F(LienzoTest, SoloSeAceptaArteComoCarga)
 {
     abrir();
     QMimeData texto;
@@ -256,7 +256,7 @@ public:
     std::map<QObject *, int> cuenta;
 };
 
-TEST_F(Lienzo, UnCambioRedibujaSoloSuPanelYNoRasterizaDeNuevo)
+TEST_F(LienzoTest, UnCambioRedibujaSoloSuPanelYNoRasterizaDeNuevo)
 {
     abrir();
     ContadorPintadas contador;
@@ -278,7 +278,7 @@ TEST_F(Lienzo, UnCambioRedibujaSoloSuPanelYNoRasterizaDeNuevo)
     EXPECT_EQ(svg.rasterizaciones(), rasterizadas);
 }
 
-TEST_F(Lienzo, UnaCapaDoceVecesMayorQueElPanelSoloSeRasterizaDondeSeVe)
+TEST_F(LienzoTest, UnaCapaDoceVecesMayorQueElPanelSoloSeRasterizaDondeSeVe)
 {
     // Four quadrants of different colours: any misplacement shows.
     CarpetaTemporal arte;

@@ -15,7 +15,7 @@ namespace {
 
 enum Entrada { tableroPng, casilla, guionPdf };
 
-class PaginaExportar : public EntornoPagina
+class PaginaExportarTest : public EntornoPagina
 {
 protected:
     void elegir(Entrada entrada)
@@ -61,7 +61,7 @@ protected:
     int dialogos = 0;
 };
 
-TEST_F(PaginaExportar, LaPastillaExportarAbreTresEntradas)
+TEST_F(PaginaExportarTest, LaPastillaExportarAbreTresEntradas)
 {
     abrir();
     BotonExportar *boton = pagina->barra()->botonExportar();
@@ -79,7 +79,7 @@ TEST_F(PaginaExportar, LaPastillaExportarAbreTresEntradas)
 
 // Ctrl+E saves the board: the aids are hidden while capturing and while the
 // dialog is open, and back afterwards; the notice names the file.
-TEST_F(PaginaExportar, CtrlEGuardaElTableroSinAyudas)
+TEST_F(PaginaExportarTest, CtrlEGuardaElTableroSinAyudas)
 {
     abrir();
     vigilarAyudas();
@@ -97,7 +97,7 @@ TEST_F(PaginaExportar, CtrlEGuardaElTableroSinAyudas)
 
 // The exported board is the board as the window shows it, in either theme:
 // its backdrop is the board's own, not whatever lies behind the page.
-TEST_F(PaginaExportar, ElTableroExportadoEsElQueSeVe)
+TEST_F(PaginaExportarTest, ElTableroExportadoEsElQueSeVe)
 {
     abrir();
     for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
@@ -116,7 +116,7 @@ TEST_F(PaginaExportar, ElTableroExportadoEsElQueSeVe)
     }
 }
 
-TEST_F(PaginaExportar, CancelarNoAvisaYDevuelveLasAyudas)
+TEST_F(PaginaExportarTest, CancelarNoAvisaYDevuelveLasAyudas)
 {
     abrir();
     vigilarAyudas();
@@ -131,7 +131,7 @@ TEST_F(PaginaExportar, CancelarNoAvisaYDevuelveLasAyudas)
     EXPECT_TRUE(QDir(tmp.ruta()).entryList({"*.png", "*.pdf"}).isEmpty());
 }
 
-TEST_F(PaginaExportar, UnFalloSeAvisaYDevuelveLasAyudas)
+TEST_F(PaginaExportarTest, UnFalloSeAvisaYDevuelveLasAyudas)
 {
     abrir();
     vigilarAyudas();
@@ -142,7 +142,7 @@ TEST_F(PaginaExportar, UnFalloSeAvisaYDevuelveLasAyudas)
     EXPECT_TRUE(lienzo(0)->mostrarAyudas());
 }
 
-TEST_F(PaginaExportar, SoloEstaCasillaGuardaElPanelElegido)
+TEST_F(PaginaExportarTest, SoloEstaCasillaGuardaElPanelElegido)
 {
     abrir();
     estado().seleccionarPanel(3);
@@ -156,7 +156,7 @@ TEST_F(PaginaExportar, SoloEstaCasillaGuardaElPanelElegido)
 
 // After a change to a smaller layout the keys of the removed panels mark
 // nothing; only the current panels go to the document.
-TEST_F(PaginaExportar, ElPdfTrasUnaDistribucionMenorLlevaLosPanelesActuales)
+TEST_F(PaginaExportarTest, ElPdfTrasUnaDistribucionMenorLlevaLosPanelesActuales)
 {
     abrir();
     estado().cambiarDistribucion(1, 2);

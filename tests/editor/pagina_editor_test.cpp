@@ -17,9 +17,9 @@
 
 namespace {
 
-using Pagina = EntornoPagina;
+using PaginaTest = EntornoPagina;
 
-TEST_F(Pagina, UnGuionQueYaNoExisteMuestraElErrorYVolverCierraSinGuardar)
+TEST_F(PaginaTest, UnGuionQueYaNoExisteMuestraElErrorYVolverCierraSinGuardar)
 {
     abrir(QStringLiteral("no-existe"));
     ASSERT_EQ(pagina->error(), QStringLiteral("Bad state: El guion ya no existe."));
@@ -36,7 +36,7 @@ TEST_F(Pagina, UnGuionQueYaNoExisteMuestraElErrorYVolverCierraSinGuardar)
     EXPECT_TRUE(db.proyectos().result().size() == 1);
 }
 
-TEST_F(Pagina, UnTableroMasAllaDelMaximoSeMuestraComoGuionDanado)
+TEST_F(PaginaTest, UnTableroMasAllaDelMaximoSeMuestraComoGuionDanado)
 {
     // A few bytes that would otherwise build ten thousand panels.
     db.ejecutar([](Almacen &a) {
@@ -49,7 +49,7 @@ TEST_F(Pagina, UnTableroMasAllaDelMaximoSeMuestraComoGuionDanado)
     EXPECT_FALSE(pagina->lienzo(0));
 }
 
-TEST_F(Pagina, ElTableroSigueLaDistribucionYLosPiesMuestranLaNota)
+TEST_F(PaginaTest, ElTableroSigueLaDistribucionYLosPiesMuestranLaNota)
 {
     abrir();
     EXPECT_EQ(pagina->barra()->height(), BarraSuperior::kAlto);
@@ -82,7 +82,7 @@ TEST_F(Pagina, ElTableroSigueLaDistribucionYLosPiesMuestranLaNota)
     EXPECT_EQ(pie(1), QString());
 }
 
-TEST_F(Pagina, LasClavesDeCasillaSiguenVivasSoloMientrasExisteSuPanel)
+TEST_F(PaginaTest, LasClavesDeCasillaSiguenVivasSoloMientrasExisteSuPanel)
 {
     abrir();
     estado().cambiarDistribucion(1, 2);
@@ -94,7 +94,7 @@ TEST_F(Pagina, LasClavesDeCasillaSiguenVivasSoloMientrasExisteSuPanel)
     EXPECT_TRUE(pagina->claveCasilla(5));
 }
 
-TEST_F(Pagina, DeshacerYRehacerSoloSePuedenCuandoHayPasos)
+TEST_F(PaginaTest, DeshacerYRehacerSoloSePuedenCuandoHayPasos)
 {
     abrir();
     BarraSuperior *barra = pagina->barra();
@@ -112,7 +112,7 @@ TEST_F(Pagina, DeshacerYRehacerSoloSePuedenCuandoHayPasos)
     EXPECT_TRUE(barra->botonRehacer()->isEnabled());
 }
 
-TEST_F(Pagina, CtrlSMientrasSeEditaElTituloGuardaElTituloNuevo)
+TEST_F(PaginaTest, CtrlSMientrasSeEditaElTituloGuardaElTituloNuevo)
 {
     abrir();
     auto *campo = qobject_cast<QLineEdit *>(pagina->barra()->titulo()->campo());
@@ -133,7 +133,7 @@ TEST_F(Pagina, CtrlSMientrasSeEditaElTituloGuardaElTituloNuevo)
 }
 
 // Shortcuts act wherever the focus is, also inside a text field, and repeat.
-TEST_F(Pagina, LosAtajosDeshacenYRehacenDesdeCualquierControl)
+TEST_F(PaginaTest, LosAtajosDeshacenYRehacenDesdeCualquierControl)
 {
     abrir();
     for (const char *titulo : {"uno", "dos", "tres"})
@@ -164,7 +164,7 @@ TEST_F(Pagina, LosAtajosDeshacenYRehacenDesdeCualquierControl)
     }
 }
 
-TEST_F(Pagina, VolverGuardaAntesDeCerrar)
+TEST_F(PaginaTest, VolverGuardaAntesDeCerrar)
 {
     abrir();
     estado().cambiarTitulo(QStringLiteral("Antes de salir"));
@@ -174,7 +174,7 @@ TEST_F(Pagina, VolverGuardaAntesDeCerrar)
     EXPECT_EQ(db.cargar(QStringLiteral("guion-prueba")).result()->titulo, QStringLiteral("Antes de salir"));
 }
 
-TEST_F(Pagina, UnaEdicionDuranteElGuardadoDeVolverTambienSeGuarda)
+TEST_F(PaginaTest, UnaEdicionDuranteElGuardadoDeVolverTambienSeGuarda)
 {
     abrir();
     estado().cambiarTitulo(QStringLiteral("Antes"));
@@ -189,7 +189,7 @@ TEST_F(Pagina, UnaEdicionDuranteElGuardadoDeVolverTambienSeGuarda)
     EXPECT_EQ(guardado->paneles[1]->nota, QStringLiteral("Escrita mientras se guardaba"));
 }
 
-TEST_F(Pagina, UnGuardadoFallidoSeVeSeReintentaYNoDejaSalir)
+TEST_F(PaginaTest, UnGuardadoFallidoSeVeSeReintentaYNoDejaSalir)
 {
     abrir();
     QLabel *estadoGuardado = pagina->barra()->estadoGuardado();
@@ -215,7 +215,7 @@ TEST_F(Pagina, UnGuardadoFallidoSeVeSeReintentaYNoDejaSalir)
 
 // Enter commits, Ctrl+Z undoes it: the field shows the restored title and
 // leaving it commits nothing, so the redo step stays.
-TEST_F(Pagina, DeshacerConElCampoEnfocadoMuestraElValorRestaurado)
+TEST_F(PaginaTest, DeshacerConElCampoEnfocadoMuestraElValorRestaurado)
 {
     abrir();
     auto *campo = qobject_cast<QLineEdit *>(pagina->barra()->titulo()->campo());
@@ -232,7 +232,7 @@ TEST_F(Pagina, DeshacerConElCampoEnfocadoMuestraElValorRestaurado)
     EXPECT_TRUE(estado().puedeRehacer());
 }
 
-TEST_F(Pagina, ElEditorTomaElFocoAlMostrarse)
+TEST_F(PaginaTest, ElEditorTomaElFocoAlMostrarse)
 {
     abrir();
     pagina->activateWindow();
@@ -245,7 +245,7 @@ TEST_F(Pagina, ElEditorTomaElFocoAlMostrarse)
     EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Prueba"));
 }
 
-TEST_F(Pagina, TabRecorreLaBibliotecaElTableroYElInspectorComoEstanALaVista)
+TEST_F(PaginaTest, TabRecorreLaBibliotecaElTableroYElInspectorComoEstanALaVista)
 {
     abrir();
     const auto *biblioteca = pagina->findChild<BibliotecaActivos *>();
@@ -276,7 +276,7 @@ TEST_F(Pagina, TabRecorreLaBibliotecaElTableroYElInspectorComoEstanALaVista)
 
 } // namespace
 
-TEST_F(Pagina, ElMensajeDeErrorSeLeeEnteroAunqueOcupeVariasLineas)
+TEST_F(PaginaTest, ElMensajeDeErrorSeLeeEnteroAunqueOcupeVariasLineas)
 {
     abrir(QStringLiteral("no-existe"));
     QLabel *mensaje = nullptr;

@@ -15,7 +15,7 @@
 namespace {
 
 // The page with the keyboard on panel 0's canvas, layer "p" selected.
-class Teclado : public EntornoPagina
+class TecladoTest : public EntornoPagina
 {
 protected:
     void abrirConFoco()
@@ -60,7 +60,7 @@ struct CasoAtajo
     std::function<void(const Capa &antes, const EstadoEditor &estado)> comprobar;
 };
 
-class Atajo : public Teclado, public ::testing::WithParamInterface<CasoAtajo>
+class AtajoTest : public TecladoTest, public ::testing::WithParamInterface<CasoAtajo>
 {
 };
 
@@ -70,7 +70,7 @@ CapaPtr enActivo(const EstadoEditor &e, const char *id)
 }
 
 // Every key makes exactly one undo step, undoing it restores the layer, and the focus stays on the board.
-TEST_P(Atajo, CambiaLaCapaEnUnPasoQueSeDeshaceYElFocoSigueEnElTablero)
+TEST_P(AtajoTest, CambiaLaCapaEnUnPasoQueSeDeshaceYElFocoSigueEnElTablero)
 {
     abrirConFoco();
     const bool escribe = GetParam().tecla == Qt::Key_Return;
@@ -113,7 +113,7 @@ const auto borrada = [](const Capa &, const EstadoEditor &e) {
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    Lienzo, Atajo,
+    Lienzo, AtajoTest,
     ::testing::Values(
         CasoAtajo{"Derecha", Qt::Key_Right, Qt::NoModifier, posicion(0.01, 0)},
         CasoAtajo{"Izquierda", Qt::Key_Left, Qt::NoModifier, posicion(-0.01, 0)},
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const Capa &, const EstadoEditor &e) { EXPECT_EQ(e.capaEnEdicion(), QStringLiteral("b")); }}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
-TEST_F(Teclado, LosMovimientosYLasEscalasSeDetienenEnLosLimitesDeArrastreYMango)
+TEST_F(TecladoTest, LosMovimientosYLasEscalasSeDetienenEnLosLimitesDeArrastreYMango)
 {
     abrirConFoco();
     const QString p = QStringLiteral("p");
@@ -171,7 +171,7 @@ TEST_F(Teclado, LosMovimientosYLasEscalasSeDetienenEnLosLimitesDeArrastreYMango)
     EXPECT_EQ(capaDe(0, "p")->rotacion, 175);
 }
 
-TEST_F(Teclado, UnaTeclaMantenidaOUnaRafagaEsUnPasoYCadaTeclaOPausaOtro)
+TEST_F(TecladoTest, UnaTeclaMantenidaOUnaRafagaEsUnPasoYCadaTeclaOPausaOtro)
 {
     abrirConFoco();
     const double x0 = capaDe(0, "p")->x;
@@ -211,7 +211,7 @@ TEST_F(Teclado, UnaTeclaMantenidaOUnaRafagaEsUnPasoYCadaTeclaOPausaOtro)
     EXPECT_EQ(capaDe(0, "p")->x, x0);
 }
 
-TEST_F(Teclado, NingunAtajoActuaMientrasEscribeUnCampoOElEditorEnElSitio)
+TEST_F(TecladoTest, NingunAtajoActuaMientrasEscribeUnCampoOElEditorEnElSitio)
 {
     abrirConFoco();
     const GuionPtr antes = estado().guion();
@@ -244,7 +244,7 @@ TEST_F(Teclado, NingunAtajoActuaMientrasEscribeUnCampoOElEditorEnElSitio)
     EXPECT_TRUE(lienzo(0)->hasFocus());
 }
 
-TEST_F(Teclado, TabRecorreLasCapasDeAbajoArribaYSaleDeLaCasillaPorLosExtremos)
+TEST_F(TecladoTest, TabRecorreLasCapasDeAbajoArribaYSaleDeLaCasillaPorLosExtremos)
 {
     abrirConFoco();
     estado().seleccionarCapa(std::nullopt);
@@ -278,7 +278,7 @@ TEST_F(Teclado, TabRecorreLasCapasDeAbajoArribaYSaleDeLaCasillaPorLosExtremos)
     EXPECT_EQ(estado().panelSeleccionado(), 0);
 }
 
-TEST_F(Teclado, CtrlAltYUnaFlechaSeleccionanLaCasillaVecinaDelTablero)
+TEST_F(TecladoTest, CtrlAltYUnaFlechaSeleccionanLaCasillaVecinaDelTablero)
 {
     abrirConFoco();
     const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(TiempoRelativo, NombraElMomentoComoLoDiriaAlguien)
+TEST(TiempoRelativoTest, NombraElMomentoComoLoDiriaAlguien)
 {
     const QDateTime ahora(QDate(2026, 12, 15), QTime(10, 30, 0));
     struct Caso

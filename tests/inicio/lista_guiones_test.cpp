@@ -24,10 +24,10 @@ std::vector<ResumenProyecto> resumenes(int n)
     return lista;
 }
 
-class Lista : public ::testing::Test
+class ListaTest : public ::testing::Test
 {
 protected:
-    Lista()
+    ListaTest()
     {
         lista.resize(1440, 832);
         lista.show();
@@ -36,7 +36,7 @@ protected:
     ListaGuiones lista{svg};
 };
 
-TEST_F(Lista, ColumnasSegunElAncho)
+TEST_F(ListaTest, ColumnasSegunElAncho)
 {
     lista.setProyectos(resumenes(3));
     // The grid is inset 32 px at each side: W = width - 64.
@@ -54,7 +54,7 @@ TEST_F(Lista, ColumnasSegunElAncho)
     EXPECT_NEAR(a->width(), (1376 - 4 * 16) / 5.0, 1);
 }
 
-TEST_F(Lista, MilGuionesSoloCreanLasTarjetasALaVista)
+TEST_F(ListaTest, MilGuionesSoloCreanLasTarjetasALaVista)
 {
     lista.setProyectos(resumenes(1000));
     lista.show();
@@ -83,7 +83,7 @@ TEST_F(Lista, MilGuionesSoloCreanLasTarjetasALaVista)
     EXPECT_EQ(abrir[0][0].toInt(), 7);
 }
 
-TEST_F(Lista, TirarHaciaAbajoRefresca)
+TEST_F(ListaTest, TirarHaciaAbajoRefresca)
 {
     int refrescos = 0;
     lista.setAlRefrescar([&refrescos]() -> QCoro::Task<> {

@@ -85,10 +85,10 @@ QPushButton *boton(QWidget *raiz, const QString &texto)
     return nullptr;
 }
 
-class Pagina : public ::testing::Test
+class PaginaTest : public ::testing::Test
 {
 protected:
-    ~Pagina() override { pagina.reset(); }
+    ~PaginaTest() override { pagina.reset(); }
 
     std::vector<ResumenProyecto> proyectos() { return db.proyectos().result(); }
 
@@ -140,7 +140,7 @@ protected:
     ListaGuiones *lista = nullptr;
 };
 
-TEST_F(Pagina, CrearPorElDialogoGuardaElTituloRecortadoYAbre)
+TEST_F(PaginaTest, CrearPorElDialogoGuardaElTituloRecortadoYAbre)
 {
     abrirPagina();
     EXPECT_EQ(cuerpo->currentWidget(), pagina->findChild<Bienvenida *>());
@@ -158,7 +158,7 @@ TEST_F(Pagina, CrearPorElDialogoGuardaElTituloRecortadoYAbre)
     EXPECT_EQ(abiertos, std::vector<QString>{lista[0].id});
 }
 
-TEST_F(Pagina, UnTituloVacioOUnDialogoCerradoNoCreanNada)
+TEST_F(PaginaTest, UnTituloVacioOUnDialogoCerradoNoCreanNada)
 {
     guardar(QStringLiteral("Existente"));
     abrirPagina();
@@ -174,7 +174,7 @@ TEST_F(Pagina, UnTituloVacioOUnDialogoCerradoNoCreanNada)
     EXPECT_TRUE(abiertos.empty());
 }
 
-TEST_F(Pagina, RenombrarAlMismoTituloTambienLoLlevaAlFrente)
+TEST_F(PaginaTest, RenombrarAlMismoTituloTambienLoLlevaAlFrente)
 {
     guardar(QStringLiteral("Viejo"));
     QTest::qWait(5);
@@ -196,7 +196,7 @@ TEST_F(Pagina, RenombrarAlMismoTituloTambienLoLlevaAlFrente)
     EXPECT_EQ(cuenta(), QStringLiteral("2"));
 }
 
-TEST_F(Pagina, DuplicarAbreLaCopia)
+TEST_F(PaginaTest, DuplicarAbreLaCopia)
 {
     guardar(QStringLiteral("Original"));
     abrirPagina();
@@ -209,7 +209,7 @@ TEST_F(Pagina, DuplicarAbreLaCopia)
     EXPECT_EQ(cuenta(), QStringLiteral("2"));
 }
 
-TEST_F(Pagina, BorrarSoloConUnSiExplicito)
+TEST_F(PaginaTest, BorrarSoloConUnSiExplicito)
 {
     guardar(QStringLiteral("Mi «cómic»"));
     abrirPagina();
@@ -236,7 +236,7 @@ TEST_F(Pagina, BorrarSoloConUnSiExplicito)
     EXPECT_TRUE(abiertos.empty());
 }
 
-TEST_F(Pagina, EnElDialogoDeBorrarCancelarEsLoPrimeroYEnterNoBorra)
+TEST_F(PaginaTest, EnElDialogoDeBorrarCancelarEsLoPrimeroYEnterNoBorra)
 {
     guardar(QStringLiteral("Uno"));
     abrirPagina();
@@ -253,7 +253,7 @@ TEST_F(Pagina, EnElDialogoDeBorrarCancelarEsLoPrimeroYEnterNoBorra)
     EXPECT_EQ(proyectos().size(), 1u);
 }
 
-TEST_F(Pagina, UnClicFueraCierraElDialogoPeroNoElSegundoDeUnDobleClic)
+TEST_F(PaginaTest, UnClicFueraCierraElDialogoPeroNoElSegundoDeUnDobleClic)
 {
     abrirPagina();
     QTest::mouseClick(boton(pagina.get(), QStringLiteral("Crear mi primer guion")), Qt::LeftButton);
@@ -277,7 +277,7 @@ TEST_F(Pagina, UnClicFueraCierraElDialogoPeroNoElSegundoDeUnDobleClic)
     EXPECT_TRUE(abiertos.empty());
 }
 
-TEST_F(Pagina, EnterPulsaElBotonEnfocado)
+TEST_F(PaginaTest, EnterPulsaElBotonEnfocado)
 {
     abrirPagina();
     pagina->activateWindow();
@@ -290,7 +290,7 @@ TEST_F(Pagina, EnterPulsaElBotonEnfocado)
     EXPECT_TRUE(pedido);
 }
 
-TEST_F(Pagina, SinArteElEjemploSoloAvisa)
+TEST_F(PaginaTest, SinArteElEjemploSoloAvisa)
 {
     abrirPagina();
     auto *chip = pagina->findChild<Cabecera *>()->findChild<ChipArte *>();
@@ -309,7 +309,7 @@ TEST_F(Pagina, SinArteElEjemploSoloAvisa)
     EXPECT_TRUE(abiertos.empty());
 }
 
-TEST_F(Pagina, ConArteElEjemploSeGuardaYSeAbre)
+TEST_F(PaginaTest, ConArteElEjemploSeGuardaYSeAbre)
 {
     paquete.escribir(
         QStringLiteral("assets/catalogo.json"),
@@ -332,7 +332,7 @@ TEST_F(Pagina, ConArteElEjemploSeGuardaYSeAbre)
 
 // The button follows the mode chosen, at once, not the colours that blend
 // towards it for a moment afterwards.
-TEST_F(Pagina, ElBotonDeTemaPideElContrario)
+TEST_F(PaginaTest, ElBotonDeTemaPideElContrario)
 {
     abrirPagina(false);
     QToolButton *b = pagina->findChild<Cabecera *>()->botonTema();
@@ -346,7 +346,7 @@ TEST_F(Pagina, ElBotonDeTemaPideElContrario)
     EXPECT_EQ(temas, (std::vector<bool>{true, false}));
 }
 
-TEST_F(Pagina, F5RecargaLaLista)
+TEST_F(PaginaTest, F5RecargaLaLista)
 {
     guardar(QStringLiteral("Uno"));
     abrirPagina();
@@ -359,7 +359,7 @@ TEST_F(Pagina, F5RecargaLaLista)
     EXPECT_EQ(lista->tarjeta(0)->resumen().titulo, QStringLiteral("Dos"));
 }
 
-TEST_F(Pagina, F1AbreLaHojaDeAtajosConLosDeMisGuiones)
+TEST_F(PaginaTest, F1AbreLaHojaDeAtajosConLosDeMisGuiones)
 {
     abrirPagina();
     pagina->activateWindow();
@@ -380,7 +380,7 @@ TEST_F(Pagina, F1AbreLaHojaDeAtajosConLosDeMisGuiones)
 // What a screen reader finds on the home page: a list of storyboards whose
 // items say title, cells and date, a count that says what it counts, named
 // welcome tiles, and no control that takes the keyboard without a name.
-TEST_F(Pagina, LaListaSeLeeComoListaDeGuionesConNombreEnCadaControl)
+TEST_F(PaginaTest, LaListaSeLeeComoListaDeGuionesConNombreEnCadaControl)
 {
     const auto sinNombre = [this] {
         QStringList faltan;
@@ -427,7 +427,7 @@ TEST_F(Pagina, LaListaSeLeeComoListaDeGuionesConNombreEnCadaControl)
 // The store answers only once the page is gone; the page's continuations
 // then run inside this test, where the sanitizer build catches any touch of
 // the freed page.
-TEST_F(Pagina, LasRespuestasQueLleganSinPaginaSeDescartan)
+TEST_F(PaginaTest, LasRespuestasQueLleganSinPaginaSeDescartan)
 {
     guardar(QStringLiteral("Uno"));
     auto bloqueo = std::make_unique<Bloqueo>(db);

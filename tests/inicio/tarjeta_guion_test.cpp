@@ -29,11 +29,11 @@ struct CasoMiniatura
     int casillas, columnas, filas;
 };
 
-class Miniatura : public ::testing::TestWithParam<CasoMiniatura>
+class MiniaturaTest : public ::testing::TestWithParam<CasoMiniatura>
 {
 };
 
-TEST_P(Miniatura, ColumnasFilasYCeldasDeRelleno)
+TEST_P(MiniaturaTest, ColumnasFilasYCeldasDeRelleno)
 {
     const CasoMiniatura caso = GetParam();
     RenderizadorSvg svg{Recursos()};
@@ -62,13 +62,13 @@ TEST_P(Miniatura, ColumnasFilasYCeldasDeRelleno)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casillas, Miniatura,
+INSTANTIATE_TEST_SUITE_P(Casillas, MiniaturaTest,
                          ::testing::Values(CasoMiniatura{0, 0, 1}, CasoMiniatura{1, 1, 1}, CasoMiniatura{2, 2, 1},
                                            CasoMiniatura{4, 2, 2}, CasoMiniatura{5, 2, 3}, CasoMiniatura{6, 3, 2},
                                            CasoMiniatura{9, 3, 3}),
                          [](const auto &info) { return "De" + std::to_string(info.param.casillas); });
 
-TEST(Miniatura, UnPanelSinFondoMuestraElMarcador)
+TEST(MiniaturaTest, UnPanelSinFondoMuestraElMarcador)
 {
     RenderizadorSvg svg{Recursos()};
     MiniTablero mini(svg);
@@ -86,11 +86,11 @@ struct CasoFecha
     QString esperado;
 };
 
-class Fecha : public ::testing::TestWithParam<CasoFecha>
+class FechaTest : public ::testing::TestWithParam<CasoFecha>
 {
 };
 
-TEST_P(Fecha, SegundaLineaDeLaTarjeta)
+TEST_P(FechaTest, SegundaLineaDeLaTarjeta)
 {
     RenderizadorSvg svg{Recursos()};
     TarjetaGuion tarjeta(svg);
@@ -100,7 +100,7 @@ TEST_P(Fecha, SegundaLineaDeLaTarjeta)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Actualizado, Fecha,
+    Actualizado, FechaTest,
     ::testing::Values(CasoFecha{"ConMicrosegundos", "2025-03-05T09:07:41.123456", QStringLiteral("05/03/2025 · 09:07")},
                       CasoFecha{"FinDeAno", "2025-12-31T23:59:59", QStringLiteral("31/12/2025 · 23:59")},
                       CasoFecha{"AnoDeTresCifras", "0987-01-02T00:00:00", QStringLiteral("02/01/0987 · 00:00")},
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFecha{"MesImposible", "2025-13-45T10:00:00", QStringLiteral("sin fecha")}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
-TEST(Tarjeta, ClicTecladoYMenu)
+TEST(TarjetaTest, ClicTecladoYMenu)
 {
     RenderizadorSvg svg{Recursos()};
     TarjetaGuion tarjeta(svg);
@@ -154,7 +154,7 @@ TEST(Tarjeta, ClicTecladoYMenu)
 
 // Cards share drawn looks between them: a card whose palette turns dark, or
 // whose art changes, must look exactly like a card made that way from the start.
-TEST(Tarjeta, UnaTarjetaQueCambiaSeVeComoUnaNuevaAsi)
+TEST(TarjetaTest, UnaTarjetaQueCambiaSeVeComoUnaNuevaAsi)
 {
     const QPalette clara = paletaDe(temaZorbalin(Brillo::claro));
     const QPalette oscura = paletaDe(temaZorbalin(Brillo::oscuro));

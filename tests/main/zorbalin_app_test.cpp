@@ -64,10 +64,10 @@ using Respuesta = GuardiaCierre::Respuesta;
 // The main window as the program builds it: the root view as its only
 // content and the guard that holds a close until the edits are stored. The
 // user's answers to the guard's question are queued in respuestas.
-class VentanaPrincipal : public ZorbalinAppTest
+class VentanaPrincipalTest : public ZorbalinAppTest
 {
 protected:
-    VentanaPrincipal()
+    VentanaPrincipalTest()
     {
         db.guardar(Guion::nuevo(QStringLiteral("Antes"))->copia({.id = QStringLiteral("g")})).waitForFinished();
         auto *capa = new QVBoxLayout(&ventana);
@@ -173,7 +173,7 @@ TEST_F(ZorbalinAppTest, CadaPaginaNaceConSuIdentidad)
     EXPECT_TRUE(primera.isNull()) << "a page left behind is gone, not hidden";
 }
 
-TEST_F(VentanaPrincipal, CerrarLaVentanaGuardaLoPendienteAntesDeIrse)
+TEST_F(VentanaPrincipalTest, CerrarLaVentanaGuardaLoPendienteAntesDeIrse)
 {
     PaginaEditor *pagina = abrirEditor();
     pagina->editor().cambiarNota(0, QStringLiteral("Sin autoguardar"));
@@ -192,7 +192,7 @@ TEST_F(VentanaPrincipal, CerrarLaVentanaGuardaLoPendienteAntesDeIrse)
 
 // A write that fails at closing asks; "Cancelar" keeps the window and the
 // edit, then the user retries (with the store writable again) or gives up.
-TEST_F(VentanaPrincipal, UnaEscrituraFallidaAlCerrarPregunta)
+TEST_F(VentanaPrincipalTest, UnaEscrituraFallidaAlCerrarPregunta)
 {
     for (const bool reintentar : {true, false}) {
         SCOPED_TRACE(reintentar ? "reintentar" : "cerrar sin guardar");
@@ -219,7 +219,7 @@ TEST_F(VentanaPrincipal, UnaEscrituraFallidaAlCerrarPregunta)
     }
 }
 
-TEST_F(VentanaPrincipal, LosAtajosFuncionanNadaMasAbrirDesdeElInicio)
+TEST_F(VentanaPrincipalTest, LosAtajosFuncionanNadaMasAbrirDesdeElInicio)
 {
     PaginaEditor *pagina = abrirEditor();
     ventana.activateWindow();
@@ -231,7 +231,7 @@ TEST_F(VentanaPrincipal, LosAtajosFuncionanNadaMasAbrirDesdeElInicio)
     EXPECT_EQ(pagina->editor().guion()->titulo, QStringLiteral("Cambiado"));
 }
 
-TEST_F(VentanaPrincipal, LaVentanaMasPequenaAunDejaVerElTablero)
+TEST_F(VentanaPrincipalTest, LaVentanaMasPequenaAunDejaVerElTablero)
 {
     ventana.resize(320, 200);
     PaginaEditor *pagina = abrirEditor();
@@ -242,7 +242,7 @@ TEST_F(VentanaPrincipal, LaVentanaMasPequenaAunDejaVerElTablero)
 }
 
 // What a shutdown sends reaches the UI thread as a request to close the window.
-TEST_F(VentanaPrincipal, SigtermCierraLaVentanaGuardandoAntes)
+TEST_F(VentanaPrincipalTest, SigtermCierraLaVentanaGuardandoAntes)
 {
 #ifdef Q_OS_UNIX
     PaginaEditor *pagina = abrirEditor();

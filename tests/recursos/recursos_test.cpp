@@ -30,13 +30,13 @@ protected:
 
 } // namespace
 
-TEST(Recursos, SinRaizNoSeResuelveNada)
+TEST(RecursosTest, SinRaizNoSeResuelveNada)
 {
     EXPECT_FALSE(Recursos().resolver(QStringLiteral("assets/catalogo.json")));
     EXPECT_FALSE(Recursos().leer(QStringLiteral("assets/catalogo.json")));
 }
 
-TEST(Recursos, RaizInstaladaSoloSinCarpetaJuntoAlPrograma)
+TEST(RecursosTest, RaizInstaladaSoloSinCarpetaJuntoAlPrograma)
 {
     const struct
     {

@@ -25,7 +25,7 @@ void guardarAviso(QtMsgType, const QMessageLogContext &, const QString &mensaje)
         avisosQt << mensaje;
 }
 
-class AplicarTema : public ::testing::Test
+class AplicarTemaTest : public ::testing::Test
 {
 protected:
     void TearDown() override
@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST(HojaEstilo, NoQuedanMarcasSinRellenar)
+TEST(HojaEstiloTest, NoQuedanMarcasSinRellenar)
 {
     for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
         const QString hoja = hojaEstilo(temaZorbalin(brillo));
@@ -43,7 +43,7 @@ TEST(HojaEstilo, NoQuedanMarcasSinRellenar)
     }
 }
 
-TEST_F(AplicarTema, QtAceptaLaHojaYElEstiloTomaElRetardo)
+TEST_F(AplicarTemaTest, QtAceptaLaHojaYElEstiloTomaElRetardo)
 {
     avisosQt.clear();
     const QtMessageHandler anterior = qInstallMessageHandler(guardarAviso);
@@ -75,7 +75,7 @@ std::array<QColor, 3> bordeIzquierdo(QLineEdit &campo)
 
 // The focused border is drawn in the primary colour, two pixels wide (the
 // theme's 1.6 rounds up); the idle one is one pixel of the outline variant.
-TEST_F(AplicarTema, ElFocoPintaElBordeEnPrimario)
+TEST_F(AplicarTemaTest, ElFocoPintaElBordeEnPrimario)
 {
     for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
         SCOPED_TRACE(brillo == Brillo::claro ? "claro" : "oscuro");

@@ -17,7 +17,7 @@ void registrarAlerta(QAccessibleEvent *evento)
         alertas << evento->object();
 }
 
-TEST(AvisoTransitorio, UnoPorVentanaAbajoEnElCentroYSeVa)
+TEST(AvisoTransitorioTest, UnoPorVentanaAbajoEnElCentroYSeVa)
 {
     QWidget ventana;
     ventana.resize(800, 600);
@@ -49,7 +49,7 @@ TEST(AvisoTransitorio, UnoPorVentanaAbajoEnElCentroYSeVa)
     EXPECT_EQ(aviso->geometry().bottom() + 1, 400 - 24);
 }
 
-TEST(AvisoTransitorio, TextoLargoSeParteEnLineasDentroDeLaVentana)
+TEST(AvisoTransitorioTest, TextoLargoSeParteEnLineasDentroDeLaVentana)
 {
     QWidget ventana;
     ventana.resize(420, 300);
@@ -64,7 +64,7 @@ TEST(AvisoTransitorio, TextoLargoSeParteEnLineasDentroDeLaVentana)
     EXPECT_GE(aviso->height(), unaLinea + aviso->fontMetrics().height()) << "wrapped onto more lines";
 }
 
-TEST(AvisoTransitorio, SeAnunciaALosLectoresDePantalla)
+TEST(AvisoTransitorioTest, SeAnunciaALosLectoresDePantalla)
 {
     QAccessible::installUpdateHandler(registrarAlerta);
     QAccessible::setActive(true);

@@ -7,7 +7,7 @@
 
 namespace {
 
-class Iconos : public ::testing::Test
+class IconosTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(cargarIconos(Recursos(QStringLiteral(ZORBALIN_DATOS_FUENTE)))); }
@@ -22,7 +22,7 @@ int pixelesOpacos(const QImage &img)
     return n;
 }
 
-TEST_F(Iconos, ElNombreSeConvierteEnUnSoloGlifo)
+TEST_F(IconosTest, ElNombreSeConvierteEnUnSoloGlifo)
 {
     const QString familia = familiaIconos();
     ASSERT_FALSE(familia.isEmpty());
@@ -40,7 +40,7 @@ TEST_F(Iconos, ElNombreSeConvierteEnUnSoloGlifo)
     }
 }
 
-TEST_F(Iconos, DibujaElGlifoEnSuColor)
+TEST_F(IconosTest, DibujaElGlifoEnSuColor)
 {
     const QIcon mas = icono(QStringLiteral("add"), Qt::red, 24);
     ASSERT_FALSE(mas.isNull());
@@ -55,7 +55,7 @@ TEST_F(Iconos, DibujaElGlifoEnSuColor)
     EXPECT_NE(luna, mas.pixmap(QSize(24, 24)).toImage());
 }
 
-TEST(IconosSinFuente, SinLaFuenteNoHayIconoEnLetras)
+TEST(IconosSinFuenteTest, SinLaFuenteNoHayIconoEnLetras)
 {
     if (!familiaIconos().isEmpty())
         GTEST_SKIP() << "the font is already loaded in this run";

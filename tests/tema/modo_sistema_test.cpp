@@ -21,7 +21,7 @@
 
 namespace {
 
-TEST(ModoSistema, SinAjusteDelSistemaDecideLaPaletaDeAntesDelTema)
+TEST(ModoSistemaTest, SinAjusteDelSistemaDecideLaPaletaDeAntesDelTema)
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         GTEST_SKIP() << "a desktop session answers for the system here";
@@ -54,7 +54,7 @@ public:
 };
 
 // A private bus, so the test never depends on (or touches) a desktop session.
-class BusPrivado : public ::testing::Test
+class BusPrivadoTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -104,7 +104,7 @@ protected:
     PortalFalso falso;
 };
 
-TEST_F(BusPrivado, LeeElEsquemaYSigueSusCambios)
+TEST_F(BusPrivadoTest, LeeElEsquemaYSigueSusCambios)
 {
     PortalApariencia portal(QDBusConnection::connectToBus(direccion, QStringLiteral("cliente")));
     for (auto [esquema, esperado] : {std::pair{1u, std::optional(true)}, std::pair{2u, std::optional(false)},
@@ -121,7 +121,7 @@ TEST_F(BusPrivado, LeeElEsquemaYSigueSusCambios)
     EXPECT_EQ(cambios[1], std::optional(false));
 }
 
-TEST(PortalApariencia, SinPortalNoHayRespuesta)
+TEST(PortalAparienciaTest, SinPortalNoHayRespuesta)
 {
     const QDBusConnection nada =
         QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("nada"));

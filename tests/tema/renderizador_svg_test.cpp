@@ -16,7 +16,7 @@ const QByteArray dosMitades = R"(<svg xmlns="http://www.w3.org/2000/svg" width="
 <rect x="0" y="0" width="100" height="100" fill="#ff0000"/><rect x="100" y="0" width="100" height="100" fill="#0000ff"/>
 <rect x="0" y="100" width="200" height="60" fill="#00ff00"/></svg>)";
 
-class Renderizador : public ::testing::Test
+class RenderizadorTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -35,7 +35,7 @@ QRgb rgb(const QImage &img, int x, int y)
     return img.pixel(x, y);
 }
 
-TEST(RenderizadorDestino, GeometriaDeCadaModo)
+TEST(RenderizadorDestinoTest, GeometriaDeCadaModo)
 {
     const QSizeF natural(200, 100);
     struct Caso
@@ -56,7 +56,7 @@ TEST(RenderizadorDestino, GeometriaDeCadaModo)
     EXPECT_EQ(RenderizadorSvg::destino(QSizeF(), QRectF(0, 0, 8, 8), ModoSvg::cubrir), QRectF(0, 0, 8, 8));
 }
 
-TEST_F(Renderizador, CadaModoDibujaSuParteDelArte)
+TEST_F(RenderizadorTest, CadaModoDibujaSuParteDelArte)
 {
     const QRgb rojo = qRgb(255, 0, 0), azul = qRgb(0, 0, 255);
     const QImage cubre = svg.imagen(QStringLiteral("assets/mitades.svg"), {100, 100}, 1.0, ModoSvg::cubrir);
@@ -78,7 +78,7 @@ TEST_F(Renderizador, CadaModoDibujaSuParteDelArte)
     EXPECT_EQ(rgb(estira, 90, 100), rojo);
 }
 
-TEST_F(Renderizador, UnaImagenSinCambiosNoSeRasterizaOtraVez)
+TEST_F(RenderizadorTest, UnaImagenSinCambiosNoSeRasterizaOtraVez)
 {
     const QString ruta = QStringLiteral("assets/mitades.svg");
     const quint64 antes = svg.rasterizaciones();
@@ -101,7 +101,7 @@ TEST_F(Renderizador, UnaImagenSinCambiosNoSeRasterizaOtraVez)
     EXPECT_EQ(svg.rasterizaciones(), antes + 3);
 }
 
-TEST_F(Renderizador, SinCacheRasterizaCadaVez)
+TEST_F(RenderizadorTest, SinCacheRasterizaCadaVez)
 {
     svg.fijarCacheActiva(false);
     const quint64 antes = svg.rasterizaciones();
@@ -110,7 +110,7 @@ TEST_F(Renderizador, SinCacheRasterizaCadaVez)
     EXPECT_EQ(svg.rasterizaciones(), antes + 3);
 }
 
-TEST_F(Renderizador, LoQueNoSePuedeLeerDibujaElMarcador)
+TEST_F(RenderizadorTest, LoQueNoSePuedeLeerDibujaElMarcador)
 {
     const QImage marcador = svg.imagen(QStringLiteral("assets/no-existe.svg"), {80, 60}, 1.0, ModoSvg::cubrir);
     ASSERT_FALSE(marcador.isNull());
@@ -125,7 +125,7 @@ TEST_F(Renderizador, LoQueNoSePuedeLeerDibujaElMarcador)
     EXPECT_TRUE(svg.valido(QStringLiteral("assets/mitades.svg")));
 }
 
-TEST(RenderizadorArte, CadaSvgDelPaqueteSeDibuja)
+TEST(RenderizadorArteTest, CadaSvgDelPaqueteSeDibuja)
 {
     const QString raiz = QStringLiteral(ZORBALIN_DATOS_FUENTE);
     if (!QFileInfo(raiz + QStringLiteral("/assets")).isDir())
@@ -188,7 +188,7 @@ QImage referencia(const QString &archivo, QSize tamano, const QTransform &coloca
 
 } // namespace
 
-TEST_F(Renderizador, UnaCajaGiradaYEspejadaSeDibujaDondeLaPoneSuTransformacion)
+TEST_F(RenderizadorTest, UnaCajaGiradaYEspejadaSeDibujaDondeLaPoneSuTransformacion)
 {
     const QRectF caja(-50, -25, 100, 50);
     const QTransform giro = QTransform().translate(100, 100).rotate(30).scale(-1, 1);
@@ -209,7 +209,7 @@ TEST_F(Renderizador, UnaCajaGiradaYEspejadaSeDibujaDondeLaPoneSuTransformacion)
     EXPECT_EQ(svg.rasterizaciones(), antes + 1) << "the turned raster is kept like an upright one";
 }
 
-TEST_F(Renderizador, UnaCajaMayorQueLoVisibleSoloSeRasterizaDondeSeVe)
+TEST_F(RenderizadorTest, UnaCajaMayorQueLoVisibleSoloSeRasterizaDondeSeVe)
 {
     // A 200 x 100 view on the middle of a box twelve times as large.
     const QSize vista(200, 100);

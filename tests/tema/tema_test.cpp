@@ -15,7 +15,7 @@ constexpr std::array<std::pair<QRgb, QRgb>, 27> esperados = {{
     {0xFF2A2D33, 0xFFE7E3DA}, {0xFFF3F0EA, 0xFF1A1D22}, {0xFFBFC2FF, 0xFF2B2D6E},
 }};
 
-TEST(Tema, CadaRolTieneSuColorEnAmbosBrillos)
+TEST(TemaTest, CadaRolTieneSuColorEnAmbosBrillos)
 {
     const Tema claro = temaZorbalin(Brillo::claro);
     const Tema oscuro = temaZorbalin(Brillo::oscuro);
@@ -30,7 +30,7 @@ TEST(Tema, CadaRolTieneSuColorEnAmbosBrillos)
     EXPECT_EQ(oscuro.aviso.fondo.rgba(), 0xFF2A3040u);
 }
 
-TEST(Tema, LosBrillosSoloDifierenEnEsquemaTarjetaYAviso)
+TEST(TemaTest, LosBrillosSoloDifierenEnEsquemaTarjetaYAviso)
 {
     const Tema claro = temaZorbalin(Brillo::claro);
     Tema oscuro = temaZorbalin(Brillo::oscuro);
@@ -46,7 +46,7 @@ TEST(Tema, LosBrillosSoloDifierenEnEsquemaTarjetaYAviso)
     EXPECT_EQ(claro.retardoAyudaMs, 450);
 }
 
-TEST(Tema, MezclarVaDeUnTemaAlOtro)
+TEST(TemaTest, MezclarVaDeUnTemaAlOtro)
 {
     const Tema claro = temaZorbalin(Brillo::claro);
     const Tema oscuro = temaZorbalin(Brillo::oscuro);

@@ -24,17 +24,17 @@ void PrintTo(const Caso &caso, std::ostream *salida)
     *salida << caso.nombre;
 }
 
-class ArgumentosEntrada : public testing::TestWithParam<Caso>
+class ArgumentosEntradaTest : public testing::TestWithParam<Caso>
 {
 };
 
-TEST_P(ArgumentosEntrada, ConvertsEachArgumentAfterTheProgram)
+TEST_P(ArgumentosEntradaTest, ConvertsEachArgumentAfterTheProgram)
 {
     EXPECT_EQ(argumentosEntrada(GetParam().linea.c_str()), GetParam().esperados);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, ArgumentosEntrada,
+    Casos, ArgumentosEntradaTest,
     testing::Values(
         Caso{"ProgramOnly", L"C:\\Zorbalin\\Zorbalin.exe", {}},
         Caso{"QuotedProgramAndSpaces", L"\"C:\\Program Files\\Zorbalin.exe\" uno \"dos tres\"", {"uno", "dos tres"}},
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"EmptyQuoted", L"Zorbalin.exe \"\" x", {"", "x"}}),
     [](const testing::TestParamInfo<Caso> &info) { return std::string(info.param.nombre); });
 
-TEST(ArgumentoLargo, ReadsAtMostTheLongestCommandLineArgument)
+TEST(ArgumentoLargoTest, ReadsAtMostTheLongestCommandLineArgument)
 {
     const std::wstring largo(kMaximoArgumento + 100, L'x');
     EXPECT_EQ(utf8DeUtf16(largo), std::string(kMaximoArgumento, 'x'));

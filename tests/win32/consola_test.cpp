@@ -47,11 +47,11 @@ void PrintTo(const Situacion &caso, std::ostream *salida)
     *salida << caso.nombre;
 }
 
-class ReglaConsola : public testing::TestWithParam<Situacion>
+class ReglaConsolaTest : public testing::TestWithParam<Situacion>
 {
 };
 
-TEST_P(ReglaConsola, CallsTheSystemInOrder)
+TEST_P(ReglaConsolaTest, CallsTheSystemInOrder)
 {
     std::string registro;
     prepararConsola(sistemaSimulado(GetParam(), registro));
@@ -59,7 +59,7 @@ TEST_P(ReglaConsola, CallsTheSystemInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, ReglaConsola,
+    Casos, ReglaConsolaTest,
     testing::Values(Situacion{"ParentConsole", true, true, true, true, true, "adjuntar "},
                     Situacion{"NoParentNoDebugger", false, false, true, true, true, "adjuntar depurador "},
                     Situacion{"DebuggerButNoNewConsole", false, true, false, true, true, "adjuntar depurador crear "},

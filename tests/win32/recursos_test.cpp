@@ -40,7 +40,7 @@ std::string recurso(LPCWSTR nombre, LPCWSTR tipo)
     return std::string(datos, SizeofResource(nullptr, encontrado));
 }
 
-TEST(RecursosPrograma, IconGroupHasSixSizesAtThirtyTwoBits)
+TEST(RecursosProgramaTest, IconGroupHasSixSizesAtThirtyTwoBits)
 {
     const std::string grupo = recurso(MAKEINTRESOURCEW(101), RT_GROUP_ICON);
     ASSERT_GE(grupo.size(), sizeof(CabeceraGrupo));
@@ -72,7 +72,7 @@ int ladoIcono(HICON icono)
     return mapa.bmWidth;
 }
 
-TEST(RecursosPrograma, WindowIconsComeInTheSizesWindowsAsksFor)
+TEST(RecursosProgramaTest, WindowIconsComeInTheSizesWindowsAsksFor)
 {
     const IconosVentana iconos = cargarIconosVentana();
     ASSERT_NE(iconos.grande, nullptr);
@@ -115,7 +115,7 @@ std::wstring texto(std::vector<BYTE> &bloque, const std::wstring &entrada)
     return valor;
 }
 
-TEST(RecursosPrograma, VersionInformationNamesTheProgram)
+TEST(RecursosProgramaTest, VersionInformationNamesTheProgram)
 {
     std::vector<BYTE> bloque = informacionVersion();
     ASSERT_FALSE(bloque.empty());
@@ -139,7 +139,7 @@ TEST(RecursosPrograma, VersionInformationNamesTheProgram)
     EXPECT_EQ(fija->dwFileType, static_cast<DWORD>(VFT_APP));
 }
 
-TEST(RecursosPrograma, ManifestRunsAsInvokerPerMonitorAwareOnWindowsTen)
+TEST(RecursosProgramaTest, ManifestRunsAsInvokerPerMonitorAwareOnWindowsTen)
 {
     const std::string manifiesto = recurso(MAKEINTRESOURCEW(1), RT_MANIFEST);
     for (const char *parte : {"level=\"asInvoker\"", "uiAccess=\"false\"", ">PerMonitorV2<",

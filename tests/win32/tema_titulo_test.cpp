@@ -12,7 +12,7 @@ constexpr wchar_t kClave[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\The
 constexpr wchar_t kValor[] = L"AppsUseLightTheme";
 
 // Writes the user's setting for one test and puts back what was there before.
-class AjusteTema : public testing::Test
+class AjusteTemaTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -69,7 +69,7 @@ HRESULT WINAPI anotarAtributo(HWND ventana, DWORD atributo, LPCVOID valor, DWORD
     return S_OK;
 }
 
-TEST_F(AjusteTema, DwordZeroMeansDarkAnyOtherNumberLight)
+TEST_F(AjusteTemaTest, DwordZeroMeansDarkAnyOtherNumberLight)
 {
     for (const auto &[valor, oscuro] : {std::pair<DWORD, bool>{0, true}, {1, false}, {2, false}, {0xFFFFFFFF, false}}) {
         escribirDword(valor);
@@ -77,7 +77,7 @@ TEST_F(AjusteTema, DwordZeroMeansDarkAnyOtherNumberLight)
     }
 }
 
-TEST_F(AjusteTema, MissingOrMistypedValueIsUnreadable)
+TEST_F(AjusteTemaTest, MissingOrMistypedValueIsUnreadable)
 {
     borrar();
     EXPECT_EQ(appsEnOscuro(), std::nullopt) << "missing";
@@ -89,7 +89,7 @@ TEST_F(AjusteTema, MissingOrMistypedValueIsUnreadable)
     EXPECT_EQ(appsEnOscuro(), std::nullopt) << "REG_QWORD";
 }
 
-TEST_F(AjusteTema, TitleBarGetsImmersiveDarkModeAsAFourByteBoolean)
+TEST_F(AjusteTemaTest, TitleBarGetsImmersiveDarkModeAsAFourByteBoolean)
 {
     const HWND ventana = reinterpret_cast<HWND>(0x1234);
     llamadas.clear();
@@ -107,7 +107,7 @@ TEST_F(AjusteTema, TitleBarGetsImmersiveDarkModeAsAFourByteBoolean)
     EXPECT_EQ(llamadas[1].valor, FALSE);
 }
 
-TEST_F(AjusteTema, UnreadableSettingLeavesTheTitleBarAlone)
+TEST_F(AjusteTemaTest, UnreadableSettingLeavesTheTitleBarAlone)
 {
     llamadas.clear();
     borrar();
@@ -115,7 +115,7 @@ TEST_F(AjusteTema, UnreadableSettingLeavesTheTitleBarAlone)
     EXPECT_TRUE(llamadas.empty());
 }
 
-TEST(CambioDeTema, ColourChangesAndTheLightDarkSwitchOnly)
+TEST(CambioDeTemaTest, ColourChangesAndTheLightDarkSwitchOnly)
 {
     const wchar_t inmersivo[] = L"ImmersiveColorSet";
     const wchar_t politica[] = L"Policy";

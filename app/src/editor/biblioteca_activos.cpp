@@ -69,7 +69,7 @@ BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos,
     controles->addWidget(filaPestanas());
     tira_ = new TiraCategorias(arriba);
     tira_->hide();
-    connect(tira_, &TiraCategorias::elegida, this, &BibliotecaActivos::_elegirCategoria);
+    connect(tira_, &TiraCategorias::elegida, this, &BibliotecaActivos::elegirCategoria);
     controles->addWidget(tira_);
     columna->addWidget(arriba);
 
@@ -145,7 +145,7 @@ QWidget *BibliotecaActivos::campoBusqueda()
             boton->setFocusPolicy(Qt::TabFocus);
             boton->setAccessibleName(borrar_->text());
         }
-    connect(buscador_, &QLineEdit::textChanged, this, &BibliotecaActivos::_buscar);
+    connect(buscador_, &QLineEdit::textChanged, this, &BibliotecaActivos::buscar);
     return buscador_;
 }
 
@@ -241,14 +241,14 @@ void BibliotecaActivos::_cambiarTipo(const QString &tipo)
     _refrescar();
 }
 
-void BibliotecaActivos::_elegirCategoria(const std::optional<QString> &categoria)
+void BibliotecaActivos::elegirCategoria(const std::optional<QString> &categoria)
 {
     _categoria = categoria;
     mostrarCategorias();
     _refrescar();
 }
 
-void BibliotecaActivos::_buscar(const QString &texto)
+void BibliotecaActivos::buscar(const QString &texto)
 {
     _busqueda = texto;
     borrar_->setVisible(!texto.isEmpty());

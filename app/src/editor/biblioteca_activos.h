@@ -64,8 +64,8 @@ private:
     QCoro::Task<> _refrescar();
     QCoro::Task<> _contar();
     void _cambiarTipo(const QString &tipo);
-    void _elegirCategoria(const std::optional<QString> &categoria);
-    void _buscar(const QString &texto);
+    void elegirCategoria(const std::optional<QString> &categoria);
+    void buscar(const QString &texto);
     void aplicar(QStringList categorias, std::vector<Activo> piezas);
 
     QWidget *cabecera();
