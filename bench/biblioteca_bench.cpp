@@ -7,9 +7,9 @@
 
 #include "datos/base_datos.h"
 #include "editor/biblioteca_activos.h"
-#include "editor/estado_editor.h"
 #include "editor/pastilla.h"
 #include "editor/rejilla_activos.h"
+#include "estado/estado_editor.h"
 #include "tema/renderizador_svg.h"
 
 #include "escenario_bench.h"

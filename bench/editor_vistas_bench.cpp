@@ -4,10 +4,10 @@
 // store accepts costs; and the cost of one step of the inspector's rotation
 // slider with the inspector shown and hidden.
 #include "editor/deslizador.h"
-#include "editor/estado_editor.h"
 #include "editor/inspector.h"
 #include "editor/lienzo_panel.h"
 #include "editor/pagina_editor.h"
+#include "estado/estado_editor.h"
 #include "tema/renderizador_svg.h"
 
 #include "escenario_bench.h"

@@ -6,8 +6,8 @@
 // Also the sizes of the sample storyboard's document and board image.
 #include "datos/base_datos.h"
 #include "datos/ejemplo.h"
-#include "editor/estado_editor.h"
 #include "editor/pagina_editor.h"
+#include "estado/estado_editor.h"
 #include "exportar/exportador.h"
 #include "exportar/maqueta_pdf.h"
 #include "tema/renderizador_svg.h"

@@ -2,7 +2,7 @@
 // mouse drag of the same layer, in the same run, on a 3 x 4 board of 40
 // layers a panel: from the event to the state change and the repaint of the
 // one panel that changed.
-#include "editor/estado_editor.h"
+#include "estado/estado_editor.h"
 
 #include "escenario_bench.h"
 #include "pagina_banco.h"

@@ -43,7 +43,7 @@ std::vector<double> zDe(const PanelPtr &panel)
     return z;
 }
 
-class EjemploTest : public PaquetePrueba
+class EjemploConPaqueteTest : public PaquetePrueba
 {
 protected:
     GuionPtr desdePaquete()
@@ -200,19 +200,19 @@ TEST(EjemploTest, PiezasDeTamanoCero)
     EXPECT_NO_THROW(Guion::fromTexto(g->aTexto()));
 }
 
-TEST_F(EjemploTest, PaqueteVacio)
+TEST_F(EjemploConPaqueteTest, PaqueteVacio)
 {
     EXPECT_EQ(desdePaquete(), nullptr);
 }
 
-TEST_F(EjemploTest, SoloObjetosYGlobos)
+TEST_F(EjemploConPaqueteTest, SoloObjetosYGlobos)
 {
     generico(R"([{"id": "obj-libro", "tipo": "objeto", "ruta": "assets/objetos/libro.svg", "nombre": "Libro"},
                  {"id": "globo-redondo", "tipo": "texto", "ruta": "assets/globos/redondo.svg"}])");
     EXPECT_EQ(desdePaquete(), nullptr);
 }
 
-TEST_F(EjemploTest, EscenasSinPersonajes)
+TEST_F(EjemploConPaqueteTest, EscenasSinPersonajes)
 {
     generico(R"([{"id": "esc-a", "tipo": "escena", "ruta": "assets/escenas/a.svg", "nombre": "Playa"},
                  {"id": "esc-b", "tipo": "escena", "ruta": "assets/escenas/b.svg", "nombre": "Calle"},
@@ -240,7 +240,7 @@ TEST_F(EjemploTest, EscenasSinPersonajes)
     EXPECT_TRUE(base.proyectos().result().empty()) << "the sample is not stored";
 }
 
-TEST_F(EjemploTest, SinAbuelaSaleLaMaestra)
+TEST_F(EjemploConPaqueteTest, SinAbuelaSaleLaMaestra)
 {
     generico(R"([{"id": "esc-sala", "tipo": "escena", "ruta": "assets/escenas/sala.svg", "nombre": "Sala"}])");
     personajes(
@@ -258,7 +258,7 @@ TEST_F(EjemploTest, SinAbuelaSaleLaMaestra)
         EXPECT_EQ(p->fondoActivoId, QStringLiteral("esc-sala"));
 }
 
-TEST_F(EjemploTest, ElPaqueteRealDaSeisVinetasCompletas)
+TEST_F(EjemploConPaqueteTest, ElPaqueteRealDaSeisVinetasCompletas)
 {
     const QString real = QStringLiteral(ZORBALIN_DATA_FUENTE);
     if (!QFile::exists(real + QStringLiteral("/assets/catalogo.json")))

@@ -2,9 +2,9 @@
 
 #include "datos/base_datos.h"
 #include "editor/capa_item.h"
-#include "editor/estado_editor.h"
 #include "editor/lienzo_panel.h"
 #include "editor/pagina_editor.h"
+#include "estado/estado_editor.h"
 #include "recursos/recursos.h"
 #include "tema/renderizador_svg.h"
 

@@ -11,10 +11,10 @@
 
 namespace {
 
-class RecursosTest : public ::testing::Test
+class RecursosEnCarpetaTest : public ::testing::Test
 {
 protected:
-    RecursosTest()
+    RecursosEnCarpetaTest()
     {
         raiz.escribir(QStringLiteral("assets/catalogo.json"), "[]");
         raiz.escribir(QStringLiteral("assets/escenas/patio.svg"), "<svg/>");
@@ -63,7 +63,7 @@ TEST(RecursosTest, RaizInstaladaSoloSinCarpetaJuntoAlPrograma)
     }
 }
 
-TEST_F(RecursosTest, ResuelveUnArchivoDeLaRaiz)
+TEST_F(RecursosEnCarpetaTest, ResuelveUnArchivoDeLaRaiz)
 {
     EXPECT_EQ(recursos.resolver(QStringLiteral("assets/catalogo.json")),
               canonica(QStringLiteral("assets/catalogo.json")));
@@ -72,7 +72,7 @@ TEST_F(RecursosTest, ResuelveUnArchivoDeLaRaiz)
     EXPECT_EQ(recursos.leer(QStringLiteral("assets/catalogo.json")), QByteArray("[]"));
 }
 
-TEST_F(RecursosTest, RechazaRutasInseguras)
+TEST_F(RecursosEnCarpetaTest, RechazaRutasInseguras)
 {
     for (const char *ruta : {"", "/etc/passwd", "../secreto.svg", "assets/../assets/catalogo.json", "assets/..",
                              "assets\\catalogo.json", "C:/assets/catalogo.json", "c:assets/catalogo.json",
@@ -84,7 +84,7 @@ TEST_F(RecursosTest, RechazaRutasInseguras)
     EXPECT_TRUE(rutaRecursoValida(QStringLiteral("assets/no-existe.svg")));
 }
 
-TEST_F(RecursosTest, EnlacesQueSalenDeLaRaizNoSeAbren)
+TEST_F(RecursosEnCarpetaTest, EnlacesQueSalenDeLaRaizNoSeAbren)
 {
     const QString secreto = fuera.archivo(QStringLiteral("secreto.svg"));
     ASSERT_TRUE(QFile::link(secreto, raiz.archivo(QStringLiteral("assets/enlace.svg"))));
@@ -98,7 +98,7 @@ TEST_F(RecursosTest, EnlacesQueSalenDeLaRaizNoSeAbren)
               canonica(QStringLiteral("assets/escenas/patio.svg")));
 }
 
-TEST_F(RecursosTest, UnaRaizEnlazadaSigueSiendoLaRaiz)
+TEST_F(RecursosEnCarpetaTest, UnaRaizEnlazadaSigueSiendoLaRaiz)
 {
     CarpetaTemporal otra;
     const QString enlace = otra.archivo(QStringLiteral("data"));

@@ -1,6 +1,6 @@
 #include "datos/almacen.h"
 
-#include "datos/resumenes_guardados.h"
+#include "resumenes_guardados.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "datos/fondos_documento.h"
 #include "datos/marca_tiempo.h"
-#include "datos/resumenes_guardados.h"
+#include "resumenes_guardados.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "datos/importador_catalogo.h"
 
-#include "datos/lector_json.h"
+#include "lector_json.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "datos/lector_json.h"
+#include "lector_json.h"
 
 #include "dominio/json.h"
 

@@ -1,7 +1,7 @@
 #include "datos/resumen_version.h"
 
-#include "datos/lector_json.h"
 #include "dominio/guion.h"
+#include "lector_json.h"
 
 #include <bit>
 #include <cmath>

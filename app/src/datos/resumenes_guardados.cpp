@@ -1,4 +1,4 @@
-#include "datos/resumenes_guardados.h"
+#include "resumenes_guardados.h"
 
 namespace {
 

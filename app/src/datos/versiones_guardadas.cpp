@@ -1,6 +1,6 @@
 #include "datos/versiones_guardadas.h"
 
-#include "datos/resumenes_guardados.h"
+#include "resumenes_guardados.h"
 
 #include "dominio/json.h"
 

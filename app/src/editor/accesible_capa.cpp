@@ -1,9 +1,9 @@
-#include "editor/accesible_capa.h"
+#include "accesible_capa.h"
 
+#include "descripcion_capa.h"
 #include "editor/capa_item.h"
-#include "editor/descripcion_capa.h"
-#include "editor/estado_editor.h"
 #include "editor/lienzo_panel.h"
+#include "estado/estado_editor.h"
 
 AccesibleCapa::AccesibleCapa(LienzoPanel *lienzo, QString id)
     : lienzo_(lienzo)

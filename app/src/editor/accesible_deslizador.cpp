@@ -1,4 +1,4 @@
-#include "editor/accesible_deslizador.h"
+#include "accesible_deslizador.h"
 
 #include "editor/deslizador.h"
 

@@ -1,6 +1,6 @@
-#include "editor/accesible_lienzo.h"
+#include "accesible_lienzo.h"
 
-#include "editor/accesible_capa.h"
+#include "accesible_capa.h"
 #include "editor/capa_item.h"
 #include "editor/lienzo_panel.h"
 

@@ -1,4 +1,4 @@
-#include "editor/accion_inspector.h"
+#include "accion_inspector.h"
 
 #include "tema/fuente.h"
 #include "tema/iconos.h"

@@ -2,7 +2,7 @@
 
 #include "editor/boton_exportar.h"
 #include "editor/campo_confirmable.h"
-#include "editor/estado_editor.h"
+#include "estado/estado_editor.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
 

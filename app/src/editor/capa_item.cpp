@@ -1,10 +1,10 @@
 #include "editor/capa_item.h"
 
 #include "editor/editor_texto.h"
-#include "editor/estado_editor.h"
 #include "editor/mango_esquina.h"
-#include "editor/texto_capa.h"
+#include "estado/estado_editor.h"
 #include "tema/renderizador_svg.h"
+#include "texto_capa.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "editor/casilla.h"
 
-#include "editor/estado_editor.h"
 #include "editor/lienzo_panel.h"
+#include "estado/estado_editor.h"
 #include "tema/fuente.h"
 
 #include <QPainter>

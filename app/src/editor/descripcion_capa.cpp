@@ -1,6 +1,6 @@
-#include "editor/descripcion_capa.h"
+#include "descripcion_capa.h"
 
-#include "editor/estado_editor.h"
+#include "estado/estado_editor.h"
 
 #include <QFileInfo>
 #include <QStringList>

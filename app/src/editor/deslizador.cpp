@@ -1,7 +1,7 @@
 #include "editor/deslizador.h"
 
-#include "editor/accesible_deslizador.h"
-#include "editor/filtro_rueda.h"
+#include "accesible_deslizador.h"
+#include "filtro_rueda.h"
 #include "tema/fuente.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "editor/editor_texto.h"
 
-#include "editor/estado_editor.h"
-#include "editor/texto_capa.h"
+#include "estado/estado_editor.h"
+#include "texto_capa.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>

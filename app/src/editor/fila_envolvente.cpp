@@ -1,4 +1,4 @@
-#include "editor/fila_envolvente.h"
+#include "fila_envolvente.h"
 
 #include <QWidget>
 

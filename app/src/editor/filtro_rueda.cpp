@@ -1,4 +1,4 @@
-#include "editor/filtro_rueda.h"
+#include "filtro_rueda.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -2,10 +2,10 @@
 
 #include "datos/esperar_para.h"
 #include "datos/marca_tiempo.h"
-#include "editor/estado_editor.h"
 #include "editor/hoja_historial.h"
 #include "editor/tiempo_relativo.h"
 #include "editor/vista_version.h"
+#include "estado/estado_editor.h"
 
 #include <QApplication>
 #include <QCoroFuture>

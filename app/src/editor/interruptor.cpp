@@ -1,4 +1,4 @@
-#include "editor/interruptor.h"
+#include "interruptor.h"
 
 #include "tema/fuente.h"
 

@@ -1,10 +1,10 @@
 #include "editor/lienzo_panel.h"
 
-#include "editor/accesible_lienzo.h"
+#include "accesible_lienzo.h"
 #include "editor/arrastre_activo.h"
 #include "editor/capa_item.h"
 #include "editor/editor_texto.h"
-#include "editor/estado_editor.h"
+#include "estado/estado_editor.h"
 #include "tema/renderizador_svg.h"
 
 #include <QAccessible>

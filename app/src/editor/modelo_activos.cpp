@@ -1,4 +1,4 @@
-#include "editor/modelo_activos.h"
+#include "modelo_activos.h"
 
 #include "editor/arrastre_activo.h"
 

@@ -1,6 +1,6 @@
 #include "editor/racha_teclas.h"
 
-#include "editor/estado_editor.h"
+#include "estado/estado_editor.h"
 
 RachaTeclas::RachaTeclas(EstadoEditor &editor)
     : editor_(editor)

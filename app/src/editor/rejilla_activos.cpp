@@ -1,7 +1,7 @@
 #include "editor/rejilla_activos.h"
 
-#include "editor/modelo_activos.h"
 #include "editor/tarjeta_activo.h"
+#include "modelo_activos.h"
 #include "tema/fuente.h"
 #include "tema/renderizador_svg.h"
 

@@ -1,6 +1,6 @@
-#include "editor/selector_expresiones.h"
+#include "selector_expresiones.h"
 
-#include "editor/fila_envolvente.h"
+#include "fila_envolvente.h"
 #include "tema/fuente.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "editor/tarjeta_activo.h"
 
-#include "editor/modelo_activos.h"
+#include "modelo_activos.h"
 #include "tema/renderizador_svg.h"
 
 #include <QPainter>

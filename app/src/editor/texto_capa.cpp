@@ -1,4 +1,4 @@
-#include "editor/texto_capa.h"
+#include "texto_capa.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

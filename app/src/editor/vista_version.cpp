@@ -2,8 +2,8 @@
 
 #include "editor/area_tablero.h"
 #include "editor/casilla.h"
-#include "editor/estado_editor.h"
 #include "editor/tablero.h"
+#include "estado/estado_editor.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
 

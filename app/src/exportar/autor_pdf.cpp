@@ -1,4 +1,4 @@
-#include "exportar/autor_pdf.h"
+#include "autor_pdf.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>

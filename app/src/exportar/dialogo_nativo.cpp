@@ -1,4 +1,4 @@
-#include "exportar/dialogo_nativo.h"
+#include "dialogo_nativo.h"
 
 #include <QFileDialog>
 #include <QPointer>

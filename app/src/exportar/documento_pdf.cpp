@@ -1,4 +1,4 @@
-#include "exportar/documento_pdf.h"
+#include "documento_pdf.h"
 
 #include "exportar/maqueta_pdf.h"
 
@@ -10,7 +10,7 @@
 #include <QTextLayout>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
-#include "exportar/autor_pdf.h"
+#include "autor_pdf.h"
 #endif
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "exportar/escritura_entera.h"
+#include "escritura_entera.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,8 +1,8 @@
 #include "exportar/exportador.h"
 
-#include "exportar/documento_pdf.h"
-#include "exportar/error_estado.h"
-#include "exportar/escritura_entera.h"
+#include "documento_pdf.h"
+#include "error_estado.h"
+#include "escritura_entera.h"
 
 #include <QBuffer>
 #include <QRegularExpression>

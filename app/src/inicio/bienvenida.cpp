@@ -1,6 +1,6 @@
 #include "inicio/bienvenida.h"
 
-#include "inicio/boton_accion.h"
+#include "boton_accion.h"
 #include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"

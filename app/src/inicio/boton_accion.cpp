@@ -1,4 +1,4 @@
-#include "inicio/boton_accion.h"
+#include "boton_accion.h"
 
 #include "tema/iconos.h"
 

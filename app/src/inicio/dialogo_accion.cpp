@@ -1,9 +1,9 @@
 #include "inicio/dialogo_accion.h"
 
-#include "inicio/velo.h"
 #include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
 #include "tema/tema.h"
+#include "velo.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "inicio/lista_guiones.h"
 
-#include "inicio/boton_accion.h"
-#include "inicio/roles_accesibles.h"
+#include "boton_accion.h"
 #include "inicio/tarjeta_guion.h"
+#include "roles_accesibles.h"
 #include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
 #include "tema/indicador_circular.h"

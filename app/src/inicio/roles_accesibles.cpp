@@ -1,4 +1,4 @@
-#include "inicio/roles_accesibles.h"
+#include "roles_accesibles.h"
 
 #include "inicio/lista_guiones.h"
 #include "inicio/tarjeta_guion.h"

@@ -1,4 +1,4 @@
-#include "inicio/velo.h"
+#include "velo.h"
 
 #include <QEvent>
 #include <QMouseEvent>

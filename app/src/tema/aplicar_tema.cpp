@@ -1,6 +1,6 @@
 #include "tema/aplicar_tema.h"
 
-#include "tema/estilo_zorbalin.h"
+#include "estilo_zorbalin.h"
 #include "tema/hoja_estilo.h"
 #include "tema/iconos.h"
 #include "tema/tema.h"

@@ -1,4 +1,4 @@
-#include "tema/estilo_zorbalin.h"
+#include "estilo_zorbalin.h"
 
 #include <QStyleFactory>
 

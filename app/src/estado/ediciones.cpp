@@ -1,4 +1,4 @@
-#include "editor/ediciones.h"
+#include "estado/ediciones.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "editor/estado_editor.h"
+#include "estado/estado_editor.h"
 
 #include "datos/esperar_para.h"
 

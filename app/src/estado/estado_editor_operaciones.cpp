@@ -1,4 +1,4 @@
-#include "editor/estado_editor.h"
+#include "estado/estado_editor.h"
 
 void EstadoEditor::_capa(const QString &id, const CambioCapa &cambio, bool historial)
 {

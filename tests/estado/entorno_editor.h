@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/estado_editor.h"
+#include "estado/estado_editor.h"
 
 #include "carpeta_temporal.h"
 #include "esperar.h"

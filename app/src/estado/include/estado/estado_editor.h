@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datos/base_datos.h"
-#include "editor/ediciones.h"
+#include "estado/ediciones.h"
 
 #include <QCoroTask>
 #include <QDateTime>
