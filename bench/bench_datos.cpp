@@ -11,12 +11,15 @@
 #include "datos/importador_catalogo.h"
 #include "dominio/guion.h"
 
+#include "mediana.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -107,16 +110,16 @@ struct Tienda
 
 // ---------------------------------------------------------------- documents and the store
 
-void BM_Guion_aJson_fromJson(benchmark::State &state)
+void BM_Guion_aTexto(benchmark::State &state)
 {
     const GuionPtr g = guionDePrueba(40);
     for (auto _ : state) {
-        GuionPtr leido = Guion::fromJson(g->aJson());
-        benchmark::DoNotOptimize(leido);
+        std::string texto = g->aTexto();
+        benchmark::DoNotOptimize(texto);
     }
     state.counters["bytes"] = double(g->aTexto().size());
 }
-BENCHMARK(BM_Guion_aJson_fromJson)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Guion_aTexto)->Unit(benchmark::kMicrosecond);
 
 void BM_Guion_aTexto_fromTexto(benchmark::State &state)
 {
@@ -171,41 +174,95 @@ void BM_guardar_crudo_insert(benchmark::State &state)
 }
 BENCHMARK(BM_guardar_crudo_insert)->Unit(benchmark::kMicrosecond);
 
-// guardar's four statements, bare, with the text already made: the overhead
-// of our layer alone (serialisation, binding through the wrapper).
-void BM_guardar_crudo_mismas_sentencias(benchmark::State &state)
+// guardar's statements done bare with the text already made, each committed
+// alone: what a save costs at least.
+class GuardadoCrudo
 {
-    const GuionPtr g = guionDePrueba(40);
-    const std::string datos = g->aTexto();
-    Tienda t;
-    Crudo crudo(t.archivo());
-    const std::string id = g->id.toStdString(), titulo = g->titulo.toStdString(), ahora = "2026-01-01T10:00:00.000";
-    for (auto _ : state) {
-        sqlite3_stmt *sel = crudo.preparar("SELECT creado FROM proyecto WHERE id = ? LIMIT 1");
-        texto(sel, 1, id);
+public:
+    GuardadoCrudo(const QString &archivo, const Guion &g)
+        : crudo_(archivo)
+        , g_(g)
+        , datos_(g.aTexto())
+        , id_(g.id.toStdString())
+    {
+    }
+
+    void guardar()
+    {
+        sqlite3_stmt *sel = crudo_.preparar("SELECT creado FROM proyecto WHERE id = ? LIMIT 1");
+        texto(sel, 1, id_);
         sqlite3_step(sel);
         sqlite3_finalize(sel);
         sqlite3_stmt *s =
-            crudo.preparar("INSERT OR REPLACE INTO proyecto (id, titulo, sinopsis, filas, columnas, datos, "
-                           "creado, actualizado) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-        enlazarFilaProyecto(s, *g, id, titulo, datos, ahora);
+            crudo_.preparar("INSERT OR REPLACE INTO proyecto (id, titulo, sinopsis, filas, columnas, datos, "
+                            "creado, actualizado) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        enlazarFilaProyecto(s, g_, id_, titulo_, datos_, ahora_);
         Crudo::paso(s);
         sqlite3_finalize(s);
-        sqlite3_stmt *v = crudo.preparar("INSERT INTO version (proyecto_id, datos, creada) VALUES (?, ?, ?)");
-        texto(v, 1, id);
-        texto(v, 2, datos);
-        texto(v, 3, ahora);
+        sqlite3_stmt *v = crudo_.preparar("INSERT INTO version (proyecto_id, datos, creada) VALUES (?, ?, ?)");
+        texto(v, 1, id_);
+        texto(v, 2, datos_);
+        texto(v, 3, ahora_);
         Crudo::paso(v);
         sqlite3_finalize(v);
-        sqlite3_stmt *d = crudo.preparar("DELETE FROM version WHERE proyecto_id = ? AND id NOT IN "
-                                         "(SELECT id FROM version WHERE proyecto_id = ? ORDER BY id DESC LIMIT 24)");
-        texto(d, 1, id);
-        texto(d, 2, id);
+        sqlite3_stmt *d = crudo_.preparar("DELETE FROM version WHERE proyecto_id = ? AND id NOT IN "
+                                          "(SELECT id FROM version WHERE proyecto_id = ? ORDER BY id DESC LIMIT 24)");
+        texto(d, 1, id_);
+        texto(d, 2, id_);
         Crudo::paso(d);
         sqlite3_finalize(d);
     }
+
+private:
+    Crudo crudo_;
+    const Guion &g_;
+    const std::string datos_, id_;
+    const std::string titulo_ = g_.titulo.toStdString(), ahora_ = "2026-01-01T10:00:00.000";
+};
+
+void BM_guardar_crudo_mismas_sentencias(benchmark::State &state)
+{
+    const GuionPtr g = guionDePrueba(40);
+    Tienda t;
+    GuardadoCrudo crudo(t.archivo(), *g);
+    for (auto _ : state)
+        crudo.guardar();
 }
 BENCHMARK(BM_guardar_crudo_mismas_sentencias)->Unit(benchmark::kMicrosecond);
+
+// A save and its bare floor alternated, each on a store of its own: the disk's
+// wait for a sync drifts between seconds, and pairs meet it alike. Reports the
+// median of each and of the pairs' ratios.
+void BM_guardar_frente_a_crudo(benchmark::State &state)
+{
+    const GuionPtr g = guionDePrueba(40);
+    Tienda propia, cruda;
+    GuionesGuardados guiones(propia.db);
+    GuardadoCrudo crudo(cruda.archivo(), *g);
+    const auto medir = [](auto &&hacer) {
+        const auto inicio = std::chrono::steady_clock::now();
+        hacer();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    };
+    std::vector<double> propios, crudos, proporciones;
+    for (auto _ : state) {
+        const bool propioPrimero = propios.size() % 2 == 0;
+        double propio = 0, bare = 0;
+        if (propioPrimero)
+            propio = medir([&] { guiones.guardar(*g); });
+        bare = medir([&] { crudo.guardar(); });
+        if (!propioPrimero)
+            propio = medir([&] { guiones.guardar(*g); });
+        state.SetIterationTime(propio / 1000);
+        propios.push_back(propio);
+        crudos.push_back(bare);
+        proporciones.push_back(propio / bare);
+    }
+    state.counters["propio_ms"] = mediana(propios);
+    state.counters["crudo_ms"] = mediana(crudos);
+    state.counters["proporcion"] = mediana(proporciones);
+}
+BENCHMARK(BM_guardar_frente_a_crudo)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
 
 // 1,000 stored storyboards of 12 panels x 30 layers, made once.
 Tienda &tiendaDeMil()

@@ -6,6 +6,7 @@
 #include "inicio/tarjeta_guion.h"
 #include "tema/renderizador_svg.h"
 
+#include "mediana.h"
 #include "recursos_banco.h"
 
 #include <benchmark/benchmark.h>
@@ -128,13 +129,6 @@ double arrancarHijo(benchmark::State &state, const QStringList &argumentos)
     if (!hijo.waitForFinished(60000) || hijo.exitCode() != 0)
         state.SkipWithError("the child start failed");
     return reloj.nsecsElapsed() / 1e6;
-}
-
-double mediana(std::vector<double> valores)
-{
-    std::sort(valores.begin(), valores.end());
-    const std::size_t n = valores.size();
-    return n == 0 ? 0 : (valores[(n - 1) / 2] + valores[n / 2]) / 2;
 }
 
 // Our start and the bare window's, alternated, so both meet the machine in the

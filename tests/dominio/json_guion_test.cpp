@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -56,6 +58,58 @@ TEST(JsonGuionTest, EscribeClavesEnOrdenCompactoYRealesConPunto)
           "\"rotacion\":0.0,\"voltear\":false,\"z\":1.0,\"texto\":\"\",\"colorTexto\":4279244060,"
           "\"tamTexto\":20.0,\"nombre\":\"\"}],\"nota\":\"\"}]}";
     EXPECT_EQ(texto, esperado);
+}
+
+TEST(JsonGuionTest, TextosYRealesSalenComoLosEscribeLaBibliotecaJson)
+{
+    // Stored bytes must not depend on which writer made them: nlohmann's own
+    // dump of the parsed text is the reference, for every escape and number form.
+    QString controles;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controles += QChar(c);
+    const QString textos[] = {controles, QStringLiteral("\"\\/\x7f"), QStringLiteral("ñ€𝄞 «»"), QString()};
+    const double reales[] = {0.0,
+                             -0.0,
+                             0.1,
+                             1.0 / 3.0,
+                             -12.5,
+                             1e-5,
+                             1e-4,
+                             123456789.125,
+                             1e15,
+                             1e16,
+                             1e21,
+                             100.0,
+                             -7.0,
+                             999999999999999.0,
+                             4503599627370497.0,
+                             5e-324,
+                             std::numeric_limits<double>::max(),
+                             -std::numeric_limits<double>::min()};
+    std::vector<CapaPtr> capas;
+    for (const double v : reales) {
+        auto capa = std::make_shared<Capa>();
+        capa->id = QStringLiteral("c-%1").arg(capas.size());
+        capa->x = capa->rotacion = capa->tamTexto = v;
+        capa->texto = textos[capas.size() % std::size(textos)];
+        capa->colorTexto = capas.empty() ? 0 : 0xFFFFFFFFu;
+        capas.push_back(capa);
+    }
+    const GuionPtr base = Guion::nuevo(textos[0])->conDistribucion(1, 1);
+    const GuionPtr g =
+        base->conPanel(0, base->paneles[0]->copia({.capas = capas, .nota = textos[1]}))->copia({.sinopsis = textos[2]});
+
+    const std::string texto = g->aTexto();
+    EXPECT_EQ(texto, Json::parse(texto).dump());
+    const GuionPtr leido = Guion::fromTexto(texto);
+    EXPECT_EQ(*leido, *g);
+    EXPECT_TRUE(std::signbit(leido->paneles[0]->capas[1]->x));
+
+    // Half a surrogate pair is no character: Qt's encoder decides what stands for it.
+    const QString roto = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+    const std::string conRoto = Guion::nuevo(roto)->aTexto();
+    EXPECT_NE(conRoto.find("\"titulo\":\"" + roto.toStdString() + "\""), std::string::npos);
+    EXPECT_EQ(conRoto, Json::parse(conRoto).dump());
 }
 
 TEST(JsonGuionTest, IdaYVueltaDaElMismoValor)

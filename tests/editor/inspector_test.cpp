@@ -365,7 +365,7 @@ TEST_F(InspectorPaginaTest, UnaCapaSinAnchoQuedaFinita)
     estado().escalarCapa(QStringLiteral("b"), 2);
     EXPECT_EQ(b()->ancho, 0.04);
     EXPECT_EQ(b()->alto, 0.04);
-    const GuionPtr leido = Guion::fromJson(estado().guion()->aJson());
+    const GuionPtr leido = Guion::fromTexto(estado().guion()->aTexto());
     EXPECT_EQ(EstadoEditor::capaEn(*leido->paneles[0], QStringLiteral("b"))->alto, 0.04);
 }
 

@@ -158,8 +158,9 @@ TEST_F(DocumentoPdfTest, PanelesEnRejillaDeDosColumnasConSuNotaDebajo)
                     EXPECT_GT(imagen.top(), arriba.bottom() + 10);
                 }
             }
-            if (indice < kAreas)
+            if (indice < kAreas) {
                 EXPECT_TRUE(cajas[std::size_t(indice)].isEmpty());
+            }
         }
     }
 }

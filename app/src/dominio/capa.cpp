@@ -1,5 +1,7 @@
 #include "dominio/capa.h"
 
+#include "escritor_json.h"
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -50,28 +52,28 @@ bool Capa::finita() const
         && std::isfinite(rotacion) && std::isfinite(z) && std::isfinite(tamTexto);
 }
 
-Json Capa::aJson() const
+void Capa::escribir(EscritorJson &e) const
 {
     if (!finita())
         throw std::domain_error("No se puede guardar la capa " + aUtf8(id) + ": una medida no es un número finito");
-    Json j = Json::object();
-    j["id"] = aUtf8(id);
-    j["tipo"] = aUtf8(nombreTipoCapa(tipo));
-    j["ruta"] = aUtf8(ruta);
-    j["activoId"] = aJsonOpcional(activoId);
-    j["rutaCabeza"] = aJsonOpcional(rutaCabeza);
-    j["x"] = x;
-    j["y"] = y;
-    j["ancho"] = ancho;
-    j["alto"] = alto;
-    j["rotacion"] = rotacion;
-    j["voltear"] = voltear;
-    j["z"] = z;
-    j["texto"] = aUtf8(texto);
-    j["colorTexto"] = colorTexto;
-    j["tamTexto"] = tamTexto;
-    j["nombre"] = aUtf8(nombre);
-    return j;
+    e.abrirObjeto();
+    e.clave("id").texto(id);
+    e.clave("tipo").texto(nombreTipoCapa(tipo));
+    e.clave("ruta").texto(ruta);
+    e.clave("activoId").texto(activoId);
+    e.clave("rutaCabeza").texto(rutaCabeza);
+    e.clave("x").real(x);
+    e.clave("y").real(y);
+    e.clave("ancho").real(ancho);
+    e.clave("alto").real(alto);
+    e.clave("rotacion").real(rotacion);
+    e.clave("voltear").booleano(voltear);
+    e.clave("z").real(z);
+    e.clave("texto").texto(texto);
+    e.clave("colorTexto").entero(colorTexto);
+    e.clave("tamTexto").real(tamTexto);
+    e.clave("nombre").texto(nombre);
+    e.cerrarObjeto();
 }
 
 CapaPtr Capa::fromJson(const Json &m)

@@ -1,5 +1,7 @@
 #include "dominio/guion.h"
 
+#include "escritor_json.h"
+
 #include <algorithm>
 
 QString Guion::tituloPorDefecto()
@@ -44,24 +46,26 @@ GuionPtr Guion::conPanel(std::size_t indice, PanelPtr panel) const
     return copia({.paneles = std::move(lista)});
 }
 
-Json Guion::aJson() const
-{
-    Json j = Json::object();
-    j["id"] = aUtf8(id);
-    j["titulo"] = aUtf8(titulo);
-    j["sinopsis"] = aUtf8(sinopsis);
-    j["filas"] = filas;
-    j["columnas"] = columnas;
-    Json lista = Json::array();
-    for (const PanelPtr &panel : paneles)
-        lista.push_back(panel->aJson());
-    j["paneles"] = std::move(lista);
-    return j;
-}
-
 std::string Guion::aTexto() const
 {
-    return aJson().dump();
+    // About what a layer takes, so the text grows in place.
+    constexpr std::size_t kBytesPorCapa = 320;
+    std::size_t piezas = paneles.size();
+    for (const PanelPtr &panel : paneles)
+        piezas += panel->capas.size();
+    EscritorJson e(kBytesPorCapa * piezas);
+    e.abrirObjeto();
+    e.clave("id").texto(id);
+    e.clave("titulo").texto(titulo);
+    e.clave("sinopsis").texto(sinopsis);
+    e.clave("filas").entero(filas);
+    e.clave("columnas").entero(columnas);
+    e.clave("paneles").abrirArreglo();
+    for (const PanelPtr &panel : paneles)
+        panel->escribir(e);
+    e.cerrarArreglo();
+    e.cerrarObjeto();
+    return std::move(e).resultado();
 }
 
 namespace {

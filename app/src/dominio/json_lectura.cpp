@@ -120,8 +120,3 @@ QString textoObligatorio(const Json &objeto, const char *clave)
 }
 
 } // namespace lectura
-
-Json aJsonOpcional(const std::optional<QString> &texto)
-{
-    return texto ? Json(aUtf8(*texto)) : Json(nullptr);
-}

@@ -1,5 +1,7 @@
 #include "dominio/panel.h"
 
+#include "escritor_json.h"
+
 #include <algorithm>
 
 PanelPtr Panel::copia(Cambios c) const
@@ -20,18 +22,18 @@ PanelPtr Panel::vacio()
     return panel;
 }
 
-Json Panel::aJson() const
+void Panel::escribir(EscritorJson &e) const
 {
-    Json j = Json::object();
-    j["id"] = aUtf8(id);
-    j["fondoRuta"] = aUtf8(fondoRuta);
-    j["fondoActivoId"] = aJsonOpcional(fondoActivoId);
-    Json lista = Json::array();
+    e.abrirObjeto();
+    e.clave("id").texto(id);
+    e.clave("fondoRuta").texto(fondoRuta);
+    e.clave("fondoActivoId").texto(fondoActivoId);
+    e.clave("capas").abrirArreglo();
     for (const CapaPtr &capa : capas)
-        lista.push_back(capa->aJson());
-    j["capas"] = std::move(lista);
-    j["nota"] = aUtf8(nota);
-    return j;
+        capa->escribir(e);
+    e.cerrarArreglo();
+    e.clave("nota").texto(nota);
+    e.cerrarObjeto();
 }
 
 PanelPtr Panel::fromJson(const Json &m)

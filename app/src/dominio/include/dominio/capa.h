@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class EscritorJson;
 struct Capa;
 using CapaPtr = std::shared_ptr<const Capa>;
 
@@ -71,7 +72,7 @@ struct Capa
 
     // Throws std::domain_error for a layer that is not finita(): JSON has no
     // such numbers, and writing null would read back as another value.
-    Json aJson() const;
+    void escribir(EscritorJson &escritor) const;
     static CapaPtr fromJson(const Json &objeto);
 
     bool operator==(const Capa &) const = default;

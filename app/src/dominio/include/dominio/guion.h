@@ -41,7 +41,6 @@ struct Guion
     GuionPtr conDistribucion(int filas, int columnas) const;
     GuionPtr conPanel(std::size_t indice, PanelPtr panel) const;
 
-    Json aJson() const;
     // The stored form: compact JSON text.
     std::string aTexto() const;
     static GuionPtr fromJson(const Json &objeto);

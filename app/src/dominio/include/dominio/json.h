@@ -50,4 +50,3 @@ inline std::string aUtf8(const QString &texto)
 {
     return texto.toStdString();
 }
-Json aJsonOpcional(const std::optional<QString> &texto);

@@ -28,7 +28,7 @@ struct Panel
     PanelPtr copia(Cambios cambios) const;
     static PanelPtr vacio();
 
-    Json aJson() const;
+    void escribir(EscritorJson &escritor) const;
     static PanelPtr fromJson(const Json &objeto);
 
     bool operator==(const Panel &otro) const;
