@@ -6,6 +6,7 @@
 #include "editor/tarjeta_activo.h"
 #include "editor/tira_categorias.h"
 #include "editor/vacio.h"
+#include "tema/aplicar_tema.h"
 #include "tema/hoja_estilo.h"
 #include "tema/indicador_circular.h"
 #include "tema/renderizador_svg.h"
@@ -335,6 +336,45 @@ TEST_F(BibliotecaTest, SoloSeRasterizanLasCeldasALaVistaYUnaVezPorTamano)
     antes = svg.rasterizaciones();
     rejilla()->viewport()->repaint();
     EXPECT_EQ(svg.rasterizaciones(), antes);
+}
+
+// Plain cards are copied from a cache of their looks: a copy must show what a
+// direct drawing shows, in either theme, and a theme change must not bring
+// back the other theme's looks.
+TEST_F(BibliotecaTest, LasTarjetasCopiadasSeVenComoDibujadasEnAmbosTemas)
+{
+    abrirCon();
+    elegirTipo(QStringLiteral("personaje"));
+    const auto limpiar = qScopeGuard([this] {
+        qApp->setStyleSheet(QString());
+        svg.fijarCacheActiva(true);
+    });
+    const auto vista = [this] {
+        QImage imagen(rejilla()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        imagen.fill(Qt::white);
+        rejilla()->viewport()->render(&imagen);
+        return imagen;
+    };
+    for (Brillo brillo : {Brillo::claro, Brillo::oscuro, Brillo::claro}) {
+        SCOPED_TRACE(int(brillo));
+        pagina->setPalette(paletaDe(temaZorbalin(brillo)));
+        qApp->setStyleSheet(hojaEstilo(temaZorbalin(brillo)));
+        QCoreApplication::processEvents();
+        svg.fijarCacheActiva(false); // every card drawn as it is
+        const QImage dibujada = vista();
+        svg.fijarCacheActiva(true);
+        vista(); // fills the cache
+        const QImage copiada = vista();
+        ASSERT_EQ(copiada.size(), dibujada.size());
+        int distintos = 0;
+        for (int y = 0; y < copiada.height(); ++y)
+            for (int x = 0; x < copiada.width(); ++x) {
+                const QColor a = copiada.pixelColor(x, y), b = dibujada.pixelColor(x, y);
+                distintos += std::abs(a.red() - b.red()) > 2 || std::abs(a.green() - b.green()) > 2
+                    || std::abs(a.blue() - b.blue()) > 2;
+            }
+        EXPECT_EQ(distintos, 0);
+    }
 }
 
 TEST_F(BibliotecaTest, UnArchivoQueFaltaMuestraElMarcadorDelServicio)

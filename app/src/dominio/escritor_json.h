@@ -36,7 +36,11 @@ private:
     void antesDeValor();
     // Room for n more bytes at the writing position.
     char *espacio(std::size_t n);
-    void poner(char c) { *espacio(1) = c; ++usados_; }
+    void poner(char c)
+    {
+        *espacio(1) = c;
+        ++usados_;
+    }
     void poner(std::string_view bytes);
     bool enUtf8(const QString &valor);
     void escapado(std::string_view utf8);

@@ -41,9 +41,11 @@ Pastilla::Pastilla(const QString &texto, const QString &nombreIcono, int alto, d
 
 void Pastilla::setActual(bool actual)
 {
+    // Called on every refresh of its owner: an unchanged state repaints nothing.
+    if (actual == isChecked())
+        return;
     const QSignalBlocker callada(this);
     setChecked(actual);
-    update();
 }
 
 QFont Pastilla::letra(bool negrita) const

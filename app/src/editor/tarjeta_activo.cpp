@@ -1,6 +1,7 @@
 #include "editor/tarjeta_activo.h"
 
 #include "modelo_activos.h"
+#include "tema/pixmap_en_cache.h"
 #include "tema/renderizador_svg.h"
 
 #include <QPainter>
@@ -23,49 +24,100 @@ QRect TarjetaActivo::cajaArte(const QRect &celda, int altoNombre)
     return losa(celda, altoNombre).adjusted(kMargenArte, kMargenArte, -kMargenArte, -kMargenArte);
 }
 
+// A plain card is drawn once into the application's pixmap cache and then
+// copied: a keystroke lists mostly the pieces already on screen, and a copy
+// costs a hundredth of the tile, the art and the ellipsised name. A marked
+// card (under the pointer, keyboard focus, dragged) is drawn as it is.
 void TarjetaActivo::paint(QPainter *painter, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const
 {
-    const QFontMetrics medidas(letra_);
     const QString ruta = indice.data(ModeloActivos::RolRuta).toString();
-    const QRect arte = cajaArte(opcion.rect, medidas.height());
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
     if (indice == arrastrada_) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
         painter->setOpacity(kOpacidadArrastre);
-        svg_.dibujar(*painter, arte, ruta, ModoSvg::ajustar);
+        svg_.dibujar(*painter, cajaArte(opcion.rect, QFontMetrics(letra_).height()), ruta, ModoSvg::ajustar);
         painter->restore();
         return;
     }
-
-    // Tints laid over whatever surface is behind, so both themes read alike.
-    const QPalette &pal = opcion.palette;
-    const QRectF caja = QRectF(losa(opcion.rect, medidas.height())).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter->setPen(Qt::NoPen);
-    QColor tinte = pal.color(QPalette::AlternateBase);
-    tinte.setAlphaF(kTinte);
-    painter->setBrush(tinte);
-    painter->drawRoundedRect(caja, kRadio, kRadio);
-    if (opcion.state & QStyle::State_MouseOver) {
-        QColor encima = pal.color(QPalette::Highlight);
-        encima.setAlphaF(kTinteEncima);
-        painter->setBrush(encima);
-        painter->drawRoundedRect(caja, kRadio, kRadio);
+    const QString nombre = indice.data(Qt::DisplayRole).toString();
+    const bool marcada = (opcion.state & QStyle::State_MouseOver) || conAnillo(opcion.state);
+    if (marcada || !svg_.cacheActiva() || painter->transform().type() > QTransform::TxTranslate) {
+        dibujar(*painter, opcion.rect, opcion.palette, opcion.state, ruta, nombre);
+        return;
     }
+    const QPalette &pal = opcion.palette;
+    const qreal razon = painter->device()->devicePixelRatioF();
+    const QSize tamano = opcion.rect.size();
+    const QString clave = prefijoClave(tamano, razon, pal) + ruta + u'|' + nombre;
+    painter->drawPixmap(opcion.rect.topLeft(), pixmapEnCache(clave, tamano, razon, [&](QPainter &p) {
+                            dibujar(p, QRect(QPoint(0, 0), tamano), pal, {}, ruta, nombre);
+                        }));
+}
+
+// What a plain card's look depends on besides its piece; the same for every
+// card of a paint, so it is formatted again only when something in it changes.
+const QString &TarjetaActivo::prefijoClave(QSize tamano, qreal razon, const QPalette &pal) const
+{
+    const QRgb tinte = pal.color(QPalette::AlternateBase).rgba();
+    const QRgb letra = pal.color(QPalette::WindowText).rgba();
+    Prefijo &p = prefijo_;
+    const quint64 sello = svg_.sello();
+    if (p.texto.isEmpty() || tamano != p.tamano || razon != p.razon || tinte != p.tinte || letra != p.letra
+        || sello != p.sello) {
+        p = {QStringLiteral("tarjeta|%1|%2x%3@%4|%5|%6|%7|")
+                 .arg(sello)
+                 .arg(tamano.width())
+                 .arg(tamano.height())
+                 .arg(razon)
+                 .arg(tinte)
+                 .arg(letra)
+                 .arg(letra_.key()),
+             tamano,
+             razon,
+             tinte,
+             letra,
+             sello};
+    }
+    return p.texto;
+}
+
+bool TarjetaActivo::conAnillo(QStyle::State estado)
+{
     // The ring follows the keyboard; a click needs no mark.
     const QStyle::State foco = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-    if ((opcion.state & foco) == foco) {
-        painter->setPen(QPen(pal.color(QPalette::Highlight), 2));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(caja.adjusted(1, 1, -1, -1), kRadio - 1, kRadio - 1);
-    }
-    svg_.dibujar(*painter, arte, ruta, ModoSvg::ajustar);
+    return (estado & foco) == foco;
+}
 
-    const QRect linea(opcion.rect.left(), opcion.rect.bottom() + 1 - medidas.height(), opcion.rect.width(),
-                      medidas.height());
-    painter->setFont(letra_);
-    painter->setPen(pal.color(QPalette::WindowText));
-    const QString nombre = indice.data(Qt::DisplayRole).toString();
-    painter->drawText(linea, Qt::AlignCenter | Qt::TextSingleLine,
-                      medidas.elidedText(nombre, Qt::ElideRight, linea.width()));
-    painter->restore();
+void TarjetaActivo::dibujar(QPainter &painter, const QRect &celda, const QPalette &pal, QStyle::State estado,
+                            const QString &ruta, const QString &nombre) const
+{
+    const QFontMetrics medidas(letra_);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Tints laid over whatever surface is behind, so both themes read alike.
+    const QRectF caja = QRectF(losa(celda, medidas.height())).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(Qt::NoPen);
+    QColor tinte = pal.color(QPalette::AlternateBase);
+    tinte.setAlphaF(kTinte);
+    painter.setBrush(tinte);
+    painter.drawRoundedRect(caja, kRadio, kRadio);
+    if (estado & QStyle::State_MouseOver) {
+        QColor encima = pal.color(QPalette::Highlight);
+        encima.setAlphaF(kTinteEncima);
+        painter.setBrush(encima);
+        painter.drawRoundedRect(caja, kRadio, kRadio);
+    }
+    if (conAnillo(estado)) {
+        painter.setPen(QPen(pal.color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(caja.adjusted(1, 1, -1, -1), kRadio - 1, kRadio - 1);
+    }
+    svg_.dibujar(painter, cajaArte(celda, medidas.height()), ruta, ModoSvg::ajustar);
+
+    const QRect linea(celda.left(), celda.bottom() + 1 - medidas.height(), celda.width(), medidas.height());
+    painter.setFont(letra_);
+    painter.setPen(pal.color(QPalette::WindowText));
+    painter.drawText(linea, Qt::AlignCenter | Qt::TextSingleLine,
+                     medidas.elidedText(nombre, Qt::ElideRight, linea.width()));
+    painter.restore();
 }

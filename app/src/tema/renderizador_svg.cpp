@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <QThread>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -42,9 +43,16 @@ size_t qHash(const RenderizadorSvg::ClaveImagen &k, size_t semilla)
                       k.parte.width(), k.parte.height());
 }
 
+quint64 RenderizadorSvg::nuevoSello()
+{
+    static std::atomic<quint64> ultimo{0};
+    return ++ultimo;
+}
+
 RenderizadorSvg::RenderizadorSvg(Recursos recursos)
     : recursos_(std::move(recursos))
     , imagenes_(limiteCacheKiB)
+    , sello_(nuevoSello())
 {
 }
 
@@ -213,6 +221,7 @@ void RenderizadorSvg::vaciar()
 {
     renderers_.clear();
     imagenes_.clear();
+    sello_ = nuevoSello();
     // Looks composed from the old art (the home cards' cells) go with it.
     QPixmapCache::clear();
 }

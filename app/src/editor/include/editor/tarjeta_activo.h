@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPersistentModelIndex>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 class RenderizadorSvg;
@@ -9,7 +10,8 @@ class RenderizadorSvg;
 // Draws one card of the library grid: the piece's art fitted on a lightly
 // tinted rounded tile, and its name on one line below. Only the cards on
 // screen are drawn, and the art comes from the SVG service, which rasterises
-// each piece once per size.
+// each piece once per size; a plain card's whole look is kept in the
+// application's pixmap cache and copied.
 class TarjetaActivo : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -28,7 +30,11 @@ public:
     // Every card has the size of a grid cell.
     void setCelda(QSize celda) { celda_ = celda; }
     // The names' font, made once rather than for every card drawn.
-    void setLetra(const QFont &letra) { letra_ = letra; }
+    void setLetra(const QFont &letra)
+    {
+        letra_ = letra;
+        prefijo_.texto.clear();
+    }
     // The card being dragged shows only its faded art; an invalid index: none.
     void setArrastrada(const QPersistentModelIndex &indice) { arrastrada_ = indice; }
 
@@ -39,8 +45,23 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override;
 
 private:
+    static bool conAnillo(QStyle::State estado);
+    const QString &prefijoClave(QSize tamano, qreal razon, const QPalette &paleta) const;
+    void dibujar(QPainter &painter, const QRect &celda, const QPalette &paleta, QStyle::State estado,
+                 const QString &ruta, const QString &nombre) const;
+
     RenderizadorSvg &svg_;
     QSize celda_;
     QFont letra_;
+    struct Prefijo
+    {
+        QString texto;
+        QSize tamano;
+        qreal razon = 0;
+        QRgb tinte = 0;
+        QRgb letra = 0;
+        quint64 sello = 0;
+    };
+    mutable Prefijo prefijo_;
     QPersistentModelIndex arrastrada_;
 };

@@ -62,6 +62,10 @@ public:
     quint64 pixelesRasterizados() const { return pixelesRasterizados_; }
     // Forgets parsed files and images, for instance when the resources root moves.
     void vaciar();
+    // Names this service and what it draws now: looks composed from its art and
+    // kept elsewhere carry it in their keys, so that no look made from other
+    // art (another service, or this one before vaciar) is taken for its own.
+    quint64 sello() const { return sello_; }
 
     // A raster in the cache. Looked up on every paint of every layer, so it is
     // compared field by field rather than formatted into a text.
@@ -97,6 +101,9 @@ private:
     bool cacheActiva_ = true;
     quint64 rasterizaciones_ = 0;
     quint64 pixelesRasterizados_ = 0;
+    quint64 sello_;
+
+    static quint64 nuevoSello();
 };
 
 size_t qHash(const RenderizadorSvg::ClaveImagen &clave, size_t semilla = 0);
