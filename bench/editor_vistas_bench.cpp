@@ -11,6 +11,7 @@
 #include "tema/renderizador_svg.h"
 
 #include "escenario_bench.h"
+#include "mediana.h"
 #include "pagina_banco.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,9 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTemporaryDir>
+
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -72,53 +76,116 @@ void abrirTablero(benchmark::State &state)
 }
 BENCHMARK(abrirTablero)->ArgName("lado")->Arg(4)->Arg(Guion::kMaximoLado)->Unit(benchmark::kMillisecond);
 
-// The slider gets its mouse events directly, so a hidden inspector (which
-// keeps its place in the row) takes the same path up to the state change.
-void raton(QSlider *slider, QEvent::Type tipo, QPoint punto)
+// A drag of the "Rotación" slider of a selected layer, held from its
+// construction to its end; the inspector keeps its place in the row when hidden.
+class DragRotacion
 {
-    const Qt::MouseButtons botones = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent evento(tipo, punto, slider->mapToGlobal(punto), Qt::LeftButton, botones, Qt::NoModifier);
-    QApplication::sendEvent(slider, &evento);
-}
+public:
+    explicit DragRotacion(Escenario &e)
+        : e_(e)
+        , inspector_(e.pagina->findChild<Inspector *>())
+    {
+        QSizePolicy politica = inspector_->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        inspector_->setSizePolicy(politica);
+        inspector_->show();
+        e.pagina->editor().seleccionarPanel(5);
+        e.pagina->editor().seleccionarCapa(QStringLiteral("capa-12"));
+        QApplication::processEvents();
+        for (QSlider *s : inspector_->findChildren<QSlider *>())
+            if (s->accessibleName() == QStringLiteral("Rotación"))
+                slider_ = s;
+        inicio_ = qobject_cast<Deslizador *>(slider_->parentWidget())->centroPulgar();
+        raton(QEvent::MouseButtonPress, inicio_);
+    }
 
-// One step of a drag of the "Rotación" slider of a selected layer: the event,
-// the state change, the inspector's refresh and the repaint of what changed.
+    ~DragRotacion()
+    {
+        raton(QEvent::MouseButtonRelease, inicio_);
+        inspector_->show();
+        e_.pagina->editor().deshacer();
+        QApplication::processEvents();
+    }
+
+    void mostrarInspector(bool visible)
+    {
+        inspector_->setVisible(visible);
+        QApplication::processEvents();
+    }
+
+    // One step: the event, the state change, the inspector's refresh and
+    // the repaint of what changed. Returns the panels painted.
+    std::size_t paso()
+    {
+        e_.contador.pintados.clear();
+        const int dx = (pasos_++ % 2) ? -3 : 3;
+        raton(QEvent::MouseMove, inicio_ + QPoint(dx, 0));
+        QApplication::processEvents();
+        return e_.contador.pintados.size();
+    }
+
+private:
+    // The slider gets its mouse events directly, so a hidden inspector takes
+    // the same path up to the state change.
+    void raton(QEvent::Type tipo, QPoint punto)
+    {
+        const Qt::MouseButtons botones = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent evento(tipo, punto, slider_->mapToGlobal(punto), Qt::LeftButton, botones, Qt::NoModifier);
+        QApplication::sendEvent(slider_, &evento);
+    }
+
+    Escenario &e_;
+    Inspector *inspector_;
+    QSlider *slider_ = nullptr;
+    QPoint inicio_;
+    int pasos_ = 0;
+};
+
 void arrastreRotacion(benchmark::State &state)
 {
-    Escenario &e = escenario();
-    auto *inspector = e.pagina->findChild<Inspector *>();
-    QSizePolicy politica = inspector->sizePolicy();
-    politica.setRetainSizeWhenHidden(true);
-    inspector->setSizePolicy(politica);
-    inspector->show();
-    e.pagina->editor().seleccionarPanel(5);
-    e.pagina->editor().seleccionarCapa(QStringLiteral("capa-12"));
-    QApplication::processEvents();
-    QSlider *slider = nullptr;
-    for (QSlider *s : inspector->findChildren<QSlider *>())
-        if (s->accessibleName() == QStringLiteral("Rotación"))
-            slider = s;
-    inspector->setVisible(state.range(0) != 0);
-    QApplication::processEvents();
-
-    const QPoint inicio = qobject_cast<Deslizador *>(slider->parentWidget())->centroPulgar();
-    raton(slider, QEvent::MouseButtonPress, inicio);
-    int frame = 0;
+    DragRotacion arrastre(escenario());
+    arrastre.mostrarInspector(state.range(0) != 0);
     std::size_t panelesPintados = 0;
-    for (auto _ : state) {
-        e.contador.pintados.clear();
-        const int dx = (frame++ % 2) ? -3 : 3;
-        raton(slider, QEvent::MouseMove, inicio + QPoint(dx, 0));
-        QApplication::processEvents();
-        panelesPintados += e.contador.pintados.size();
-    }
-    raton(slider, QEvent::MouseButtonRelease, inicio);
-    inspector->show();
-    e.pagina->editor().deshacer();
-    QApplication::processEvents();
+    for (auto _ : state)
+        panelesPintados += arrastre.paso();
     state.counters["paneles_por_frame"] = benchmark::Counter(double(panelesPintados) / state.iterations());
 }
 BENCHMARK(arrastreRotacion)->ArgName("inspector")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The same steps in blocks with the inspector shown and hidden in turn, so
+// both meet the machine in the same state (a shared machine drifts by half
+// between seconds). Reports the median step of each and the median of the
+// blocks' ratios; an iteration is one shown block and one hidden block.
+void arrastreRotacionAlternado(benchmark::State &state)
+{
+    constexpr int kPasosPorBloque = 40;
+    DragRotacion arrastre(escenario());
+    const auto bloque = [&arrastre](bool visible) {
+        arrastre.mostrarInspector(visible);
+        arrastre.paso(); // the first step after showing catches up
+        std::vector<double> pasos;
+        for (int i = 0; i < kPasosPorBloque; ++i) {
+            const auto inicio = std::chrono::steady_clock::now();
+            arrastre.paso();
+            pasos.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - inicio).count());
+        }
+        return mediana(pasos);
+    };
+    std::vector<double> mostrados, ocultos, proporciones;
+    for (auto _ : state) {
+        const double mostrado = bloque(true);
+        const double oculto = bloque(false);
+        state.SetIterationTime(mostrado / 1e6);
+        mostrados.push_back(mostrado);
+        ocultos.push_back(oculto);
+        proporciones.push_back(mostrado / oculto);
+    }
+    state.counters["mostrado_us"] = mediana(mostrados);
+    state.counters["oculto_us"] = mediana(ocultos);
+    state.counters["proporcion"] = mediana(proporciones);
+}
+BENCHMARK(arrastreRotacionAlternado)->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -332,6 +332,72 @@ TEST_F(InspectorPaginaTest, LosDeslizadoresSeVenIgualConSuPropioFondo)
     }
 }
 
+// The sliders draw themselves from pieces kept between paints: in either
+// theme, with the focus or without, they must look as the style sheet draws
+// a slider of the same size and value.
+TEST_F(InspectorPaginaTest, LosDeslizadoresSeVenComoLosDibujaLaHojaDeEstilo)
+{
+    seleccionar(0, QStringLiteral("b"));
+    auto *propio = control<QSlider>(QStringLiteral("Rotación"));
+    const QPalette paletaPrevia = qApp->palette();
+    const auto limpiar = qScopeGuard([&paletaPrevia] {
+        qApp->setStyleSheet(QString());
+        qApp->setPalette(paletaPrevia);
+    });
+    // In the same window, so that either can hold the focus.
+    auto *hoja = new QSlider(Qt::Horizontal, pagina.get());
+    hoja->setFocusPolicy(Qt::StrongFocus);
+    hoja->setRange(propio->minimum(), propio->maximum());
+    hoja->show();
+    const auto vista = [](QSlider *slider, bool foco) {
+        if (foco)
+            slider->setFocus();
+        else
+            slider->clearFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(slider->hasFocus(), foco);
+        QImage imagen(slider->size(), QImage::Format_ARGB32_Premultiplied);
+        imagen.fill(slider->palette().color(QPalette::Window));
+        slider->render(&imagen, {}, {}, QWidget::DrawChildren);
+        return imagen;
+    };
+    for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
+        // As the theme puts itself in force: the application's palette and style sheet.
+        qApp->setPalette(paletaDe(temaZorbalin(brillo)));
+        qApp->setStyleSheet(hojaEstilo(temaZorbalin(brillo)));
+        for (const bool foco : {false, true}) {
+            for (const int valor : {propio->minimum(), propio->maximum() / 3, propio->maximum()}) {
+                SCOPED_TRACE(testing::Message() << int(brillo) << " foco " << foco << " valor " << valor);
+                propio->setValue(valor);
+                hoja->setValue(valor);
+                hoja->resize(propio->size());
+                const QImage a = vista(propio, foco), b = vista(hoja, foco);
+                // Edges may fall a pixel apart and be smoothed otherwise: a
+                // pixel matches when the other image has its colour nearby.
+                const auto cerca = [](const QImage &una, const QImage &otra, int x, int y) {
+                    const QColor c = una.pixelColor(x, y);
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            if (!otra.rect().contains(x + dx, y + dy))
+                                continue;
+                            const QColor o = otra.pixelColor(x + dx, y + dy);
+                            if (std::abs(c.red() - o.red()) + std::abs(c.green() - o.green())
+                                    + std::abs(c.blue() - o.blue())
+                                <= 60)
+                                return true;
+                        }
+                    return false;
+                };
+                int distintos = 0;
+                for (int y = 0; y < a.height(); ++y)
+                    for (int x = 0; x < a.width(); ++x)
+                        distintos += !cerca(a, b, x, y) || !cerca(b, a, x, y);
+                EXPECT_LE(distintos, 4);
+            }
+        }
+    }
+}
+
 TEST_F(InspectorPaginaTest, LasMedidasFueraDelRangoSoloMuevenElPulgar)
 {
     estado().setTamano(QStringLiteral("b"), 0.5, 1.5);

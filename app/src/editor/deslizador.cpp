@@ -1,12 +1,13 @@
 #include "editor/deslizador.h"
 
 #include "accesible_deslizador.h"
+#include "barra_deslizador.h"
 #include "filtro_rueda.h"
 #include "tema/fuente.h"
+#include "texto_valor.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QSlider>
 #include <QStyleOptionSlider>
 
@@ -24,8 +25,8 @@ constexpr int kAnchoValor = 46;
 Deslizador::Deslizador(const QString &nombre, Opciones opciones, QWidget *parent)
     : QWidget(parent)
     , opciones_(std::move(opciones))
-    , slider_(new QSlider(Qt::Horizontal, this))
-    , valor_(new QLabel(this))
+    , slider_(new BarraDeslizador(this))
+    , valor_(new TextoValor(this))
 {
     auto *fila = new QHBoxLayout(this);
     fila->setContentsMargins(0, 0, 0, 0);
@@ -40,7 +41,6 @@ Deslizador::Deslizador(const QString &nombre, Opciones opciones, QWidget *parent
     // A fixed box: a new value text then repaints the box alone instead of
     // laying out the whole column again on every step of a drag.
     valor_->setFixedSize(kAnchoValor, valor_->fontMetrics().height());
-    valor_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Both paint the column's colour behind themselves: a widget that covers
     // its own box repaints alone, without the column and its other controls
     // being painted behind it on every step of a drag.
@@ -90,6 +90,10 @@ void Deslizador::elegir(double medida)
 
 void Deslizador::setMedida(double medida)
 {
+    // Every slider is told on every notification, and most have not moved.
+    if (medida == mostrada_ && (slider_->isSliderDown() || slider_->value() == posicionDe(medida)))
+        return;
+    mostrada_ = medida;
     const QString texto = textoDe(medida, opciones_.sufijo);
     if (valor_->text() != texto)
         valor_->setText(texto);

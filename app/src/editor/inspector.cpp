@@ -49,6 +49,15 @@ QVBoxLayout *columnaSinMargen(QWidget *widget, int espacio)
     return columna;
 }
 
+// Shows or hides only on a change: a widget never shown or hidden by name
+// goes through the whole show path on every call, and the inspector asks
+// on every notification, which is every step of a drag.
+void mostrarSi(QWidget *widget, bool visible)
+{
+    if (widget->isHidden() == visible)
+        widget->setVisible(visible);
+}
+
 } // namespace
 
 Inspector::Inspector(EstadoEditor &editor, QWidget *parent)
@@ -289,15 +298,23 @@ void Inspector::refrescar()
     distribucion_->setCurrentIndex(indiceDistribucion(guion.filas, guion.columnas).value_or(-1));
 
     const ::Panel &panel = *editor_.panelActivo();
-    tituloPanel_->setText(tr("Casilla %1 de %2").arg(editor_.panelSeleccionado() + 1).arg(guion.paneles.size()));
+    // Formatted only when they change: a drag notifies on every step.
+    const std::pair casilla(editor_.panelSeleccionado() + 1, int(guion.paneles.size()));
+    if (casilla != casillaVista_) {
+        casillaVista_ = casilla;
+        tituloPanel_->setText(tr("Casilla %1 de %2").arg(casilla.first).arg(casilla.second));
+    }
     nota_->setContenido(panel.nota);
     const bool conFondo = !panel.fondoRuta.isEmpty();
-    fondo_->setText(conFondo ? tr("Fondo colocado") : tr("Sin fondo"));
-    quitar_->setVisible(conFondo);
+    if (conFondo != conFondoVisto_) {
+        conFondoVisto_ = conFondo;
+        fondo_->setText(conFondo ? tr("Fondo colocado") : tr("Sin fondo"));
+        quitar_->setVisible(conFondo);
+    }
 
     const CapaPtr capa = editor_.capaSeleccionada();
-    pista_->setVisible(!capa);
-    seccionCapa_->setVisible(bool(capa));
+    mostrarSi(pista_, !capa);
+    mostrarSi(seccionCapa_, bool(capa));
     if (capa)
         refrescarCapa(*capa);
 }
@@ -312,7 +329,7 @@ void Inspector::refrescarCapa(const Capa &capa)
     rotacion_->setMedida(capa.rotacion);
     voltear_->setChecked(capa.voltear);
     const bool conTexto = capa.tipo == TipoCapa::bocadillo || capa.tipo == TipoCapa::texto;
-    texto_->setVisible(conTexto);
+    mostrarSi(texto_, conTexto);
     if (!conTexto)
         return;
     letra_->setMedida(std::clamp(capa.tamTexto, kLetraMin, kLetraMax));

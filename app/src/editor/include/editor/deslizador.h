@@ -3,9 +3,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <limits>
 
-class QLabel;
 class QSlider;
+class TextoValor;
 
 // A continuous slider over [minimo, maximo] with its value text at the right.
 // One gesture is reported as alEmpezar followed by alCambiar for every
@@ -53,8 +54,10 @@ private:
 
     Opciones opciones_;
     QSlider *slider_;
-    QLabel *valor_;
+    TextoValor *valor_;
     bool poniendo_ = false;
+    // The measure last shown; none at first.
+    double mostrada_ = std::numeric_limits<double>::quiet_NaN();
     // A mouse button is down on the slider: its changes are one gesture.
     bool pulsado_ = false;
     // alEmpezar ran for the gesture under way.

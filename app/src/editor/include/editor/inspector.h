@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class AccionInspector;
 class CampoConfirmable;
@@ -74,6 +76,8 @@ private:
     CampoConfirmable *sinopsis_ = nullptr;
     QComboBox *distribucion_ = nullptr;
     QLabel *tituloPanel_ = nullptr;
+    std::pair<int, int> casillaVista_{-1, -1}; // (selected panel, panels) its text shows
+    std::optional<bool> conFondoVisto_;
     CampoConfirmable *nota_ = nullptr;
     QLabel *fondo_ = nullptr;
     AccionInspector *quitar_ = nullptr;
