@@ -72,8 +72,9 @@ void BarraDeslizador::dibujarPiezas(const QStyleOptionSlider &opcion, qreal razo
             p.drawEllipse(caja);
         });
     };
-    piezas_ = {razon, surco, barra(pal.color(QPalette::Midlight)), barra(pal.color(QPalette::Highlight)),
-               circulo(false), circulo(true)};
+    piezas_ = {
+        razon,          surco,        barra(pal.color(QPalette::Midlight)), barra(pal.color(QPalette::Highlight)),
+        circulo(false), circulo(true)};
 }
 
 void BarraDeslizador::paintEvent(QPaintEvent *)
