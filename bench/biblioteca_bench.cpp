@@ -13,6 +13,7 @@
 #include "tema/renderizador_svg.h"
 
 #include "escenario_bench.h"
+#include "mediana.h"
 #include "recursos_banco.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -155,6 +159,35 @@ void consultaActivos(benchmark::State &state)
     state.counters["listadas"] = double(listadas);
 }
 BENCHMARK(consultaActivos)->Unit(benchmark::kMicrosecond);
+
+// A keystroke and the bare query of the same text alternated, so that both
+// meet the machine in the same state (a shared machine drifts by half between
+// seconds). Reports the median of each and of the pairs' ratios.
+void tecleoFrenteAConsulta(benchmark::State &state)
+{
+    Escenario &e = *elEscenario;
+    e.elegirTipo(2);
+    const auto medir = [](auto &&hacer) {
+        const auto inicio = std::chrono::steady_clock::now();
+        hacer();
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - inicio).count();
+    };
+    std::vector<double> teclas, consultas, proporciones;
+    int i = 0;
+    for (auto _ : state) {
+        const QString texto = kTextos[i++ % 2];
+        const double tecla = medir([&] { e.buscar(texto); });
+        const double consulta = medir([&] { e.db.activos(QStringLiteral("objeto"), texto).waitForFinished(); });
+        state.SetIterationTime(tecla / 1e6);
+        teclas.push_back(tecla);
+        consultas.push_back(consulta);
+        proporciones.push_back(tecla / consulta);
+    }
+    state.counters["tecla_us"] = mediana(teclas);
+    state.counters["consulta_us"] = mediana(consultas);
+    state.counters["proporcion"] = mediana(proporciones);
+}
+BENCHMARK(tecleoFrenteAConsulta)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // Shows the characters with a cold thumbnail cache, from the objects.
 void primeraVistaDeUnTipo(benchmark::State &state)
