@@ -298,24 +298,28 @@ void BM_proyectos_1000(benchmark::State &state)
 BENCHMARK(BM_proyectos_1000)->Unit(benchmark::kMillisecond);
 
 // The bare read of the same rows: every column of every row fetched as SQLite gives it.
+std::size_t leerFilas(Crudo &crudo, const char *sql)
+{
+    sqlite3_stmt *s = crudo.preparar(sql);
+    std::size_t bytes = 0, n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(s); ++c) {
+            benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+            bytes += std::size_t(sqlite3_column_bytes(s, c));
+        }
+        ++n;
+    }
+    sqlite3_finalize(s);
+    benchmark::DoNotOptimize(bytes);
+    return n;
+}
+
 void leerCrudo(benchmark::State &state, const char *sql)
 {
     Crudo crudo(tiendaDeMil().archivo());
     std::size_t n = 0;
-    for (auto _ : state) {
-        sqlite3_stmt *s = crudo.preparar(sql);
-        std::size_t bytes = 0;
-        n = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(s); ++c) {
-                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-                bytes += std::size_t(sqlite3_column_bytes(s, c));
-            }
-            ++n;
-        }
-        sqlite3_finalize(s);
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state)
+        n = leerFilas(crudo, sql);
     state.counters["filas"] = double(n);
 }
 
@@ -324,6 +328,32 @@ void BM_proyectos_1000_crudo_select(benchmark::State &state)
     leerCrudo(state, "SELECT * FROM proyecto");
 }
 BENCHMARK(BM_proyectos_1000_crudo_select)->Unit(benchmark::kMillisecond);
+
+// The listing and its bare read alternated, so that both meet the machine
+// (and the file's pages in the system's cache) in the same state.
+void BM_proyectos_1000_frente_a_crudo(benchmark::State &state)
+{
+    GuionesGuardados guiones(tiendaDeMil().db);
+    Crudo crudo(tiendaDeMil().archivo());
+    const auto medir = [](auto &&hacer) {
+        const auto inicio = std::chrono::steady_clock::now();
+        hacer();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    };
+    std::vector<double> propios, crudos, proporciones;
+    for (auto _ : state) {
+        const double propio = medir([&] { benchmark::DoNotOptimize(guiones.proyectos()); });
+        const double bare = medir([&] { leerFilas(crudo, "SELECT * FROM proyecto"); });
+        state.SetIterationTime(propio / 1000);
+        propios.push_back(propio);
+        crudos.push_back(bare);
+        proporciones.push_back(propio / bare);
+    }
+    state.counters["propio_ms"] = mediana(propios);
+    state.counters["crudo_ms"] = mediana(crudos);
+    state.counters["proporcion"] = mediana(proporciones);
+}
+BENCHMARK(BM_proyectos_1000_frente_a_crudo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // The listing's own statement, bare: the sorter copies every whole row, documents included.
 void BM_proyectos_1000_crudo_select_ordenado(benchmark::State &state)

@@ -59,6 +59,11 @@ TEST(FondosDocumentoTest, Casos)
         // A backslash that is itself escaped does not escape the quote after it.
         {R"({"paneles":[{"fondoRuta":"a\\"},{"nota":"\\\"}","fondoRuta":"b\\\"c"}]})", lista({"a\\", "b\\\"c"})},
         {R"({"paneles":[{"nota":"sin cerrar)", {}},
+        // Signs inside long texts, escaped quotes and backslashes at every place
+        // of a block of bytes: only those outside texts nest.
+        {R"({"paneles":[{"fondoRuta":"a","capas":[{"texto":"0123456789abcde\"}]{[ 0123456789\\","n":[1,{"x":"]"}]},)"
+         R"({"texto":"\\\"0123456789abcdef0123456789abcdef}}}]]]"}]},{"fondoRuta":"b"}]})",
+         lista({"a", "b"})},
         // The document, the panel list and the panel are three levels.
         {R"({"paneles":[{"fondoRuta":"a","capas":)" + anidado(kProfundidadJson - 3) + "}]}", lista({"a"})},
         {R"({"paneles":[{"fondoRuta":"a","capas":)" + anidado(kProfundidadJson - 2) + "}]}", {}},
