@@ -6,6 +6,9 @@
 #include <QDirIterator>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -123,6 +126,35 @@ TEST_F(RenderizadorTest, LoQueNoSePuedeLeerDibujaElMarcador)
         EXPECT_EQ(svg.imagen(ruta, {80, 60}, 1.0, ModoSvg::cubrir), marcador);
     }
     EXPECT_TRUE(svg.valido(QStringLiteral("assets/mitades.svg")));
+}
+
+// Files parsed on a worker belong to the UI thread and draw as the service's
+// own; what cannot be read or parsed is kept as not drawable, and a file the
+// service has already parsed keeps its own.
+TEST_F(RenderizadorTest, LoAnalizadoEnOtroHiloSeDibujaComoLoPropio)
+{
+    const QString mitades = QStringLiteral("assets/mitades.svg");
+    const QStringList rutas{mitades, QStringLiteral("assets/roto.svg"), QStringLiteral("assets/falta.svg"),
+                            QStringLiteral("../fuera.svg")};
+    RenderizadorSvg::Analizados analizados;
+    std::unique_ptr<QThread> hilo(
+        QThread::create([&] { analizados = RenderizadorSvg::analizar(svg.recursos(), rutas); }));
+    hilo->start();
+    ASSERT_TRUE(hilo->wait(10000));
+    ASSERT_EQ(analizados.size(), std::size_t(rutas.size()));
+    EXPECT_TRUE(analizados[0].second);
+    EXPECT_EQ(analizados[0].second->thread(), QThread::currentThread());
+    for (std::size_t i = 1; i < analizados.size(); ++i)
+        EXPECT_FALSE(analizados[i].second) << analizados[i].first.toStdString();
+
+    svg.adoptar(analizados);
+    RenderizadorSvg propio{svg.recursos()};
+    EXPECT_EQ(svg.imagen(mitades, {40, 20}, 1, ModoSvg::estirar),
+              propio.imagen(mitades, {40, 20}, 1, ModoSvg::estirar));
+    for (const QString &ruta : rutas.mid(1))
+        EXPECT_FALSE(svg.valido(ruta));
+    svg.adoptar({{QStringLiteral("assets/roto.svg"), analizados[0].second}});
+    EXPECT_FALSE(svg.valido(QStringLiteral("assets/roto.svg")));
 }
 
 TEST(RenderizadorArteTest, CadaSvgDelPaqueteSeDibuja)

@@ -11,6 +11,7 @@
 #include "tema/hoja_atajos.h"
 #include "tema/indicador_circular.h"
 #include "tema/intro_pulsa.h"
+#include "tema/renderizador_svg.h"
 
 #include <QCoroFuture>
 #include <QCoroSignal>
@@ -22,7 +23,21 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// The backgrounds the first screenful of cards draws, each once.
+QStringList primerasEscenas(const std::vector<ResumenProyecto> &lista)
+{
+    constexpr std::size_t kTarjetas = 24;
+    QStringList rutas;
+    for (std::size_t k = 0; k < std::min(kTarjetas, lista.size()); ++k)
+        for (const QString &fondo : lista[k].fondos)
+            if (!fondo.isEmpty() && !rutas.contains(fondo))
+                rutas << fondo;
+    return rutas;
+}
 
 // The centred spinner shown until the first load ends, or, should that load
 // fail, a way to try again instead of a spinner that never stops.
@@ -191,12 +206,29 @@ QCoro::Task<> PaginaInicio::_recargar()
                              falloCarga_ = true;
                              mostrar();
                          }};
-    std::optional<std::vector<ResumenProyecto>> proyectos = co_await esperarPara(this, baseDatos_.proyectos(), fallo);
+    QFuture<std::vector<ResumenProyecto>> pedido = baseDatos_.proyectos();
+    // The scenes of the first cards are parsed on a worker as soon as the
+    // list is read, while this thread lays the page out, instead of here at
+    // their first paint.
+    const QFuture<RenderizadorSvg::Analizados> escenas =
+        pedido.then(QtFuture::Launch::Async, [recursos = svg_.recursos()](const std::vector<ResumenProyecto> &lista) {
+            return RenderizadorSvg::analizar(recursos, primerasEscenas(lista));
+        });
+    std::optional<std::vector<ResumenProyecto>> proyectos = co_await esperarPara(this, pedido, fallo);
     if (!proyectos)
         co_return;
     const std::optional<int> total = co_await esperarPara(this, baseDatos_.totalActivos(), fallo);
     if (!total)
         co_return;
+    // Without its scenes the list is still shown (they are parsed at their
+    // first paint), so none here stops the reload only if the page is gone.
+    const QPointer<PaginaInicio> viva(this);
+    const AlFallar sinEscenas{"Preparar las escenas de la lista"};
+    const std::optional<RenderizadorSvg::Analizados> analizadas = co_await esperarPara(this, escenas, sinEscenas);
+    if (!viva)
+        co_return;
+    if (analizadas)
+        svg_.adoptar(*analizadas);
     _proyectos = std::move(*proyectos);
     _totalActivos = *total;
     _cargando = false;

@@ -70,21 +70,55 @@ QRectF RenderizadorSvg::destino(const QSizeF &natural, const QRectF &caja, ModoS
     return rect;
 }
 
+namespace {
+
+// Parsed from the bytes, so nothing the file refers to is opened behind the
+// resolver; null when the file is missing or is no drawable SVG. Deleted on
+// the thread it belongs to, wherever its last owner lets go of it.
+std::shared_ptr<QSvgRenderer> cargar(const Recursos &recursos, const QString &ruta)
+{
+    const std::optional<QByteArray> bytes = recursos.leer(ruta);
+    if (!bytes)
+        return nullptr;
+    std::shared_ptr<QSvgRenderer> nuevo(new QSvgRenderer, [](QSvgRenderer *r) {
+        if (r->thread() == QThread::currentThread())
+            delete r;
+        else
+            r->deleteLater();
+    });
+    if (!nuevo->load(*bytes) || !nuevo->isValid())
+        return nullptr;
+    return nuevo;
+}
+
+} // namespace
+
 QSvgRenderer *RenderizadorSvg::renderer(const QString &ruta)
 {
     Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
     auto it = renderers_.find(ruta);
-    if (it == renderers_.end()) {
-        // Parsed from the bytes, so nothing the file refers to is opened behind the resolver.
-        std::unique_ptr<QSvgRenderer> nuevo;
-        if (const std::optional<QByteArray> bytes = recursos_.leer(ruta)) {
-            nuevo = std::make_unique<QSvgRenderer>();
-            if (!nuevo->load(*bytes) || !nuevo->isValid())
-                nuevo.reset();
-        }
-        it = renderers_.emplace(ruta, std::move(nuevo)).first;
-    }
+    if (it == renderers_.end())
+        it = renderers_.emplace(ruta, cargar(recursos_, ruta)).first;
     return it->second.get();
+}
+
+RenderizadorSvg::Analizados RenderizadorSvg::analizar(const Recursos &recursos, const QStringList &rutas)
+{
+    QThread *destino = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : QThread::currentThread();
+    Analizados analizados;
+    for (const QString &ruta : rutas) {
+        std::shared_ptr<QSvgRenderer> renderer = cargar(recursos, ruta);
+        if (renderer)
+            renderer->moveToThread(destino);
+        analizados.emplace_back(ruta, std::move(renderer));
+    }
+    return analizados;
+}
+
+void RenderizadorSvg::adoptar(const Analizados &analizados)
+{
+    for (const auto &[ruta, renderer] : analizados)
+        renderers_.try_emplace(ruta, renderer);
 }
 
 bool RenderizadorSvg::valido(const QString &ruta)

@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QPainter;
 class QSvgRenderer;
@@ -52,6 +54,18 @@ public:
 
     // Whether the file parses as SVG (through the same resolver as drawing).
     bool valido(const QString &ruta);
+
+    // Files parsed away from the UI thread (null: not drawable), ready to be
+    // kept by adoptar. Parsing is most of a scene's first drawing, so a page
+    // that knows which files it will draw can have them parsed on a worker
+    // while it is busy with other things.
+    using Analizados = std::vector<std::pair<QString, std::shared_ptr<QSvgRenderer>>>;
+    // Parses on the calling thread, which may be any; what it makes belongs
+    // to the UI thread.
+    static Analizados analizar(const Recursos &recursos, const QStringList &rutas);
+    // Keeps the files it has not parsed itself yet.
+    void adoptar(const Analizados &analizados);
+    const Recursos &recursos() const { return recursos_; }
 
     // For benchmarks that compare cached and uncached frames.
     void fijarCacheActiva(bool activa);
@@ -96,7 +110,7 @@ private:
                       const QRectF &parte);
 
     Recursos recursos_;
-    std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers_; // null: not drawable
+    std::unordered_map<QString, std::shared_ptr<QSvgRenderer>> renderers_; // null: not drawable
     QCache<ClaveImagen, QImage> imagenes_;
     bool cacheActiva_ = true;
     quint64 rasterizaciones_ = 0;
