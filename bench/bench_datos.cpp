@@ -264,7 +264,8 @@ void BM_guardar_frente_a_crudo(benchmark::State &state)
 }
 BENCHMARK(BM_guardar_frente_a_crudo)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
 
-// 1,000 stored storyboards of 12 panels x 30 layers, made once.
+// 1,000 stored storyboards of 12 panels x 30 layers, each with the version
+// its save wrote, as a store the program has written holds them; made once.
 Tienda &tiendaDeMil()
 {
     // Destroyed at exit, so its 100-odd MB folder goes with the run.
@@ -276,7 +277,6 @@ Tienda &tiendaDeMil()
         for (int i = 0; i < 1000; ++i)
             guiones.guardar(*modelo->copia(
                 {.id = Capa::nuevoId(QStringLiteral("guion")), .titulo = QStringLiteral("Guion %1").arg(i)}));
-        nueva->db.ejecutar("DELETE FROM version"); // the listing never reads them
         tx.confirmar();
         nueva->db.ejecutar("VACUUM");
         return nueva;

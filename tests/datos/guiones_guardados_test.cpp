@@ -1,4 +1,5 @@
 #include "datos/almacen.h"
+#include "datos/fondos_documento.h"
 #include "datos/guiones_guardados.h"
 #include "datos/marca_tiempo.h"
 
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -246,6 +248,48 @@ TEST_F(GuionesGuardadosTest, ResumenTomaLosSeisPrimerosFondos)
     EXPECT_EQ(lista[1].fondos.size(), 6u);
     EXPECT_EQ(lista[1].fondos[5], QStringLiteral("f5"));
     EXPECT_EQ(lista[1].casillas, 9);
+}
+
+// The listing takes a row's backgrounds from its newest version's summary only
+// when that summary describes the row's document; whatever happened to the row
+// since, it must show what the document holds, as a scan of it finds.
+TEST_F(GuionesGuardadosTest, LaListaMuestraLosFondosDelDocumentoDeCadaFila)
+{
+    const auto conFondos = [](const QString &titulo, std::initializer_list<const char *> fondos) {
+        GuionPtr g = Guion::nuevo(titulo)->conDistribucion(2, 4);
+        std::size_t i = 0;
+        for (const char *f : fondos) {
+            g = g->conPanel(i, g->paneles[i]->copia({.fondoRuta = QString::fromUtf8(f)}));
+            ++i;
+        }
+        return g;
+    };
+    const GuionPtr guardado = conFondos(QStringLiteral("Guardado"), {"a", "", "b"});
+    const GuionPtr renombrado = conFondos(QStringLiteral("Renombrado"), {"c"});
+    const GuionPtr cortado = conFondos(QStringLiteral("Cortado"), {"d", "e"});
+    for (const GuionPtr &g : {guardado, renombrado, cortado})
+        guiones.guardar(*g);
+    guiones.renombrar(renombrado->id, QStringLiteral("Otro nombre"));
+    // A save cut short after the row and before its version: the row is newer than every summary.
+    Sentencia s = db.preparar("UPDATE proyecto SET datos = ?, actualizado = ? WHERE id = ?");
+    const std::string otro = conFondos(QStringLiteral("Cortado"), {"x", "y", "z"})->aTexto();
+    s.enlazar(1, std::string_view(otro)).enlazar(2, marcaTiempo()).enlazar(3, cortado->id).ejecutar();
+
+    const auto comprobar = [this] {
+        std::map<QString, std::vector<QString>> enDocumentos;
+        Sentencia todos = db.preparar("SELECT id, datos FROM proyecto");
+        while (todos.paso())
+            enDocumentos[todos.texto(0)] = primerosFondos(todos.utf8(1));
+        const auto lista = guiones.proyectos();
+        ASSERT_EQ(lista.size(), enDocumentos.size());
+        for (const ResumenProyecto &r : lista)
+            EXPECT_EQ(r.fondos, enDocumentos[r.id]) << r.id.toStdString();
+    };
+    comprobar();
+    EXPECT_EQ(guiones.proyectos()[0].fondos, (std::vector<QString>{"x", "y", "z", "", "", ""}));
+    // A store whose summaries are gone lists from the documents alone.
+    db.ejecutar("DROP TABLE resumen_version");
+    comprobar();
 }
 
 TEST(MarcaTiempoTest, MilisegundosSiempreMicrosegundosSoloSiHay)

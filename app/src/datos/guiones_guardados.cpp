@@ -21,6 +21,49 @@ std::optional<QString> creadoPrevio(Conexion &db, const QString &id)
     return s.paso() ? s.textoOpcional(0) : std::nullopt;
 }
 
+// One pass in table order, sorted afterwards: `actualizado` is stored after
+// the whole document, so letting SQLite sort would walk every document twice.
+// Each row comes with the summary of its storyboard's newest version: a save
+// writes the row and that version from one document under one time stamp, so
+// when the stamps agree the summary's backgrounds are the document's, and the
+// document need not be scanned.
+constexpr const char *kListaConResumenes =
+    "SELECT p.id, p.titulo, p.filas, p.columnas, p.actualizado, p.rowid, r.creada, r.legible, "
+    "r.fondo1, r.fondo2, r.fondo3, r.fondo4, r.fondo5, r.fondo6 FROM proyecto p LEFT JOIN resumen_version r "
+    "ON r.version_id = (SELECT max(v.id) FROM version v WHERE v.proyecto_id = p.id)";
+// A store without the summaries' table: every document is scanned.
+constexpr const char *kListaSinResumenes =
+    "SELECT p.id, p.titulo, p.filas, p.columnas, p.actualizado, p.rowid FROM proyecto p";
+enum Columna { id, titulo, filas, columnas, actualizado, fila, creada, legible, fondo1 };
+constexpr int kFondos = 6;
+
+// The row's first backgrounds from its newest version's summary, when that
+// summary describes the document the row holds; false otherwise (renamed
+// since, written by a build without summaries, or a save cut short between
+// its two writes), and the document is scanned instead.
+bool fondosDelResumen(const Sentencia &s, ResumenProyecto &r)
+{
+    if (s.columnas() <= creada || s.esNulo(creada) || s.entero(legible) == 0 || s.esNulo(actualizado)
+        || s.utf8(creada) != s.utf8(actualizado))
+        return false;
+    for (int c = fondo1; c < fondo1 + kFondos && !s.esNulo(c); ++c)
+        r.fondos.push_back(s.texto(c));
+    return true;
+}
+
+// Asking whether the summaries' table is there would cost every listing a query.
+const char *consultaDeLista(Conexion &db)
+{
+    try {
+        db.preparar(kListaConResumenes);
+        return kListaConResumenes;
+    } catch (const ErrorSqlite &) {
+        if (db.tieneTabla("resumen_version"))
+            throw;
+        return kListaSinResumenes;
+    }
+}
+
 // One side of the board as its column holds it; a side the document reader
 // refuses counts as none, so a damaged row lists no cells, as with NULL.
 int lado(const Sentencia &s, int columna)
@@ -50,10 +93,8 @@ std::optional<std::string> documentoRetitulado(Conexion &db, const QString &id, 
 
 std::vector<ResumenProyecto> GuionesGuardados::proyectos()
 {
-    // One pass in table order, sorted here: `actualizado` is stored after the
-    // whole document, so letting SQLite sort would walk every document twice.
-    enum Columna { id, titulo, filas, columnas, datos, actualizado };
-    Sentencia s = db_.preparar("SELECT id, titulo, filas, columnas, datos, actualizado FROM proyecto");
+    Sentencia s = db_.preparar(consultaDeLista(db_));
+    Sentencia documento = db_.preparar("SELECT datos FROM proyecto WHERE rowid = ?");
     std::vector<ResumenProyecto> lista;
     while (s.paso()) {
         if (s.esNulo(id))
@@ -63,7 +104,12 @@ std::vector<ResumenProyecto> GuionesGuardados::proyectos()
         r.titulo = s.esNulo(titulo) ? Guion::tituloPorDefecto() : s.texto(titulo);
         r.actualizado = s.texto(actualizado);
         r.casillas = lado(s, filas) * lado(s, columnas);
-        r.fondos = primerosFondos(s.utf8(datos));
+        if (!fondosDelResumen(s, r)) {
+            documento.enlazar(1, s.entero(fila));
+            if (documento.paso())
+                r.fondos = primerosFondos(documento.utf8(0));
+            documento.reiniciar();
+        }
         lista.push_back(std::move(r));
     }
     // Stable, so equal stamps keep the table's order, as SQLite's sort would.
