@@ -11,7 +11,7 @@
 #include "datos/importador_catalogo.h"
 #include "dominio/guion.h"
 
-#include "mediana.h"
+#include "pares.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -239,28 +238,20 @@ void BM_guardar_frente_a_crudo(benchmark::State &state)
     Tienda propia, cruda;
     GuionesGuardados guiones(propia.db);
     GuardadoCrudo crudo(cruda.archivo(), *g);
-    const auto medir = [](auto &&hacer) {
-        const auto inicio = std::chrono::steady_clock::now();
-        hacer();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
-    };
-    std::vector<double> propios, crudos, proporciones;
-    for (auto _ : state) {
-        const bool propioPrimero = propios.size() % 2 == 0;
-        double propio = 0, bare = 0;
+    Pares pares;
+    for (std::int64_t i = 0; auto _ : state) {
+        // Which goes first alternates, so neither always follows the other's sync.
+        const bool propioPrimero = i++ % 2 == 0;
+        double propio = 0;
         if (propioPrimero)
-            propio = medir([&] { guiones.guardar(*g); });
-        bare = medir([&] { crudo.guardar(); });
+            propio = milisegundos([&] { guiones.guardar(*g); });
+        const double bare = milisegundos([&] { crudo.guardar(); });
         if (!propioPrimero)
-            propio = medir([&] { guiones.guardar(*g); });
+            propio = milisegundos([&] { guiones.guardar(*g); });
         state.SetIterationTime(propio / 1000);
-        propios.push_back(propio);
-        crudos.push_back(bare);
-        proporciones.push_back(propio / bare);
+        pares.anotar(propio, bare);
     }
-    state.counters["propio_ms"] = mediana(propios);
-    state.counters["crudo_ms"] = mediana(crudos);
-    state.counters["proporcion"] = mediana(proporciones);
+    pares.informar(state, "propio_ms", "crudo_ms");
 }
 BENCHMARK(BM_guardar_frente_a_crudo)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
 
@@ -335,23 +326,14 @@ void BM_proyectos_1000_frente_a_crudo(benchmark::State &state)
 {
     GuionesGuardados guiones(tiendaDeMil().db);
     Crudo crudo(tiendaDeMil().archivo());
-    const auto medir = [](auto &&hacer) {
-        const auto inicio = std::chrono::steady_clock::now();
-        hacer();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
-    };
-    std::vector<double> propios, crudos, proporciones;
+    Pares pares;
     for (auto _ : state) {
-        const double propio = medir([&] { benchmark::DoNotOptimize(guiones.proyectos()); });
-        const double bare = medir([&] { leerFilas(crudo, "SELECT * FROM proyecto"); });
+        const double propio = milisegundos([&] { benchmark::DoNotOptimize(guiones.proyectos()); });
+        const double bare = milisegundos([&] { leerFilas(crudo, "SELECT * FROM proyecto"); });
         state.SetIterationTime(propio / 1000);
-        propios.push_back(propio);
-        crudos.push_back(bare);
-        proporciones.push_back(propio / bare);
+        pares.anotar(propio, bare);
     }
-    state.counters["propio_ms"] = mediana(propios);
-    state.counters["crudo_ms"] = mediana(crudos);
-    state.counters["proporcion"] = mediana(proporciones);
+    pares.informar(state, "propio_ms", "crudo_ms");
 }
 BENCHMARK(BM_proyectos_1000_frente_a_crudo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 

@@ -13,7 +13,7 @@
 #include "tema/renderizador_svg.h"
 
 #include "escenario_bench.h"
-#include "mediana.h"
+#include "pares.h"
 #include "recursos_banco.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -167,25 +166,17 @@ void tecleoFrenteAConsulta(benchmark::State &state)
 {
     Escenario &e = *elEscenario;
     e.elegirTipo(2);
-    const auto medir = [](auto &&hacer) {
-        const auto inicio = std::chrono::steady_clock::now();
-        hacer();
-        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - inicio).count();
-    };
-    std::vector<double> teclas, consultas, proporciones;
+    Pares pares;
     int i = 0;
     for (auto _ : state) {
         const QString texto = kTextos[i++ % 2];
-        const double tecla = medir([&] { e.buscar(texto); });
-        const double consulta = medir([&] { e.db.activos(QStringLiteral("objeto"), texto).waitForFinished(); });
+        const double tecla = 1000 * milisegundos([&] { e.buscar(texto); });
+        const double consulta =
+            1000 * milisegundos([&] { e.db.activos(QStringLiteral("objeto"), texto).waitForFinished(); });
         state.SetIterationTime(tecla / 1e6);
-        teclas.push_back(tecla);
-        consultas.push_back(consulta);
-        proporciones.push_back(tecla / consulta);
+        pares.anotar(tecla, consulta);
     }
-    state.counters["tecla_us"] = mediana(teclas);
-    state.counters["consulta_us"] = mediana(consultas);
-    state.counters["proporcion"] = mediana(proporciones);
+    pares.informar(state, "tecla_us", "consulta_us");
 }
 BENCHMARK(tecleoFrenteAConsulta)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 

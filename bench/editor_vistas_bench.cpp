@@ -11,8 +11,8 @@
 #include "tema/renderizador_svg.h"
 
 #include "escenario_bench.h"
-#include "mediana.h"
 #include "pagina_banco.h"
+#include "pares.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -165,25 +164,18 @@ void arrastreRotacionAlternado(benchmark::State &state)
         arrastre.paso(); // the first step after showing catches up
         std::vector<double> pasos;
         for (int i = 0; i < kPasosPorBloque; ++i) {
-            const auto inicio = std::chrono::steady_clock::now();
-            arrastre.paso();
-            pasos.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - inicio).count());
+            pasos.push_back(1000 * milisegundos([&arrastre] { arrastre.paso(); }));
         }
         return mediana(pasos);
     };
-    std::vector<double> mostrados, ocultos, proporciones;
+    Pares pares;
     for (auto _ : state) {
         const double mostrado = bloque(true);
         const double oculto = bloque(false);
         state.SetIterationTime(mostrado / 1e6);
-        mostrados.push_back(mostrado);
-        ocultos.push_back(oculto);
-        proporciones.push_back(mostrado / oculto);
+        pares.anotar(mostrado, oculto);
     }
-    state.counters["mostrado_us"] = mediana(mostrados);
-    state.counters["oculto_us"] = mediana(ocultos);
-    state.counters["proporcion"] = mediana(proporciones);
+    pares.informar(state, "mostrado_us", "oculto_us");
 }
 BENCHMARK(arrastreRotacionAlternado)->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
 

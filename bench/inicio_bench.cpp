@@ -6,7 +6,7 @@
 #include "inicio/tarjeta_guion.h"
 #include "tema/renderizador_svg.h"
 
-#include "mediana.h"
+#include "pares.h"
 #include "recursos_banco.h"
 
 #include <benchmark/benchmark.h>
@@ -139,22 +139,18 @@ void compararConVentanaVacia(benchmark::State &state, const char *rol)
     const QStringList nuestro{QString::fromLatin1(rol), almacenCon(200).path()};
     const QStringList vacia{QString::fromLatin1(kRolVacia)};
     arrancarHijo(state, nuestro); // the first start of a new store file pays for its creation
-    std::vector<double> propios, vacios, proporciones;
-    for (auto _ : state) {
+    Pares pares;
+    for (std::int64_t i = 0; auto _ : state) {
         // Which goes first alternates, so neither always follows the other's teardown.
-        const bool propioPrimero = propios.size() % 2 == 0;
+        const bool propioPrimero = i++ % 2 == 0;
         const double antes = arrancarHijo(state, propioPrimero ? nuestro : vacia);
         const double despues = arrancarHijo(state, propioPrimero ? vacia : nuestro);
         const double propio = propioPrimero ? antes : despues;
         const double vacio = propioPrimero ? despues : antes;
         state.SetIterationTime(propio / 1000);
-        propios.push_back(propio);
-        vacios.push_back(vacio);
-        proporciones.push_back(propio / vacio);
+        pares.anotar(propio, vacio);
     }
-    state.counters["propio_ms"] = mediana(propios);
-    state.counters["vacia_ms"] = mediana(vacios);
-    state.counters["proporcion"] = mediana(proporciones);
+    pares.informar(state, "propio_ms", "vacia_ms");
 }
 
 void BM_ArranqueHastaPrimerCuadro(benchmark::State &state)
