@@ -148,6 +148,7 @@ TEST_F(RenderizadorTest, LoAnalizadoEnOtroHiloSeDibujaComoLoPropio)
         EXPECT_FALSE(analizados[i].second) << analizados[i].first.toStdString();
 
     svg.adoptar(analizados);
+    EXPECT_EQ(svg.analizadas(), QSet<QString>(rutas.begin(), rutas.end()));
     RenderizadorSvg propio{svg.recursos()};
     EXPECT_EQ(svg.imagen(mitades, {40, 20}, 1, ModoSvg::estirar),
               propio.imagen(mitades, {40, 20}, 1, ModoSvg::estirar));

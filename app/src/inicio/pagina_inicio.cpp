@@ -27,14 +27,16 @@
 
 namespace {
 
-// The backgrounds the first screenful of cards draws, each once.
-QStringList primerasEscenas(const std::vector<ResumenProyecto> &lista)
+// The backgrounds the first screenful of cards draws, each once, but for
+// those already parsed: a reload after a rename or a return from the editor
+// finds most of them so.
+QStringList primerasEscenas(const std::vector<ResumenProyecto> &lista, const QSet<QString> &yaAnalizadas)
 {
     constexpr std::size_t kTarjetas = 24;
     QStringList rutas;
     for (std::size_t k = 0; k < std::min(kTarjetas, lista.size()); ++k)
         for (const QString &fondo : lista[k].fondos)
-            if (!fondo.isEmpty() && !rutas.contains(fondo))
+            if (!fondo.isEmpty() && !yaAnalizadas.contains(fondo) && !rutas.contains(fondo))
                 rutas << fondo;
     return rutas;
 }
@@ -210,9 +212,10 @@ QCoro::Task<> PaginaInicio::_recargar()
     // The scenes of the first cards are parsed on a worker as soon as the
     // list is read, while this thread lays the page out, instead of here at
     // their first paint.
-    const QFuture<RenderizadorSvg::Analizados> escenas =
-        pedido.then(QtFuture::Launch::Async, [recursos = svg_.recursos()](const std::vector<ResumenProyecto> &lista) {
-            return RenderizadorSvg::analizar(recursos, primerasEscenas(lista));
+    const QFuture<RenderizadorSvg::Analizados> escenas = pedido.then(
+        QtFuture::Launch::Async,
+        [recursos = svg_.recursos(), yaAnalizadas = svg_.analizadas()](const std::vector<ResumenProyecto> &lista) {
+            return RenderizadorSvg::analizar(recursos, primerasEscenas(lista, yaAnalizadas));
         });
     std::optional<std::vector<ResumenProyecto>> proyectos = co_await esperarPara(this, pedido, fallo);
     if (!proyectos)

@@ -115,6 +115,15 @@ RenderizadorSvg::Analizados RenderizadorSvg::analizar(const Recursos &recursos, 
     return analizados;
 }
 
+QSet<QString> RenderizadorSvg::analizadas() const
+{
+    QSet<QString> rutas;
+    rutas.reserve(qsizetype(renderers_.size()));
+    for (const auto &[ruta, renderer] : renderers_)
+        rutas.insert(ruta);
+    return rutas;
+}
+
 void RenderizadorSvg::adoptar(const Analizados &analizados)
 {
     for (const auto &[ruta, renderer] : analizados)

@@ -5,6 +5,7 @@
 #include <QCache>
 #include <QImage>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <QTransform>
 
@@ -65,6 +66,8 @@ public:
     static Analizados analizar(const Recursos &recursos, const QStringList &rutas);
     // Keeps the files it has not parsed itself yet.
     void adoptar(const Analizados &analizados);
+    // The files it has parsed (or found not drawable) and keeps.
+    QSet<QString> analizadas() const;
     const Recursos &recursos() const { return recursos_; }
 
     // For benchmarks that compare cached and uncached frames.
