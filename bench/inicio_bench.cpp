@@ -7,6 +7,7 @@
 #include "tema/renderizador_svg.h"
 
 #include "pares.h"
+#include "plataforma_pruebas.h"
 #include "recursos_banco.h"
 
 #include <benchmark/benchmark.h>
@@ -199,7 +200,7 @@ BENCHMARK(BM_DesplazarRejilla)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    elegirPlataformaPruebas();
     QApplication app(argc, argv);
     if (argc >= 2 && qstrcmp(argv[1], kRolVacia) == 0)
         return hijoVentanaVacia();

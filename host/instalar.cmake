@@ -1,7 +1,7 @@
 # What `cmake --install` lays out and what CPack packs.
 #
-# Windows: Zorbalin.exe with "data" beside it and the Qt libraries that Qt's
-# deployment script copies; CPack makes an NSIS installer.
+# Windows: Zorbalin.exe with "data", the DLLs and the Qt plugins beside it;
+# CPack makes an NSIS installer.
 # Linux: bin/Zorbalin, share/zorbalin/data, the desktop entry, the icons of
 # the hicolor theme and the AppStream metainfo; CPack makes a .deb.
 
@@ -18,27 +18,44 @@ set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
   install(TARGETS Zorbalin RUNTIME DESTINATION .)
-  # The DLLs of the other libraries (vcpkg's SQLite and the like), which Qt's tool leaves out.
-  install(FILES $<TARGET_RUNTIME_DLLS:Zorbalin> DESTINATION .)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/data DESTINATION .)
-  # Qt's script runs windeployqt on the installed program: Qt DLLs and plugins beside it.
-  install(CODE "set(QT_DEPLOY_BIN_DIR .)")
-  if(Qt6_VERSION VERSION_LESS 6.5)
-    qt_generate_deploy_app_script(TARGET Zorbalin FILENAME_VARIABLE despliegue)
-  else()
-    qt_generate_deploy_app_script(TARGET Zorbalin OUTPUT_SCRIPT despliegue)
-  endif()
-  install(SCRIPT ${despliegue})
+  # The DLLs of the imported libraries (Qt's, qpdf's) beside the program, and
+  # those no imported target names: SQLite's, qpdf's own and the compiler's
+  # runtime, wherever the build found its libraries.
+  install(FILES $<TARGET_RUNTIME_DLLS:Zorbalin> DESTINATION .)
+  foreach(dll sqlite3.dll zlib1.dll libjpeg-62.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    find_file(ZORBALIN_DLL_${dll} ${dll} PATHS ${CMAKE_PREFIX_PATH} ${CMAKE_FIND_ROOT_PATH} PATH_SUFFIXES bin lib
+              NO_CMAKE_FIND_ROOT_PATH)
+    if(ZORBALIN_DLL_${dll})
+      install(FILES ${ZORBALIN_DLL_${dll}} DESTINATION .)
+    endif()
+  endforeach()
+  # The Qt plugins the program loads, each in the folder of its kind beside
+  # it, where Qt looks first.
+  foreach(plugin QWindowsIntegrationPlugin QWindowsVistaStylePlugin QSvgPlugin QSvgIconPlugin QJpegPlugin QGifPlugin
+                 QICOPlugin)
+    if(TARGET Qt6::${plugin})
+      get_target_property(clase Qt6::${plugin} QT_PLUGIN_TYPE)
+      install(FILES $<TARGET_FILE:Qt6::${plugin}> DESTINATION ${clase})
+    endif()
+  endforeach()
 
+  # Qt's own texts in Spanish (standard buttons, dialogs), which the program
+  # looks for in "translations" beside it.
+  set(traduccion_qt ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_es.qm)
+  if(EXISTS ${traduccion_qt})
+    install(FILES ${traduccion_qt} DESTINATION translations)
+  endif()
+
+  # A per-user installer by default, in Spanish, from our own template.
   set(CPACK_GENERATOR NSIS)
+  set(CPACK_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/recursos)
+  set(CPACK_PACKAGE_FILE_NAME Zorbalin-${ZORBALIN_VERSION}-win64)
   set(CPACK_PACKAGE_INSTALL_DIRECTORY Zorbalin)
-  set(CPACK_PACKAGE_EXECUTABLES Zorbalin "Zorbalín")
-  set(CPACK_NSIS_DISPLAY_NAME "Zorbalín")
   set(CPACK_NSIS_PACKAGE_NAME "Zorbalín")
+  set(CPACK_NSIS_DISPLAY_NAME "Zorbalín")
+  set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
   set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_SOURCE_DIR}/recursos/zorbalin.ico)
-  set(CPACK_NSIS_INSTALLED_ICON_NAME Zorbalin.exe)
-  set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 else()
   include(GNUInstallDirs)
   install(TARGETS Zorbalin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

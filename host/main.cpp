@@ -15,8 +15,11 @@
 
 #ifdef Q_OS_WIN
 #include "argumentos.h"
+#include "aviso_arranque.h"
 #include "consola.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #endif
@@ -42,6 +45,20 @@ std::optional<EstadoAlmacen> abrirAlmacen(QApplication &app, BaseDatos &baseDato
     }
 }
 
+#ifdef Q_OS_WIN
+// Until the toolkit is up, a fatal error of its own (its display plug-in
+// missing or broken) would end the program silently with code 3: the user is
+// told why, and the program ends with 1.
+void falloAntesDeLaVentana(QtMsgType tipo, const QMessageLogContext &contexto, const QString &mensaje)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, mensaje)));
+    if (tipo != QtFatalMsg)
+        return;
+    avisarFalloArranque(textoFalloArranque(mensaje.toStdString()));
+    std::_Exit(1);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -57,8 +74,12 @@ int main(int argc, char *argv[])
     argumentosQt.push_back(nullptr);
     argc = static_cast<int>(argumentos.size()) + 1;
     argv = argumentosQt.data();
+    const QtMessageHandler anterior = qInstallMessageHandler(falloAntesDeLaVentana);
 #endif
     QApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    qInstallMessageHandler(anterior);
+#endif
 #ifndef Q_OS_WIN
     // Ties the window to the installed desktop entry and its icon; on Windows
     // the icon comes from the executable's resources.

@@ -1,11 +1,14 @@
 #include "win32_window.h"
 
+#include "marco_ventana.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #ifdef Q_OS_WIN
-#include "geometria.h"
 #include "icono_ventana.h"
 #include "tema_titulo.h"
 #endif
@@ -22,16 +25,28 @@ bool Win32Window::create(const QString &titulo, QPoint origen, QSize tamano)
 {
     hide();
     setWindowTitle(titulo);
+    // The native window exists from here on, so the frame it will get is known
+    // and the outer size can be what was asked for.
+    winId();
+    const QScreen *pantalla = QGuiApplication::screenAt(origen);
+    if (!pantalla)
+        pantalla = QGuiApplication::primaryScreen();
+    const QRect marco = marcoVentana(origen, tamano, pantalla->availableGeometry());
+    // Setting the geometry through the toolkit also keeps show() from sizing
+    // the window to its content, which a native resize alone would not.
+    setGeometry(marco.marginsRemoved(windowHandle()->frameMargins()));
 #ifdef Q_OS_WIN
-    // Windows takes the outer size in physical pixels of the monitor the window opens on.
-    const POINT punto{origen.x(), origen.y()};
-    const GeometriaVentana g = geometriaEnDpi(punto, SIZE{tamano.width(), tamano.height()}, dpiMonitorCercano(punto));
+    // Windows counts the outer size with the invisible resize borders, which
+    // the toolkit's frame leaves out: the outer rectangle is set natively, in
+    // physical pixels, and the toolkit follows it.
     const auto hwnd = reinterpret_cast<HWND>(winId());
-    SetWindowPos(hwnd, nullptr, g.x, g.y, g.ancho, g.alto, SWP_NOZORDER | SWP_NOACTIVATE);
+    const qreal escala = windowHandle()->devicePixelRatio();
+    const auto fisico = [escala](int logico) { return static_cast<int>(logico * escala); };
+    SetWindowPos(hwnd, nullptr, fisico(marco.x()), fisico(marco.y()), fisico(marco.width()), fisico(marco.height()),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // The toolkit learns the new geometry from the window system's queue.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     ponerIconoVentana(hwnd);
-#else
-    move(origen);
-    resize(tamano);
 #endif
     themeUpdate(this);
     return onCreate();

@@ -8,7 +8,7 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev libpoppler-cpp-dev poppler-utils
   fonts-dejavu-core fonts-noto-core fonts-material-design-icons-iconfont
   xvfb xauth librsvg2-bin
-  g++-mingw-w64-x86-64 wine64
+  g++-mingw-w64-x86-64 wine64 fonts-wine nsis sqlite3 imagemagick
   desktop-file-utils appstream dpkg-dev openbox wmctrl xdotool x11-utils
 )
 faltan=()

@@ -28,15 +28,20 @@ T esperar(QFuture<T> futuro)
     return futuro.result();
 }
 
-// The toolkit's own texts (standard buttons, file dialog) in the program's language.
+// The toolkit's own texts (standard buttons, file dialog) in the program's
+// language: from the "translations" folder beside the program where an
+// installation for Windows carries them, otherwise from Qt's own.
 void traducirQt(QApplication &app)
 {
     auto *traductor = new QTranslator(&app);
-    if (traductor->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(traductor);
-    else
-        delete traductor;
+    for (const QString &carpeta : {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        if (traductor->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"), carpeta)) {
+            QApplication::installTranslator(traductor);
+            return;
+        }
+    }
+    delete traductor;
 }
 
 } // namespace

@@ -1,5 +1,13 @@
 #pragma once
 
+// Exported PDFs are read back with poppler-cpp, which exists for Linux only:
+// where it is missing (the Windows build), tests that read a PDF skip that
+// step and say why.
+#define ZORBALIN_SIN_LECTOR_PDF "poppler-cpp is not built for Windows; the PDF is read back in the Linux build"
+
+#if __has_include(<poppler-document.h>)
+#define ZORBALIN_LECTOR_PDF 1
+
 #include <poppler-document.h>
 #include <poppler-page-renderer.h>
 #include <poppler-page.h>
@@ -97,3 +105,5 @@ private:
 
     std::unique_ptr<poppler::document> documento_;
 };
+
+#endif

@@ -2,6 +2,7 @@
 #include "datos/importador_catalogo.h"
 
 #include "anidado.h"
+#include "enlaces.h"
 #include "paquete_prueba.h"
 
 #include <QFile>
@@ -138,6 +139,7 @@ TEST_F(ImportadorTest, EntradasAnidadasMasAllaDelLimiteSeSaltanYElRestoEntra)
 
 TEST_F(ImportadorTest, RutasQueSalenDelPaqueteSeSaltan)
 {
+    OMITIR_SIN_ENLACES_SIMBOLICOS();
     CarpetaTemporal fuera;
     fuera.escribir(QStringLiteral("secreto.svg"), "<svg/>");
     ASSERT_TRUE(QDir().mkpath(paquete.archivo(QStringLiteral("assets"))));
@@ -168,6 +170,7 @@ TEST_F(ImportadorTest, RutasQueSalenDelPaqueteSeSaltan)
 
 TEST_F(ImportadorTest, UnaRaizEnlazadaImportaComoLaReal)
 {
+    OMITIR_SIN_ENLACES_SIMBOLICOS();
     // The layout of an installed package: the program's data folder is a
     // relative link to the shared one, whose own folder is a link too.
     paquete.escribir(QStringLiteral("assets/objetos/mesa.svg"), "<svg/>");

@@ -165,10 +165,14 @@ TEST_F(PaginaExportarTest, ElPdfTrasUnaDistribucionMenorLlevaLosPanelesActuales)
     elegir(guionPdf);
     EXPECT_EQ(dialogo.preguntas.at(0).nombre, QStringLiteral("Prueba.pdf"));
     EXPECT_EQ(aviso(), QStringLiteral("PDF guardado en ") + *dialogo.respuesta);
+#ifdef ZORBALIN_LECTOR_PDF
     const LectorPdf pdf(*dialogo.respuesta);
     ASSERT_TRUE(pdf.valido());
     EXPECT_EQ(pdf.paginas(), 1);
     EXPECT_EQ(pdf.frase(0, 50, 612), QStringLiteral("1. Plano general 2."));
+#else
+    GTEST_SKIP() << ZORBALIN_SIN_LECTOR_PDF;
+#endif
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "lector_pdf.h"
 
+#ifdef ZORBALIN_LECTOR_PDF
+
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -199,16 +201,13 @@ TEST_F(DocumentoPdfTest, LetrasIncrustadas)
     EXPECT_TRUE(negrita);
 }
 
-// A panel without a picture is noticed only when drawing, after the dialog:
-// the file is not written.
-TEST_F(DocumentoPdfTest, PanelSinImagenNoDejaArchivo)
+} // namespace
+
+#else
+
+TEST(DocumentoPdfTest, SeLeeElPdfEscrito)
 {
-    dialogo.respuesta = tmp.archivo(QStringLiteral("guion.pdf"));
-    const std::string error =
-        errorDe(Exportador::guardarPdf(guion(QStringLiteral("T"), 1, 3, {}), {{0, areas[0]}, {1, areas[1]}}, &dialogo));
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(dialogo.preguntas.size(), 1u);
-    EXPECT_TRUE(archivos().isEmpty());
+    GTEST_SKIP() << ZORBALIN_SIN_LECTOR_PDF;
 }
 
-} // namespace
+#endif

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QImageReader>
 
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -130,6 +132,18 @@ TEST_F(ExportadorTest, CancelarNoEscribeNada)
     EXPECT_TRUE(archivos().isEmpty());
 }
 
+// A panel without a picture is noticed only when drawing, after the dialog:
+// the file is not written.
+TEST_F(ExportadorTest, PanelSinImagenNoDejaArchivo)
+{
+    dialogo.respuesta = tmp.archivo(QStringLiteral("guion.pdf"));
+    const std::string error = errorDe(
+        Exportador::guardarPdf(Guion::nuevo()->conDistribucion(1, 3), {{0, areas[0]}, {1, areas[1]}}, &dialogo));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(dialogo.preguntas.size(), 1u);
+    EXPECT_TRUE(archivos().isEmpty());
+}
+
 // A write cut short by the system (here the file size limit, as a full disk
 // would) leaves the older file whole and no temporary file behind.
 TEST_F(ExportadorTest, EscrituraFallidaNoDejaNadaAMedias)
@@ -139,6 +153,7 @@ TEST_F(ExportadorTest, EscrituraFallidaNoDejaNadaAMedias)
     EXPECT_NE(error.find("no-existe"), std::string::npos) << error;
     EXPECT_FALSE(QFileInfo::exists(*dialogo.respuesta));
 
+#ifdef Q_OS_UNIX
     const QString ruta = tmp.archivo(QStringLiteral("viejo.png"));
     tmp.escribir(QStringLiteral("viejo.png"), "el de antes");
     dialogo.respuesta = ruta;
@@ -155,6 +170,9 @@ TEST_F(ExportadorTest, EscrituraFallidaNoDejaNadaAMedias)
     EXPECT_NE(errorCorte.find("viejo.png"), std::string::npos) << errorCorte;
     EXPECT_EQ(contenido(ruta), "el de antes");
     EXPECT_EQ(archivos(), QStringList{QStringLiteral("viejo.png")});
+#else
+    GTEST_SKIP() << "the write cut short needs a file size limit, which only POSIX systems set";
+#endif
 }
 
 } // namespace

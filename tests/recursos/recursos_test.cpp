@@ -1,6 +1,7 @@
 #include "recursos/recursos.h"
 
 #include "carpeta_temporal.h"
+#include "enlaces.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,7 @@ TEST_F(RecursosEnCarpetaTest, RechazaRutasInseguras)
 
 TEST_F(RecursosEnCarpetaTest, EnlacesQueSalenDeLaRaizNoSeAbren)
 {
+    OMITIR_SIN_ENLACES_SIMBOLICOS();
     const QString secreto = fuera.archivo(QStringLiteral("secreto.svg"));
     ASSERT_TRUE(QFile::link(secreto, raiz.archivo(QStringLiteral("assets/enlace.svg"))));
     ASSERT_TRUE(QFile::link(fuera.ruta(), raiz.archivo(QStringLiteral("assets/carpeta"))));
@@ -100,6 +102,7 @@ TEST_F(RecursosEnCarpetaTest, EnlacesQueSalenDeLaRaizNoSeAbren)
 
 TEST_F(RecursosEnCarpetaTest, UnaRaizEnlazadaSigueSiendoLaRaiz)
 {
+    OMITIR_SIN_ENLACES_SIMBOLICOS();
     CarpetaTemporal otra;
     const QString enlace = otra.archivo(QStringLiteral("data"));
     ASSERT_TRUE(QFile::link(raiz.ruta(), enlace));

@@ -3,14 +3,22 @@
 #include "dominio/guion.h"
 #include "lector_json.h"
 
-#include <bit>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
 // As many as a card's miniature draws.
 constexpr std::size_t kFondosResumen = 6;
+
+// The first n bytes (at most 8) read as a little-endian integer, so the print is
+// the same on every machine; compilers turn the whole-word case into one load.
+std::uint64_t enteroLittleEndian(const char *p, std::size_t n)
+{
+    std::uint64_t k = 0;
+    for (std::size_t i = n; i-- > 0;)
+        k = k << 8 | static_cast<unsigned char>(p[i]);
+    return k;
+}
 
 // A side as the document reader would take it; one it refuses counts as none.
 int lado(LectorJson &lector)
@@ -90,19 +98,10 @@ std::uint64_t huellaDocumento(std::string_view documento)
     const char *p = documento.data();
     const std::size_t enteros = documento.size() / 8;
     std::uint64_t h = semilla ^ (documento.size() * m);
-    for (std::size_t i = 0; i < enteros; ++i, p += 8) {
-        std::uint64_t k;
-        std::memcpy(&k, p, 8);
-        if constexpr (std::endian::native == std::endian::big)
-            k = __builtin_bswap64(k);
-        h = (h ^ mezclar(k * m) * m) * m;
-    }
-    if (const std::size_t resto = documento.size() % 8) {
-        std::uint64_t k = 0;
-        for (std::size_t i = resto; i-- > 0;)
-            k = k << 8 | static_cast<unsigned char>(p[i]);
-        h = (h ^ k) * m;
-    }
+    for (std::size_t i = 0; i < enteros; ++i, p += 8)
+        h = (h ^ mezclar(enteroLittleEndian(p, 8) * m) * m) * m;
+    if (const std::size_t resto = documento.size() % 8)
+        h = (h ^ enteroLittleEndian(p, resto)) * m;
     return mezclar(mezclar(h) * m);
 }
 

@@ -48,10 +48,14 @@ void TarjetaActivo::paint(QPainter *painter, const QStyleOptionViewItem &opcion,
     const QPalette &pal = opcion.palette;
     const qreal razon = painter->device()->devicePixelRatioF();
     const QSize tamano = opcion.rect.size();
-    const QString clave = prefijoClave(tamano, razon, pal) + ruta + u'|' + nombre;
+    const QString clave = prefijoClave(tamano, razon, pal) + ruta;
     painter->drawPixmap(opcion.rect.topLeft(), pixmapEnCache(clave, tamano, razon, [&](QPainter &p) {
-                            dibujar(p, QRect(QPoint(0, 0), tamano), pal, {}, ruta, nombre);
+                            dibujarLosa(p, QRect(QPoint(0, 0), tamano), pal, {}, ruta);
                         }));
+    // The name is drawn where it shows: text smoothed onto a transparent
+    // pixmap comes out heavier than on a surface (Windows corrects the gamma
+    // of text only over opaque pixels).
+    dibujarNombre(*painter, opcion.rect, pal, nombre);
 }
 
 // What a plain card's look depends on besides its piece; the same for every
@@ -59,24 +63,18 @@ void TarjetaActivo::paint(QPainter *painter, const QStyleOptionViewItem &opcion,
 const QString &TarjetaActivo::prefijoClave(QSize tamano, qreal razon, const QPalette &pal) const
 {
     const QRgb tinte = pal.color(QPalette::AlternateBase).rgba();
-    const QRgb letra = pal.color(QPalette::WindowText).rgba();
     Prefijo &p = prefijo_;
     const quint64 sello = svg_.sello();
-    if (p.texto.isEmpty() || tamano != p.tamano || razon != p.razon || tinte != p.tinte || letra != p.letra
-        || sello != p.sello) {
-        p = {QStringLiteral("tarjeta|%1|%2x%3@%4|%5|%6|%7|")
+    // The font sets the height of the name line, and so where the art goes.
+    if (p.texto.isEmpty() || tamano != p.tamano || razon != p.razon || tinte != p.tinte || sello != p.sello) {
+        p = {QStringLiteral("tarjeta|%1|%2x%3@%4|%5|%6|")
                  .arg(sello)
                  .arg(tamano.width())
                  .arg(tamano.height())
                  .arg(razon)
                  .arg(tinte)
-                 .arg(letra)
                  .arg(letra_.key()),
-             tamano,
-             razon,
-             tinte,
-             letra,
-             sello};
+             tamano, razon, tinte, sello};
     }
     return p.texto;
 }
@@ -90,6 +88,13 @@ bool TarjetaActivo::conAnillo(QStyle::State estado)
 
 void TarjetaActivo::dibujar(QPainter &painter, const QRect &celda, const QPalette &pal, QStyle::State estado,
                             const QString &ruta, const QString &nombre) const
+{
+    dibujarLosa(painter, celda, pal, estado, ruta);
+    dibujarNombre(painter, celda, pal, nombre);
+}
+
+void TarjetaActivo::dibujarLosa(QPainter &painter, const QRect &celda, const QPalette &pal, QStyle::State estado,
+                                const QString &ruta) const
 {
     const QFontMetrics medidas(letra_);
     painter.save();
@@ -113,8 +118,15 @@ void TarjetaActivo::dibujar(QPainter &painter, const QRect &celda, const QPalett
         painter.drawRoundedRect(caja.adjusted(1, 1, -1, -1), kRadio - 1, kRadio - 1);
     }
     svg_.dibujar(painter, cajaArte(celda, medidas.height()), ruta, ModoSvg::ajustar);
+    painter.restore();
+}
 
+void TarjetaActivo::dibujarNombre(QPainter &painter, const QRect &celda, const QPalette &pal,
+                                  const QString &nombre) const
+{
+    const QFontMetrics medidas(letra_);
     const QRect linea(celda.left(), celda.bottom() + 1 - medidas.height(), celda.width(), medidas.height());
+    painter.save();
     painter.setFont(letra_);
     painter.setPen(pal.color(QPalette::WindowText));
     painter.drawText(linea, Qt::AlignCenter | Qt::TextSingleLine,

@@ -10,8 +10,8 @@ class RenderizadorSvg;
 // Draws one card of the library grid: the piece's art fitted on a lightly
 // tinted rounded tile, and its name on one line below. Only the cards on
 // screen are drawn, and the art comes from the SVG service, which rasterises
-// each piece once per size; a plain card's whole look is kept in the
-// application's pixmap cache and copied.
+// each piece once per size; a plain card's tile and art are kept in the
+// application's pixmap cache and copied, its name drawn over them.
 class TarjetaActivo : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -49,6 +49,10 @@ private:
     const QString &prefijoClave(QSize tamano, qreal razon, const QPalette &paleta) const;
     void dibujar(QPainter &painter, const QRect &celda, const QPalette &paleta, QStyle::State estado,
                  const QString &ruta, const QString &nombre) const;
+    // The tinted tile with its art, and the name line below it.
+    void dibujarLosa(QPainter &painter, const QRect &celda, const QPalette &paleta, QStyle::State estado,
+                     const QString &ruta) const;
+    void dibujarNombre(QPainter &painter, const QRect &celda, const QPalette &paleta, const QString &nombre) const;
 
     RenderizadorSvg &svg_;
     QSize celda_;
@@ -59,7 +63,6 @@ private:
         QSize tamano;
         qreal razon = 0;
         QRgb tinte = 0;
-        QRgb letra = 0;
         quint64 sello = 0;
     };
     mutable Prefijo prefijo_;

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QRect>
+
+// Where a new main window goes: at its origin with its outer size, both in
+// logical units, where the screen's work area holds it; otherwise cut to the
+// work area and moved so that all of it lies inside, title bar included.
+QRect marcoVentana(QPoint origen, QSize exterior, const QRect &trabajo);
