@@ -142,7 +142,7 @@ almacen="$trabajo/almacen-windows.db"
 if [[ -n ${ZORBALIN_LINUX:-} ]]; then
   casa="$trabajo/casa-linux"
   mkdir -p "$casa"
-  XDG_DATA_HOME="$casa" QT_QPA_PLATFORM=offscreen timeout -s TERM 30 "$ZORBALIN_LINUX" >/dev/null 2>&1 || true
+  XDG_DATA_HOME="$casa" QT_QPA_PLATFORM=offscreen timeout -s TERM 15 "$ZORBALIN_LINUX" >/dev/null 2>&1 || true
   almacen="$casa/Zorbalin/Zorbalin/zorbalin.db"
   [[ -f $almacen ]] || fallo "the Linux program made no store"
   sqlite3 "$almacen" "attach '$trabajo/almacen-windows.db' as w;
