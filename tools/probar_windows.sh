@@ -46,9 +46,11 @@ cmake --build "$construccion"
 echo "Windows build: $((SECONDS - inicio)) s"
 
 preparar_wine
-# The tests draw with the real Windows platform, each program on a virtual X
-# display of its own (the toolchain's emulator), two at a time.
-ctest --test-dir "$construccion" --output-on-failure --timeout 900 --parallel 2
+# The tests draw with the real Windows platform on a virtual X display, one
+# program at a time: Wine's desktop lives on the first display its server
+# meets, and two programs would take the focus from each other.
+xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+  ctest --test-dir "$construccion" --output-on-failure --timeout 900
 echo "Tests skipped under Wine, with their reasons:"
 grep -B1 -E '^\[  SKIPPED \] .* \([0-9]+ ms\)$' "$construccion/Testing/Temporary/LastTest.log" |
   grep -v -E '^(--|.*: Skipped)$' | paste -d' ' - - | sed 's/^/  /' || true
