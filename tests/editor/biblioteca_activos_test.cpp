@@ -1,5 +1,6 @@
 #include "entorno_pagina.h"
 
+#include "editor/arrastre_activo.h"
 #include "editor/biblioteca_activos.h"
 #include "editor/pastilla.h"
 #include "editor/rejilla_activos.h"
@@ -14,6 +15,7 @@
 
 #include "almacen_controlado.h"
 
+#include <QDrag>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -21,6 +23,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -204,9 +207,10 @@ TEST_F(BibliotecaTest, UnClicOIntroAnadeLaPiezaAlPanelSeleccionado)
     struct Caso
     {
         QString tipo;
-        double y;
+        double x, y;
     };
-    for (const Caso &caso : {Caso{"personaje", 0.62}, Caso{"texto", 0.24}, Caso{"objeto", 0.62}}) {
+    // The object's place is the character's: it steps aside rather than cover it.
+    for (const Caso &caso : {Caso{"personaje", 0.5, 0.62}, Caso{"texto", 0.5, 0.24}, Caso{"objeto", 0.55, 0.67}}) {
         SCOPED_TRACE(caso.tipo.toStdString());
         elegirTipo(caso.tipo);
         const std::size_t antes = estado().guion()->paneles[2]->capas.size();
@@ -215,6 +219,7 @@ TEST_F(BibliotecaTest, UnClicOIntroAnadeLaPiezaAlPanelSeleccionado)
         ASSERT_TRUE(nueva);
         EXPECT_EQ(estado().guion()->paneles[2]->capas.size(), antes + 1);
         EXPECT_EQ(nueva->activoId, panel->piezas()[0].id);
+        EXPECT_DOUBLE_EQ(nueva->x, caso.x);
         EXPECT_DOUBLE_EQ(nueva->y, caso.y);
     }
 
@@ -223,6 +228,23 @@ TEST_F(BibliotecaTest, UnClicOIntroAnadeLaPiezaAlPanelSeleccionado)
     rejilla()->setCurrentIndex(celda(1));
     QTest::keyClick(rejilla(), Qt::Key_Return);
     EXPECT_EQ(estado().capaSeleccionada()->activoId, panel->piezas()[1].id);
+}
+
+// The canvas puts a dropped piece's centre at the pointer: the dragged
+// picture must hang there by its centre too, or the piece lands off where it was seen.
+TEST_F(BibliotecaTest, LaPiezaArrastradaCuelgaDelPunteroPorSuCentro)
+{
+    abrirCon();
+    elegirTipo(QStringLiteral("personaje"));
+    const std::unique_ptr<QDrag> arrastre(rejilla()->nuevoArrastre(celda(0)));
+    ASSERT_TRUE(arrastre);
+    const QSizeF tam = arrastre->pixmap().deviceIndependentSize();
+    EXPECT_EQ(tam, QSizeF(RejillaActivos::kLadoArrastre, RejillaActivos::kLadoArrastre));
+    EXPECT_EQ(QPointF(arrastre->hotSpot()), QPointF(tam.width() / 2, tam.height() / 2));
+    const std::optional<Activo> pieza = ArrastreActivo::desempaquetar(arrastre->mimeData());
+    ASSERT_TRUE(pieza);
+    EXPECT_EQ(pieza->id, panel->piezas()[0].id);
+    EXPECT_FALSE(rejilla()->nuevoArrastre({}));
 }
 
 TEST_F(BibliotecaTest, UnaBusquedaAnteriorQueTerminaDespuesNoSeMuestra)

@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -259,9 +260,9 @@ TEST_F(InspectorPaginaTest, CadaDeslizadorLlegaASuExtremoEnUnSoloPaso)
         double maximo;
         const char *texto;
     };
-    for (const Caso caso : {Caso{"Posición X", &Capa::x, 1.0, "1"},
-                            {"Posición Y", &Capa::y, 1.0, "1"},
-                            {"Tamaño", &Capa::ancho, 1.2, "1"},
+    for (const Caso caso : {Caso{"Posición X", &Capa::x, 1.0, "100 %"},
+                            {"Posición Y", &Capa::y, 1.0, "100 %"},
+                            {"Tamaño", &Capa::ancho, 1.2, "120 %"},
                             {"Rotación", &Capa::rotacion, 180, "180°"},
                             {"Letra", &Capa::tamTexto, 60, "60 pt"}}) {
         SCOPED_TRACE(caso.nombre);
@@ -279,25 +280,52 @@ TEST_F(InspectorPaginaTest, CadaDeslizadorLlegaASuExtremoEnUnSoloPaso)
     }
 }
 
+// Fractions of the panel are shown and heard in percent, turns in degrees.
 TEST_F(InspectorPaginaTest, UnLectorDePantallaOyeLaMedidaYPuedeCambiarla)
 {
-    seleccionar(0, QStringLiteral("b"));
-    estado().setRotacion(QStringLiteral("b"), 45);
-    QCoreApplication::processEvents();
-    QAccessibleInterface *acceso = QAccessible::queryAccessibleInterface(control<QSlider>(QStringLiteral("Rotación")));
-    ASSERT_TRUE(acceso && acceso->valueInterface());
-    EXPECT_EQ(acceso->role(), QAccessible::Slider);
-    EXPECT_EQ(acceso->text(QAccessible::Name), QStringLiteral("Rotación"));
-    EXPECT_EQ(acceso->text(QAccessible::Value), QStringLiteral("45°"));
-    EXPECT_DOUBLE_EQ(acceso->valueInterface()->currentValue().toDouble(), 45);
-    EXPECT_EQ(acceso->valueInterface()->minimumValue().toDouble(), -180);
-    EXPECT_EQ(acceso->valueInterface()->maximumValue().toDouble(), 180);
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(EstadoEditor &)> fijar;
+        const char *texto;
+        double valor, minimo, maximo;
+        double pedido;
+        double Capa::*campo;
+        double esperado;
+        const char *textoPedido;
+    };
+    const QString id = QStringLiteral("b");
+    const Caso casos[] = {
+        {"Rotación", [&](EstadoEditor &e) { e.setRotacion(id, 45); }, "45°", 45, -180, 180, -90, &Capa::rotacion, -90,
+         "-90°"},
+        {"Posición X", [&](EstadoEditor &e) { e.setPosicion(id, {.x = 0.52}); }, "52 %", 52, 0, 100, 25, &Capa::x, 0.25,
+         "25 %"},
+        {"Tamaño", [&](EstadoEditor &e) { e.setTamano(id, 0.2, 0.3); }, "30 %", 30, 4, 120, 60, &Capa::ancho, 0.6,
+         "60 %"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        seleccionar(0, id);
+        caso.fijar(estado());
+        QCoreApplication::processEvents();
+        auto *slider = control<QSlider>(QString::fromUtf8(caso.nombre));
+        EXPECT_EQ(qobject_cast<Deslizador *>(slider->parentWidget())->textoValor(), QString::fromUtf8(caso.texto));
+        QAccessibleInterface *acceso = QAccessible::queryAccessibleInterface(slider);
+        ASSERT_TRUE(acceso && acceso->valueInterface());
+        EXPECT_EQ(acceso->role(), QAccessible::Slider);
+        EXPECT_EQ(acceso->text(QAccessible::Name), QString::fromUtf8(caso.nombre));
+        EXPECT_EQ(acceso->text(QAccessible::Value), QString::fromUtf8(caso.texto));
+        // The thumb stands on the nearest of the slider's fine steps.
+        EXPECT_NEAR(acceso->valueInterface()->currentValue().toDouble(), caso.valor, 0.02);
+        EXPECT_NEAR(acceso->valueInterface()->minimumValue().toDouble(), caso.minimo, 1e-9);
+        EXPECT_NEAR(acceso->valueInterface()->maximumValue().toDouble(), caso.maximo, 1e-9);
 
-    const std::size_t pasos = estado().pilaDeshacer().size();
-    acceso->valueInterface()->setCurrentValue(-90.0);
-    EXPECT_DOUBLE_EQ(b()->rotacion, -90);
-    EXPECT_EQ(acceso->text(QAccessible::Value), QStringLiteral("-90°"));
-    EXPECT_EQ(estado().pilaDeshacer().size(), pasos + 1);
+        const std::size_t pasos = estado().pilaDeshacer().size();
+        acceso->valueInterface()->setCurrentValue(caso.pedido);
+        EXPECT_NEAR((*b()).*caso.campo, caso.esperado, 1e-4);
+        EXPECT_EQ(acceso->text(QAccessible::Value), QString::fromUtf8(caso.textoPedido));
+        EXPECT_EQ(estado().pilaDeshacer().size(), pasos + 1);
+    }
 }
 
 // The sliders and their value texts fill their own background, so that a step
@@ -407,7 +435,7 @@ TEST_F(InspectorPaginaTest, LasMedidasFueraDelRangoSoloMuevenElPulgar)
     auto *tamano = control<QSlider>(QStringLiteral("Tamaño"));
     auto *letra = control<QSlider>(QStringLiteral("Letra"));
     EXPECT_EQ(tamano->value(), tamano->maximum());
-    EXPECT_EQ(qobject_cast<Deslizador *>(tamano->parentWidget())->textoValor(), QStringLiteral("1"));
+    EXPECT_EQ(qobject_cast<Deslizador *>(tamano->parentWidget())->textoValor(), QStringLiteral("120 %"));
     EXPECT_EQ(letra->value(), letra->minimum());
     EXPECT_EQ(qobject_cast<Deslizador *>(letra->parentWidget())->textoValor(), QStringLiteral("10 pt"));
     EXPECT_EQ(b()->ancho, 1.5);

@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -199,6 +200,40 @@ void soltar(QWidget *destino, QPointF punto, const Activo &activo)
 Activo pieza(const QString &tipo, const QString &ruta)
 {
     return {.id = QStringLiteral("act-") + tipo, .tipo = tipo, .nombre = QStringLiteral("Pieza"), .ruta = ruta};
+}
+
+// Whichever way in-place editing opens, the first keystroke replaces a new balloon's placeholder.
+TEST_F(LienzoTest, EscribirEnUnBocadilloNuevoReemplazaElTextoDeEjemplo)
+{
+    abrir();
+    pagina->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pagina.get()));
+    struct Caso
+    {
+        const char *gesto;
+        std::function<void(const QString &id)> abrirEdicion;
+    };
+    const Caso casos[] = {
+        {"doble clic", [&](const QString &id) { dobleClic(lienzo(2), enCapa(2, id)); }},
+        {"Intro",
+         [&](const QString &) {
+             lienzo(2)->setFocus(Qt::OtherFocusReason);
+             QTest::keyClick(lienzo(2)->viewport(), Qt::Key_Return);
+         }},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.gesto);
+        estado().anadirActivo(pieza("texto", "assets/globos/grito.svg"), {.panel = 2});
+        const QString id = *estado().capaSeleccionadaId();
+        ASSERT_EQ(capaDe(2, id)->texto, QStringLiteral("Escribe aquí"));
+
+        caso.abrirEdicion(id);
+        ASSERT_EQ(estado().capaEnEdicion(), id);
+        QTest::keyClicks(lienzo(2)->viewport(), QStringLiteral("¡AY!"));
+
+        EXPECT_EQ(capaDe(2, id)->texto, QStringLiteral("¡AY!"));
+        estado().seleccionarCapa(std::nullopt);
+    }
 }
 
 TEST_F(LienzoTest, LoSoltadoCercaDeUnBordeQuedaDentroDeLosMargenes)

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineF>
+#include <QRectF>
+
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <tuple>
@@ -129,6 +133,49 @@ TEST(EdicionesTest, ElArteNuevoQuedaEncimaConLosValoresDeSuTipo)
         EXPECT_EQ(nueva.activoId, caso.activo.id);
         EXPECT_EQ(nueva.nombre, q("Pieza"));
     }
+}
+
+// Pieces added without a drop point step aside from one another instead of
+// piling up, staying inside the panel; where they go follows from the layers alone.
+TEST(EdicionesTest, ArteSinPuntoSeEscalonaSiSuSitioEstaOcupado)
+{
+    const std::size_t vacio = 0;
+    struct Caso
+    {
+        const char *tipo;
+        double x, y;
+    };
+    for (const Caso caso : {Caso{"objeto", 0.5, 0.62}, Caso{"texto", 0.5, 0.24}}) {
+        SCOPED_TRACE(caso.tipo);
+        GuionPtr g = tablero();
+        std::vector<QPointF> lugares;
+        for (int i = 0; i < 20; ++i) {
+            auto [despues, id] = ediciones::anadirActivo(*g, vacio, activo(caso.tipo), cabezas());
+            g = despues;
+            const CapaPtr nueva = capaDe(g, vacio, *id);
+            lugares.emplace_back(nueva->x, nueva->y);
+            EXPECT_TRUE(QRectF(0.1, 0.1, 0.8, 0.8).contains(lugares.back())) << i;
+        }
+        EXPECT_EQ(lugares[0], QPointF(caso.x, caso.y));
+        // A full turn of the cascade before any spot comes round again.
+        for (std::size_t i = 1; i < 16; ++i) {
+            const auto cerca = [&](QPointF antes) { return QLineF(antes, lugares[i]).length() < 0.04; };
+            EXPECT_TRUE(std::none_of(lugares.begin(), lugares.begin() + std::ptrdiff_t(i), cerca))
+                << "piece " << i << " lands on an earlier one";
+        }
+
+        // The default spot freed again is the next one taken: nothing but the layers is remembered.
+        const QString primera = g->paneles[vacio]->capas.front()->id;
+        g = ediciones::cambiarCapa(*g, vacio, primera, [](const Capa &c) { return ediciones::moverCapa(c, 0.3, 0.3); });
+        const auto [otra, id] = ediciones::anadirActivo(*g, vacio, activo(caso.tipo), cabezas());
+        EXPECT_EQ(capaDe(otra, vacio, *id)->x, caso.x);
+        EXPECT_EQ(capaDe(otra, vacio, *id)->y, caso.y);
+    }
+
+    // A drop point is where the user put the piece, taken or not.
+    const auto [encima, id] = ediciones::anadirActivo(*tablero(), kPanel, activo("objeto"), cabezas(), 0.5, 0.5);
+    EXPECT_EQ(capaDe(encima, kPanel, *id)->x, 0.5);
+    EXPECT_EQ(capaDe(encima, kPanel, *id)->y, 0.5);
 }
 
 TEST(EdicionesTest, ArteDeTamanoInservibleQuedaCuadrado)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -184,7 +185,35 @@ TEST_F(DocumentoPdfTest, NotaLargaSeCortaTrasDosLineas)
     EXPECT_EQ(lineas.size(), 2u);
     EXPECT_GT(ultima, 20);
     EXPECT_LT(ultima, 199);
+    EXPECT_TRUE(pdf.frase(0, kBajoCabecera, 612).endsWith(QStringLiteral("…")));
     EXPECT_EQ(buscar(pdf, 0, QStringLiteral("2.")).size(), 1u);
+}
+
+// The note's own line breaks start new lines; a third line is cut and the second ends with "…".
+TEST_F(DocumentoPdfTest, NotaConSaltosDeLineaSeDibujaLineaALinea)
+{
+    const struct
+    {
+        QString nota;
+        QStringList lineas;
+    } casos[] = {
+        {QStringLiteral("Línea uno\nLínea dos"), {QStringLiteral("1. Línea uno"), QStringLiteral("Línea dos")}},
+        {QStringLiteral("Uno\r\nDos"), {QStringLiteral("1. Uno"), QStringLiteral("Dos")}},
+        {QStringLiteral("Uno\nDos\nTres"), {QStringLiteral("1. Uno"), QStringLiteral("Dos…")}},
+        {QStringLiteral("Uno\n\nTres"), {QStringLiteral("1. Uno"), QStringLiteral("…")}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nota.toStdString());
+        const LectorPdf pdf = exportar(guion(QStringLiteral("T"), 1, 1, {caso.nota}));
+        std::map<int, QStringList> porLinea;
+        for (const LectorPdf::Palabra &p : pdf.palabras(0))
+            if (p.caja.top() >= kBajoCabecera)
+                porLinea[qRound(p.caja.top())] << p.texto;
+        QStringList lineas;
+        for (const auto &[arriba, palabras] : porLinea)
+            lineas << palabras.join(QLatin1Char(' '));
+        EXPECT_EQ(lineas, caso.lineas) << lineas.join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 TEST_F(DocumentoPdfTest, LetrasIncrustadas)

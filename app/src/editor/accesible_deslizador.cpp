@@ -46,28 +46,30 @@ void *AccesibleDeslizador::interface_cast(QAccessible::InterfaceType tipo)
     return QAccessibleWidget::interface_cast(tipo);
 }
 
+// Numbers go out and come in in the units the value text shows, so what is
+// heard, what is set and what is read beside the slider agree.
 QVariant AccesibleDeslizador::currentValue() const
 {
-    return deslizador_.medida();
+    return deslizador_.medida() * deslizador_.escala();
 }
 
 void AccesibleDeslizador::setCurrentValue(const QVariant &valor)
 {
-    deslizador_.elegir(valor.toDouble());
+    deslizador_.elegir(valor.toDouble() / deslizador_.escala());
 }
 
 QVariant AccesibleDeslizador::maximumValue() const
 {
-    return deslizador_.maximo();
+    return deslizador_.maximo() * deslizador_.escala();
 }
 
 QVariant AccesibleDeslizador::minimumValue() const
 {
-    return deslizador_.minimo();
+    return deslizador_.minimo() * deslizador_.escala();
 }
 
 QVariant AccesibleDeslizador::minimumStepSize() const
 {
     // The slider's own key step: a hundredth of the range.
-    return (deslizador_.maximo() - deslizador_.minimo()) / 100;
+    return (deslizador_.maximo() - deslizador_.minimo()) * deslizador_.escala() / 100;
 }

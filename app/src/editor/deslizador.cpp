@@ -28,6 +28,9 @@ Deslizador::Deslizador(const QString &nombre, Opciones opciones, QWidget *parent
     , slider_(new BarraDeslizador(this))
     , valor_(new TextoValor(this))
 {
+    // Before the slider's first change: an interface made for it then would be
+    // the toolkit's own, kept for its lifetime, speaking in internal steps.
+    AccesibleDeslizador::instalar();
     auto *fila = new QHBoxLayout(this);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(8);
@@ -36,7 +39,6 @@ Deslizador::Deslizador(const QString &nombre, Opciones opciones, QWidget *parent
     slider_->setPageStep(kPasos / 10);
     slider_->setFocusPolicy(Qt::StrongFocus);
     slider_->setAccessibleName(nombre);
-    AccesibleDeslizador::instalar();
     valor_->setFont(fuentePx(this, 11.5, QFont::Normal));
     // A fixed box: a new value text then repaints the box alone instead of
     // laying out the whole column again on every step of a drag.
@@ -94,7 +96,7 @@ void Deslizador::setMedida(double medida)
     if (medida == mostrada_ && (slider_->isSliderDown() || slider_->value() == posicionDe(medida)))
         return;
     mostrada_ = medida;
-    const QString texto = textoDe(medida, opciones_.sufijo);
+    const QString texto = textoDe(medida * opciones_.escala, opciones_.sufijo);
     if (valor_->text() != texto)
         valor_->setText(texto);
     if (slider_->isSliderDown())

@@ -1,11 +1,13 @@
 #include "editor/editor_texto.h"
 
+#include "estado/ediciones.h"
 #include "estado/estado_editor.h"
 #include "texto_capa.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QStyleOptionGraphicsItem>
+#include <QTextCursor>
 #include <QTextDocument>
 
 EditorTexto::EditorTexto(QString id, const QString &texto, EstadoEditor &editor, QGraphicsItem *parent)
@@ -17,6 +19,12 @@ EditorTexto::EditorTexto(QString id, const QString &texto, EstadoEditor &editor,
     // The editor state keeps the history; a second one here would undo behind its back.
     document()->setUndoRedoEnabled(false);
     setTextInteractionFlags(Qt::TextEditorInteraction);
+    // A balloon's placeholder is there to be written over, not added to.
+    if (texto == ediciones::textoBocadilloNuevo()) {
+        QTextCursor todo(document());
+        todo.select(QTextCursor::Document);
+        setTextCursor(todo);
+    }
     setFlag(QGraphicsItem::ItemIsFocusable);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &EditorTexto::centrar);

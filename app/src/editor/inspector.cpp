@@ -34,6 +34,12 @@ constexpr double kTamanoMax = 1.2;
 constexpr double kLetraMin = 10;
 constexpr double kLetraMax = 60;
 
+// Fractions of the panel read as percentages, spaced as the letter size's " pt".
+Deslizador::Opciones enPorCiento(double minimo, double maximo)
+{
+    return {.minimo = minimo, .maximo = maximo, .escala = 100, .sufijo = QStringLiteral(" %")};
+}
+
 QFrame *divisor(QWidget *padre)
 {
     auto *linea = new QFrame(padre);
@@ -174,16 +180,16 @@ QWidget *Inspector::seccionCapa()
         [this](const QString &nombre) { enCapa([&](const QString &id) { editor_.setExpresion(id, nombre); }); },
         seccion);
     columna->addWidget(expresiones_);
-    x_ = deslizador(columna, tr("Posición X"), 0, 1,
+    x_ = deslizador(columna, tr("Posición X"), enPorCiento(0, 1),
                     [this](const QString &id, double v) { editor_.setPosicion(id, {.x = v}); });
-    y_ = deslizador(columna, tr("Posición Y"), 0, 1,
+    y_ = deslizador(columna, tr("Posición Y"), enPorCiento(0, 1),
                     [this](const QString &id, double v) { editor_.setPosicion(id, {.y = v}); });
-    tamano_ = deslizador(columna, tr("Tamaño"), kTamanoMin, kTamanoMax, [this](const QString &id, double v) {
-        editor_.setTamano(id, editor_.capaSeleccionada()->altoConAncho(v), v);
-    });
-    rotacion_ = deslizador(
-        columna, tr("Rotación"), -180, 180, [this](const QString &id, double v) { editor_.setRotacion(id, v); },
-        QStringLiteral("°"));
+    tamano_ =
+        deslizador(columna, tr("Tamaño"), enPorCiento(kTamanoMin, kTamanoMax), [this](const QString &id, double v) {
+            editor_.setTamano(id, editor_.capaSeleccionada()->altoConAncho(v), v);
+        });
+    rotacion_ = deslizador(columna, tr("Rotación"), {.minimo = -180, .maximo = 180, .sufijo = QStringLiteral("°")},
+                           [this](const QString &id, double v) { editor_.setRotacion(id, v); });
     columna->addSpacing(4);
     voltear_ = new Interruptor(tr("Voltear horizontal"), seccion);
     connect(voltear_, &Interruptor::clicked, this,
@@ -199,9 +205,9 @@ QWidget *Inspector::controlesTexto()
 {
     auto *grupo = new QWidget;
     QVBoxLayout *columna = columnaSinMargen(grupo, 6);
-    letra_ = deslizador(
-        columna, tr("Letra"), kLetraMin, kLetraMax, [this](const QString &id, double v) { editor_.setTamTexto(id, v); },
-        QStringLiteral(" pt"));
+    letra_ =
+        deslizador(columna, tr("Letra"), {.minimo = kLetraMin, .maximo = kLetraMax, .sufijo = QStringLiteral(" pt")},
+                   [this](const QString &id, double v) { editor_.setTamTexto(id, v); });
     auto *colores = new FilaEnvolvente(7, 7);
     for (std::size_t i = 0; i < kPaleta.size(); ++i) {
         const quint32 argb = kPaleta[i].argb;
@@ -239,22 +245,16 @@ QWidget *Inspector::acciones()
     return grupo;
 }
 
-Deslizador *Inspector::deslizador(QVBoxLayout *columna, const QString &nombre, double minimo, double maximo,
-                                  std::function<void(const QString &id, double v)> alCambiar, const QString &sufijo)
+Deslizador *Inspector::deslizador(QVBoxLayout *columna, const QString &nombre, Deslizador::Opciones opciones,
+                                  std::function<void(const QString &id, double v)> alCambiar)
 {
     QWidget *padre = columna->parentWidget();
     QLabel *rotulo = etiqueta(nombre, padre);
-    auto *control =
-        new Deslizador(nombre,
-                       {
-                           .minimo = minimo,
-                           .maximo = maximo,
-                           .sufijo = sufijo,
-                           .alEmpezar = [this] { editor_.capturaHistorial(); },
-                           .alCambiar = [this, alCambiar = std::move(alCambiar)](
-                                            double v) { enCapa([&](const QString &id) { alCambiar(id, v); }); },
-                       },
-                       padre);
+    opciones.alEmpezar = [this] { editor_.capturaHistorial(); };
+    opciones.alCambiar = [this, alCambiar = std::move(alCambiar)](double v) {
+        enCapa([&](const QString &id) { alCambiar(id, v); });
+    };
+    auto *control = new Deslizador(nombre, std::move(opciones), padre);
     rotulo->setBuddy(control->slider());
     columna->addWidget(rotulo);
     columna->addWidget(control);

@@ -87,16 +87,26 @@ QPixmap RejillaActivos::imagenArrastre(const QString &ruta) const
     return imagen;
 }
 
-void RejillaActivos::startDrag(Qt::DropActions acciones)
+QDrag *RejillaActivos::nuevoArrastre(const QModelIndex &indice)
 {
-    const QPersistentModelIndex indice(currentIndex());
-    QMimeData *datos = indice.isValid() ? model()->mimeData({QModelIndex(indice)}) : nullptr;
+    QMimeData *datos = indice.isValid() ? model()->mimeData({indice}) : nullptr;
     if (!datos)
-        return;
+        return nullptr;
     auto *arrastre = new QDrag(this);
     arrastre->setMimeData(datos);
     arrastre->setPixmap(imagenArrastre(indice.data(ModeloActivos::RolRuta).toString()));
-    arrastre->setHotSpot(QPoint(0, 0));
+    // The canvas centres a dropped piece on the pointer, so the picture hangs
+    // from the pointer by its centre: the piece lands where it was seen.
+    arrastre->setHotSpot(QPoint(kLadoArrastre / 2, kLadoArrastre / 2));
+    return arrastre;
+}
+
+void RejillaActivos::startDrag(Qt::DropActions acciones)
+{
+    const QPersistentModelIndex indice(currentIndex());
+    QDrag *arrastre = nuevoArrastre(indice);
+    if (!arrastre)
+        return;
     tarjeta_->setArrastrada(indice);
     viewport()->update(visualRect(indice));
     const QPointer<RejillaActivos> vivo(this);

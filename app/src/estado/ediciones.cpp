@@ -1,6 +1,7 @@
 #include "estado/ediciones.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace ediciones {
@@ -12,6 +13,12 @@ constexpr double kMargenMax = 0.98;
 constexpr double kAnchoMin = 0.04;
 constexpr double kAnchoMax = 1.6;
 constexpr double kDesplazamientoCopia = 0.06;
+// The cascade of art added without a drop point: 16 steps of 0.05 span the
+// band, so a whole turn visits 16 different spots before one comes round again.
+constexpr double kPasoCascada = 0.05;
+constexpr double kCascadaMin = 0.1;
+constexpr double kCascadaMax = 0.9;
+constexpr int kPasosCascada = 16;
 
 struct Molde
 {
@@ -33,6 +40,21 @@ Molde moldeDe(const QString &tipoActivo)
 double enMargen(double v)
 {
     return std::clamp(v, kMargenMin, kMargenMax);
+}
+
+// `pasos` cascade steps on from v, wrapped into the cascade's band.
+double enCascada(double v, int pasos)
+{
+    const double ancho = kCascadaMax - kCascadaMin;
+    return kCascadaMin + std::fmod(v - kCascadaMin + pasos * kPasoCascada, ancho);
+}
+
+bool ocupado(const Panel &panel, QPointF lugar)
+{
+    // Closer than half a step on both axes would read as the same spot.
+    return std::ranges::any_of(panel.capas, [&](const CapaPtr &c) {
+        return std::abs(c->x - lugar.x()) < kPasoCascada / 2 && std::abs(c->y - lugar.y()) < kPasoCascada / 2;
+    });
 }
 
 GuionPtr conCapas(const Guion &guion, std::size_t panel, std::vector<CapaPtr> capas)
@@ -58,18 +80,25 @@ CapaPtr capaDeActivo(const Activo &activo, const Panel &destino, const CabezasPo
     capa->activoId = activo.id;
     if (molde.tipo == TipoCapa::personaje)
         capa->rutaCabeza = cabeza(cabezas, activo.grupo.value_or(QString()), QStringLiteral("neutral"));
-    capa->x = std::clamp(fx.value_or(0.5), 0.0, 1.0);
-    capa->y = std::clamp(fy.value_or(molde.y), 0.0, 1.0);
+    const QPointF lugar =
+        fx || fy ? QPointF(fx.value_or(0.5), fy.value_or(molde.y)) : lugarLibre(destino, QPointF(0.5, molde.y));
+    capa->x = std::clamp(lugar.x(), 0.0, 1.0);
+    capa->y = std::clamp(lugar.y(), 0.0, 1.0);
     capa->ancho = molde.ancho;
     capa->alto = molde.ancho * Capa::proporcion(activo.alto, activo.ancho);
     capa->z = topeZ(destino) + 1;
     if (molde.tipo == TipoCapa::bocadillo)
-        capa->texto = QStringLiteral("Escribe aquí");
+        capa->texto = textoBocadilloNuevo();
     capa->nombre = activo.nombre;
     return capa;
 }
 
 } // namespace
+
+QString textoBocadilloNuevo()
+{
+    return QStringLiteral("Escribe aquí");
+}
 
 CapaPtr capaEn(const Panel &panel, const std::optional<QString> &id)
 {
@@ -77,6 +106,17 @@ CapaPtr capaEn(const Panel &panel, const std::optional<QString> &id)
         return nullptr;
     const auto it = std::ranges::find_if(panel.capas, [&](const CapaPtr &c) { return c->id == *id; });
     return it == panel.capas.end() ? nullptr : *it;
+}
+
+QPointF lugarLibre(const Panel &panel, QPointF deseado)
+{
+    for (int paso = 0; paso < kPasosCascada; ++paso) {
+        const QPointF lugar = paso == 0 ? deseado : QPointF(enCascada(deseado.x(), paso), enCascada(deseado.y(), paso));
+        if (!ocupado(panel, lugar))
+            return lugar;
+    }
+    // A panel full of pieces: the spot itself, as good as any other.
+    return deseado;
 }
 
 double topeZ(const Panel &panel)

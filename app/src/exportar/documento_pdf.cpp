@@ -7,13 +7,13 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
 #include "autor_pdf.h"
 #endif
 
-#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -41,31 +41,72 @@ QFont letra(double puntos, bool negrita)
     return f;
 }
 
-// A panel's note wrapped to its slot, cut after its second line.
+QString sinEspaciosAlFinal(QString texto)
+{
+    while (!texto.isEmpty() && texto.back().isSpace())
+        texto.chop(1);
+    return texto;
+}
+
+// Up to `maximo` lines of one paragraph wrapped to `ancho` device units.
+QStringList envolver(const QString &parrafo, const QFont &fuente, double ancho, QPaintDevice *dispositivo, int maximo)
+{
+    if (parrafo.isEmpty())
+        return {QString()};
+    QTextLayout disposicion(parrafo, fuente, dispositivo);
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    disposicion.setTextOption(opcion);
+    QStringList lineas;
+    disposicion.beginLayout();
+    while (lineas.size() < maximo) {
+        QTextLine linea = disposicion.createLine();
+        if (!linea.isValid())
+            break;
+        linea.setLineWidth(ancho);
+        lineas << sinEspaciosAlFinal(parrafo.mid(linea.textStart(), linea.textLength()));
+    }
+    disposicion.endLayout();
+    return lineas;
+}
+
+// A panel's note as it is drawn below its picture: the user's own line breaks
+// kept, each paragraph wrapped to the slot, cut after the second line, which
+// then ends with "…" so the cut shows.
 struct Nota
 {
     Nota(const QString &texto, double anchoPuntos, QPaintDevice *dispositivo)
-        : disposicion(std::make_unique<QTextLayout>(texto, letra(DocumentoPdf::kLetraNota, false), dispositivo))
+        : fuente(letra(DocumentoPdf::kLetraNota, false))
+        , metricas(fuente, dispositivo)
     {
-        QTextOption opcion;
-        opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        disposicion->setTextOption(opcion);
-        disposicion->beginLayout();
-        double y = 0;
-        for (int i = 0; i < DocumentoPdf::kLineasNota; ++i) {
-            QTextLine linea = disposicion->createLine();
-            if (!linea.isValid())
+        static const QRegularExpression salto(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
+        const double ancho = anchoPuntos * kPorPunto;
+        for (const QString &parrafo : texto.split(salto)) {
+            lineas << envolver(parrafo, fuente, ancho, dispositivo, DocumentoPdf::kLineasNota + 1 - int(lineas.size()));
+            if (lineas.size() > DocumentoPdf::kLineasNota)
                 break;
-            linea.setLineWidth(anchoPuntos * kPorPunto);
-            linea.setPosition({0, y});
-            y += linea.height();
         }
-        disposicion->endLayout();
-        altoPuntos = y / kPorPunto;
+        if (lineas.size() > DocumentoPdf::kLineasNota) {
+            lineas.resize(DocumentoPdf::kLineasNota);
+            lineas.back() = metricas.elidedText(lineas.back() + QChar(0x2026), Qt::ElideRight, ancho);
+        }
     }
 
-    std::unique_ptr<QTextLayout> disposicion;
-    double altoPuntos = 0;
+    double altoPuntos() const { return double(lineas.size()) * metricas.height() / kPorPunto; }
+
+    void dibujar(QPainter &pintor, QPointF arribaPuntos) const
+    {
+        pintor.setFont(fuente);
+        QPointF base = arribaPuntos * kPorPunto + QPointF(0, metricas.ascent());
+        for (const QString &linea : lineas) {
+            pintor.drawText(base, linea);
+            base.ry() += metricas.height();
+        }
+    }
+
+    QFont fuente;
+    QFontMetricsF metricas;
+    QStringList lineas;
 };
 
 class Pintor
@@ -116,7 +157,7 @@ private:
     {
         const QString texto = QStringLiteral("%1. %2").arg(indice + 1).arg(guion_.paneles[std::size_t(indice)]->nota);
         const Nota nota(texto, casilla.width(), &escritor_);
-        const QRectF lugar = MaquetaPdf::imagen(casilla, imagen.deviceIndependentSize(), nota.altoPuntos);
+        const QRectF lugar = MaquetaPdf::imagen(casilla, imagen.deviceIndependentSize(), nota.altoPuntos());
         const QRectF destino = enDispositivo(lugar);
         pintor_.drawImage(destino, imagen);
         QPen marco(DocumentoPdf::kGrisMarco, DocumentoPdf::kGrosorMarco * kPorPunto);
@@ -126,7 +167,7 @@ private:
         pintor_.drawRect(destino);
         pintor_.setPen(Qt::black);
         const QPointF debajo(lugar.left(), lugar.bottom() + MaquetaPdf::kSobreNota);
-        nota.disposicion->draw(&pintor_, debajo * kPorPunto);
+        nota.dibujar(pintor_, debajo);
     }
 
     QPdfWriter &escritor_;

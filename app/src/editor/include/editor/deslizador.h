@@ -20,6 +20,8 @@ public:
     {
         double minimo = 0;
         double maximo = 1;
+        // Shown units per unit of the measure: 100 shows a fraction in percent.
+        double escala = 1;
         QString sufijo{};
         std::function<void()> alEmpezar{};
         std::function<void(double)> alCambiar{};
@@ -37,6 +39,7 @@ public:
     double medida() const;
     double minimo() const { return opciones_.minimo; }
     double maximo() const { return opciones_.maximo; }
+    double escala() const { return opciones_.escala; }
     // Moves the thumb to the measure as a key step would: one gesture of its own.
     void elegir(double medida);
 

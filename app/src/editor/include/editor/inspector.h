@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/deslizador.h"
+
 #include <QScrollArea>
 
 #include <array>
@@ -9,7 +11,6 @@
 
 class AccionInspector;
 class CampoConfirmable;
-class Deslizador;
 class EstadoEditor;
 class Interruptor;
 class MuestraColor;
@@ -59,8 +60,8 @@ private:
     QWidget *seccionCapa();
     QWidget *controlesTexto();
     QWidget *acciones();
-    Deslizador *deslizador(QVBoxLayout *columna, const QString &nombre, double minimo, double maximo,
-                           std::function<void(const QString &id, double v)> alCambiar, const QString &sufijo = {});
+    Deslizador *deslizador(QVBoxLayout *columna, const QString &nombre, Deslizador::Opciones opciones,
+                           std::function<void(const QString &id, double v)> alCambiar);
     QLabel *titulo(const QString &texto, QWidget *padre);
     QLabel *etiqueta(const QString &texto, QWidget *padre);
     // Runs an operation on the layer selected when the user acts.

@@ -2,12 +2,13 @@
 
 #include <QListView>
 
+class QDrag;
 class RenderizadorSvg;
 class TarjetaActivo;
 
 // The scrolling grid of the library: three cards a row, 8 px apart, each cell
 // 0.82 as wide as it is high. A click or Enter chooses a card; pressing and
-// moving drags its piece, shown at 96 x 96 px hanging from the pointer, while
+// moving drags its piece, shown at 96 x 96 px centred on the pointer, while
 // the card itself fades.
 class RejillaActivos : public QListView
 {
@@ -24,6 +25,8 @@ public:
     QSize celda() const { return celda_; }
     // What a drag of the piece at that path shows.
     QPixmap imagenArrastre(const QString &ruta) const;
+    // The drag of the piece at that index, ready to run; null for no piece.
+    QDrag *nuevoArrastre(const QModelIndex &indice);
 
 signals:
     void elegida(const QModelIndex &indice);

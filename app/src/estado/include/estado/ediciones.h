@@ -4,6 +4,7 @@
 #include "datos/cabezas.h"
 #include "dominio/guion.h"
 
+#include <QPointF>
 #include <QStringList>
 
 #include <functional>
@@ -26,6 +27,9 @@ struct ConCapaNueva
     std::optional<QString> capaId{};
 };
 
+// What a new balloon says until the user writes in it.
+QString textoBocadilloNuevo();
+
 CapaPtr capaEn(const Panel &panel, const std::optional<QString> &id);
 // 0 for a panel without layers, so its first layer gets z 1.
 double topeZ(const Panel &panel);
@@ -41,8 +45,15 @@ QStringList expresionesDe(const Capa &capa, const CabezasPorGrupo &cabezas);
 GuionPtr cambiarCapa(const Guion &guion, std::size_t panel, const QString &id, const CambioCapa &cambio);
 GuionPtr cambiarPanel(const Guion &guion, std::size_t panel, const Panel::Cambios &cambios);
 
+// Where art added without a drop point goes: `deseado` when no layer of the
+// panel stands there, else the first free step of a small diagonal cascade
+// that wraps inside the panel. It depends on the layers alone, so undo and
+// redo need nothing besides the storyboard.
+QPointF lugarLibre(const Panel &panel, QPointF deseado);
+
 // A scene becomes the panel's background; any other art a new layer above the
-// others, placed at the drop point (fractions of the panel) or its kind's place.
+// others, placed at the drop point (fractions of the panel) or, without one,
+// at its kind's place or the free spot nearest after it (lugarLibre).
 ConCapaNueva anadirActivo(const Guion &guion, std::size_t panel, const Activo &activo, const CabezasPorGrupo &cabezas,
                           std::optional<double> fx = std::nullopt, std::optional<double> fy = std::nullopt);
 GuionPtr eliminarCapa(const Guion &guion, std::size_t panel, const QString &id);
