@@ -20,6 +20,9 @@ trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 preparar_wine() {
   echo "Preparing the Wine prefix $WINEPREFIX"
   timeout 300 "$wine" wineboot --init </dev/null >/dev/null 2>&1
+  # A server left from here would keep a desktop without a display for the
+  # programs started next.
+  "$wineserver" -w
 }
 
 if ! prefijos=$("$raiz/tools/windows_prefijos.sh" 2>"$WINEPREFIX.motivo"); then
