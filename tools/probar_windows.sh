@@ -52,8 +52,7 @@ preparar_wine
 # The tests draw with the real Windows platform on a virtual X display, one
 # program at a time: Wine's desktop lives on the first display its server
 # meets, and two programs would take the focus from each other.
-xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
-  ctest --test-dir "$construccion" --output-on-failure --timeout 900
+"$raiz/tools/windows/con_ventanas.sh" ctest --test-dir "$construccion" --output-on-failure --timeout 900
 echo "Tests skipped under Wine, with their reasons:"
 grep -B1 -E '^\[  SKIPPED \] .* \([0-9]+ ms\)$' "$construccion/Testing/Temporary/LastTest.log" |
   grep -v -E '^(--|.*: Skipped)$' | paste -d' ' - - | sed 's/^/  /' || true
@@ -77,7 +76,7 @@ if [[ $bench == ON ]]; then
   echo "Start-up under Wine against a bare Qt window (the median of the pairs' ratios is 'proporcion')"
   carpetas="Z:${prefijos//;/;Z:}"
   carpetas=${carpetas//;Z:/\/bin;Z:}/bin
-  WINEPATH=${carpetas//\//\\} xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+  WINEPATH=${carpetas//\//\\} "$raiz/tools/windows/con_ventanas.sh" \
     "$wine" "$construccion/bench/bench_inicio.exe" --benchmark_filter=BM_ArranqueHastaPrimerCuadro \
     --benchmark_counters_tabular=true
 fi
