@@ -60,7 +60,7 @@ grep -B1 -E '^\[  SKIPPED \] .* \([0-9]+ ms\)$' "$construccion/Testing/Temporary
 echo "Deploying and packaging"
 desplegado="$construccion/desplegado"
 rm -rf "$desplegado"
-cmake --install "$construccion" --prefix "$desplegado"
+cmake --install "$construccion" --prefix "$desplegado" >"$construccion/instalacion.log"
 (cd "$construccion" && cpack -G NSIS -B "$construccion/paquetes")
 instalador="$construccion/paquetes/Zorbalin-1.0.0+1-win64.exe"
 [[ -f $instalador ]] || { echo "no installer at $instalador" >&2; exit 1; }

@@ -158,7 +158,7 @@ captura almacen-linux
 cerrar 0
 [[ $(consulta "select id, titulo, datos from proyecto order by id" | md5sum) == "$antes" ]] ||
   fallo "the copied store's storyboards changed"
-[[ $(consulta "select count(*) from activo") -gt 0 ]] || fallo "the art was not indexed"
+[[ $(consulta "select count(*) from activos") -gt 0 ]] || fallo "the art was not indexed"
 unset USER
 
 echo "== a read-only data folder"
