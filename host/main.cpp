@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QSessionManager>
 
 #ifdef Q_OS_WIN
@@ -46,6 +47,15 @@ std::optional<EstadoAlmacen> abrirAlmacen(QApplication &app, BaseDatos &baseDato
 }
 
 #ifdef Q_OS_WIN
+// Without its display plug-in Qt tells the user in English and ends with
+// code 3: the program looks for it first, where Qt would find it.
+bool hayComplementoPantalla()
+{
+    const QString complemento = QStringLiteral("/platforms/qwindows.dll");
+    return QFileInfo::exists(QString::fromStdWString(carpetaPrograma()) + complemento)
+        || QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + complemento);
+}
+
 // Until the toolkit is up, a fatal error of its own (its display plug-in
 // missing or broken) would end the program silently with code 3: the user is
 // told why, and the program ends with 1.
@@ -74,6 +84,11 @@ int main(int argc, char *argv[])
     argumentosQt.push_back(nullptr);
     argc = static_cast<int>(argumentos.size()) + 1;
     argv = argumentosQt.data();
+    if (!hayComplementoPantalla()) {
+        std::fputs("platforms\\qwindows.dll is missing beside the program\n", stderr);
+        avisarFalloArranque(textoFalloArranque({}));
+        return 1;
+    }
     const QtMessageHandler anterior = qInstallMessageHandler(falloAntesDeLaVentana);
 #endif
     QApplication app(argc, argv);

@@ -182,7 +182,7 @@ rm -f "$trabajo/codigo"
 for _ in $(seq 60); do ventana medir "Zorbalín" >/dev/null && break; sleep 1; done
 captura sin-complemento
 cerrar 1
-grep -q "qwindows\|platform plugin" "$trabajo/salida.txt" || fallo "no reason on standard error"
+grep -q "qwindows" "$trabajo/salida.txt" || fallo "no reason on standard error"
 if [[ -n ${3:-} ]]; then
   echo "== the installer: silent per-user install, start, uninstall; the store stays"
   preparar instalador 1920 1080 96

@@ -15,6 +15,13 @@ std::wstring textoFalloArranque(const std::string &detalle)
     return texto + L"\n\nDetalle: " + ancho;
 }
 
+std::wstring carpetaPrograma()
+{
+    std::wstring ruta(32768, L'\0');
+    ruta.resize(GetModuleFileNameW(nullptr, ruta.data(), static_cast<DWORD>(ruta.size())));
+    return ruta.substr(0, ruta.find_last_of(L"\\/"));
+}
+
 void avisarFalloArranque(const std::wstring &texto)
 {
     MessageBoxW(nullptr, texto.c_str(), L"Zorbalín", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
