@@ -168,20 +168,42 @@ TEST_F(AccesibleTest, F1YElBotonDeAyudaAbrenLaHojaDeAtajosYEscapeLaCierra)
     }
 }
 
-TEST_F(AccesibleTest, LaCasillaConElFocoLlevaUnAnilloQueNoEsElMarcoNiSaleEnLaCaptura)
+// The focus is one mark along the panel's edge, where the selection frame
+// goes: a frame of its own on another panel, the amber frame drawn thicker on
+// the selected one. Nothing is drawn inside it, and it never reaches a capture.
+TEST_F(AccesibleTest, LaCasillaConElFocoLlevaUnSoloMarcoQueNoSaleEnLaCaptura)
 {
     abrirActiva();
+    const auto distintosDentro = [](const QImage &a, const QImage &b) {
+        const int borde = int(LienzoPanel::kGrosorFoco);
+        int distintos = 0;
+        for (int y = borde; y < a.height() - borde; ++y)
+            for (int x = borde; x < a.width() - borde; ++x)
+                distintos += a.pixel(x, y) != b.pixel(x, y);
+        return distintos;
+    };
     // Panel 2: neither selected nor holding the focus at first.
     QWidget *vp = lienzo(2)->viewport();
     const QImage sinFoco = vp->grab().toImage();
     lienzo(2)->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     const QImage conFoco = vp->grab().toImage();
-    EXPECT_NE(conFoco, sinFoco);
-    // The ring lies inside, so the edge where the selection frame goes is untouched.
-    EXPECT_EQ(conFoco.pixel(0, conFoco.height() / 2), sinFoco.pixel(0, sinFoco.height() / 2));
     EXPECT_EQ(estado().panelSeleccionado(), 0);
+    EXPECT_EQ(conFoco.pixelColor(0, conFoco.height() / 2), LienzoPanel::colorFoco());
+    EXPECT_EQ(distintosDentro(conFoco, sinFoco), 0);
 
+    QWidget *seleccionado = lienzo(0)->viewport();
+    const QImage marco = seleccionado->grab().toImage();
+    lienzo(0)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QImage marcoConFoco = seleccionado->grab().toImage();
+    const int medio = marco.height() / 2;
+    const int dentro = int(LienzoPanel::kGrosorMarco) + 1;
+    EXPECT_NE(marco.pixelColor(dentro, medio), LienzoPanel::kColorSeleccion);
+    EXPECT_EQ(marcoConFoco.pixelColor(dentro, medio), LienzoPanel::kColorSeleccion);
+    EXPECT_EQ(distintosDentro(marcoConFoco, marco), 0);
+
+    lienzo(2)->setFocus(Qt::TabFocusReason);
     lienzo(2)->setMostrarAyudas(false);
     EXPECT_EQ(vp->grab().toImage(), sinFoco);
 }

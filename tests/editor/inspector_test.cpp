@@ -360,6 +360,29 @@ TEST_F(InspectorPaginaTest, LosDeslizadoresSeVenIgualConSuPropioFondo)
     }
 }
 
+// A swatch whose colour is close to the column's own must still stand out,
+// or "Negro" vanishes on the dark theme and "Blanco" on the light one.
+TEST_F(InspectorPaginaTest, CadaMuestraSeDistingueDelFondoEnAmbosTemas)
+{
+    seleccionar(0, QStringLiteral("b"));
+    const auto limpiar = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
+        SCOPED_TRACE(int(brillo));
+        pagina->setPalette(paletaDe(temaZorbalin(brillo)));
+        qApp->setStyleSheet(hojaEstilo(temaZorbalin(brillo)));
+        QCoreApplication::processEvents();
+        for (MuestraColor *muestra : inspector->findChildren<MuestraColor *>()) {
+            SCOPED_TRACE(muestra->accessibleName().toStdString());
+            const QImage vista =
+                pagina->grab(QRect(muestra->mapTo(pagina.get(), QPoint(0, 0)), muestra->size())).toImage();
+            const QColor fondo = vista.pixelColor(0, 0);
+            const QColor borde = vista.pixelColor(vista.width() / 2, 0);
+            EXPECT_GE(std::abs(borde.lightness() - fondo.lightness()), 45)
+                << qPrintable(borde.name()) << " on " << qPrintable(fondo.name());
+        }
+    }
+}
+
 // The sliders draw themselves from pieces kept between paints: in either
 // theme, with the focus or without, they must look as the style sheet draws
 // a slider of the same size and value.

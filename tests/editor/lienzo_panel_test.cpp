@@ -3,11 +3,16 @@
 #include "editor/arrastre_activo.h"
 #include "editor/editor_texto.h"
 #include "editor/mango_esquina.h"
+#include "editor/tablero.h"
+#include "tema/aplicar_tema.h"
+#include "tema/hoja_estilo.h"
 #include "tema/renderizador_svg.h"
+#include "tema/tema.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
 
@@ -197,9 +202,137 @@ void soltar(QWidget *destino, QPointF punto, const Activo &activo)
     QApplication::sendEvent(destino, &soltar);
 }
 
-Activo pieza(const QString &tipo, const QString &ruta)
+Activo pieza(const QString &tipo, const QString &ruta, double ancho = 400, double alto = 400)
 {
-    return {.id = QStringLiteral("act-") + tipo, .tipo = tipo, .nombre = QStringLiteral("Pieza"), .ruta = ruta};
+    return {.id = QStringLiteral("act-") + tipo,
+            .tipo = tipo,
+            .nombre = QStringLiteral("Pieza"),
+            .ruta = ruta,
+            .ancho = ancho,
+            .alto = alto};
+}
+
+// Panels are wider than tall, and more so in a small window: a new character
+// or object must still show the shape of its art, dropped or added by click.
+TEST_F(LienzoTest, ElArteNuevoTieneEnPantallaLaFormaDeSuDibujo)
+{
+    abrir();
+    struct Caso
+    {
+        const char *tipo;
+        double ancho, alto;
+    };
+    for (const QSize ventana : {QSize(1440, 900), QSize(1000, 640)}) {
+        pagina->resize(ventana);
+        QCoreApplication::processEvents();
+        QWidget *vp = lienzo(2)->viewport();
+        for (const Caso caso : {Caso{"objeto", 400, 200}, Caso{"personaje", 400, 600}}) {
+            SCOPED_TRACE(::testing::Message() << caso.tipo << " en " << ventana.width() << " x " << ventana.height());
+            const Activo activo =
+                pieza(QString::fromLatin1(caso.tipo), "assets/objetos/casa.svg", caso.ancho, caso.alto);
+            soltar(vp, QPointF(vp->width() / 2.0, vp->height() / 2.0), activo);
+            const QString soltada = *estado().capaSeleccionadaId();
+            estado().anadirActivo(activo);
+            for (const QString &id : {soltada, *estado().capaSeleccionadaId()}) {
+                const QRectF caja = lienzo(2)->capaItem(id)->boundingRect();
+                EXPECT_NEAR(caja.height(), caja.width() * caso.alto / caso.ancho, 1.5);
+            }
+        }
+    }
+}
+
+// Art keeps its proportions inside whatever box a layer has, even one stored
+// by an older build at another panel shape; balloons and text boxes are frames
+// for their text and fill their box.
+TEST_F(LienzoTest, ElArteCabeEnSuCajaSinDeformarseYLosMarcosDeTextoSeEstiran)
+{
+    CarpetaTemporal arte;
+    arte.escribir(QStringLiteral("assets/cuadro.svg"),
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+<rect width="100" height="100" fill="#ff0000"/></svg>)");
+    RenderizadorSvg svg{Recursos(arte.ruta())};
+    struct Caso
+    {
+        TipoCapa tipo;
+        bool estira;
+    };
+    for (const Caso caso : {Caso{TipoCapa::personaje, false}, Caso{TipoCapa::objeto, false},
+                            Caso{TipoCapa::bocadillo, true}, Caso{TipoCapa::texto, true}}) {
+        SCOPED_TRACE(nombreTipoCapa(caso.tipo).toStdString());
+        GuionPtr g = tablero();
+        auto cuadro = std::make_shared<Capa>(*capa("q", caso.tipo, "assets/cuadro.svg", 0.5, 0.5));
+        cuadro->ancho = 0.6;
+        cuadro->alto = 0.4;
+        g = g->conPanel(2, g->paneles[2]->copia({.capas = std::vector<CapaPtr>{cuadro}}));
+        db.guardar(g).waitForFinished();
+        abrir(QStringLiteral("guion-prueba"), svg);
+        const QImage vista = lienzo(2)->viewport()->grab().toImage();
+        QRect rojo;
+        for (int y = 0; y < vista.height(); ++y)
+            for (int x = 0; x < vista.width(); ++x)
+                if (vista.pixelColor(x, y) == QColor(Qt::red))
+                    rojo |= QRect(x, y, 1, 1);
+        const QRectF caja = lienzo(2)->capaItem("q")->mapRectToScene(lienzo(2)->capaItem("q")->boundingRect());
+        ASSERT_GT(caja.width(), caja.height() * 1.2) << "the box must be wider than the art";
+        EXPECT_NEAR(rojo.center().x(), caja.center().x(), 1.5);
+        EXPECT_NEAR(rojo.center().y(), caja.center().y(), 1.5);
+        EXPECT_NEAR(rojo.height(), caja.height(), 2);
+        EXPECT_NEAR(rojo.width(), caso.estira ? caja.width() : caja.height(), 2);
+        pagina.reset();
+    }
+}
+
+// The selection shows as an outline of the layer's box above every layer,
+// also where the corner and its handle lie outside the panel; it is an
+// editing aid, so it never reaches an export, and it takes no clicks.
+TEST_F(LienzoTest, LaCapaSeleccionadaMuestraSuContornoAunqueSuEsquinaQuedeFuera)
+{
+    abrir();
+    estado().seleccionarPanel(1);
+    estado().capturaHistorial();
+    estado().moverCapa(QStringLiteral("o"), 0.48, 0.48);
+    QCoreApplication::processEvents();
+    QWidget *vp = lienzo(1)->viewport();
+    const QImage sinSeleccion = vp->grab().toImage();
+    estado().seleccionarCapa(QStringLiteral("o"));
+    QCoreApplication::processEvents();
+    CapaItem *item = lienzo(1)->capaItem("o");
+    const QRect caja = lienzo(1)->mapFromScene(item->mapRectToScene(item->boundingRect())).boundingRect();
+    ASSERT_FALSE(vp->rect().contains(caja.bottomRight())) << "the corner must lie outside";
+    const QImage conSeleccion = vp->grab().toImage();
+    int cambiados = 0;
+    for (int y = 0; y < vp->height(); ++y)
+        for (int x = 0; x < vp->width(); ++x)
+            cambiados += conSeleccion.pixel(x, y) != sinSeleccion.pixel(x, y);
+    // Both visible edges of the box, not a handle's worth of pixels.
+    EXPECT_GT(cambiados, (vp->width() - caja.left() + vp->height() - caja.top()) / 2);
+    EXPECT_EQ(lienzo(1)->itemAt(caja.topLeft() - QPoint(3, 3)), nullptr);
+
+    lienzo(1)->setMostrarAyudas(false);
+    const QImage exportada = vp->grab().toImage();
+    estado().seleccionarCapa(std::nullopt);
+    EXPECT_EQ(vp->grab().toImage(), exportada);
+}
+
+// The panel is the paper the art was drawn for: an empty one stays light in
+// the dark theme, where only the board around it darkens.
+TEST_F(LienzoTest, UnPanelVacioEsClaroEnAmbosTemas)
+{
+    abrir();
+    const auto limpiar = qScopeGuard([] {
+        qApp->setStyleSheet(QString());
+        qApp->setPalette(QPalette());
+    });
+    for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
+        SCOPED_TRACE(int(brillo));
+        qApp->setPalette(paletaDe(temaZorbalin(brillo)));
+        qApp->setStyleSheet(hojaEstilo(temaZorbalin(brillo)));
+        QCoreApplication::processEvents();
+        const QImage vista = lienzo(3)->viewport()->grab().toImage();
+        EXPECT_GT(vista.pixelColor(vista.width() / 2, vista.height() / 2).lightness(), 200);
+        const QImage tablero = pagina->findChild<Tablero *>()->grab().toImage();
+        EXPECT_EQ(tablero.pixelColor(2, 2).lightness() < 128, brillo == Brillo::oscuro);
+    }
 }
 
 // Whichever way in-place editing opens, the first keystroke replaces a new balloon's placeholder.
@@ -344,7 +477,8 @@ TEST_F(LienzoTest, UnaCapaDoceVecesMayorQueElPanelSoloSeRasterizaDondeSeVe)
         const QSizeF caja(std::round(12.0 * vp->width()), std::round(12.0 * vp->height()));
         p.translate(std::round(0.5 * vp->width()) + std::round(-caja.width() / 2),
                     std::round(0.5 * vp->height()) + std::round(-caja.height() / 2));
-        QSvgRenderer(arte.archivo(QStringLiteral("assets/cuartos.svg"))).render(&p, QRectF(QPointF(), caja));
+        QSvgRenderer(arte.archivo(QStringLiteral("assets/cuartos.svg")))
+            .render(&p, RenderizadorSvg::destino({100, 100}, QRectF(QPointF(), caja), ModoSvg::ajustar));
     }
     int distintos = 0;
     for (int y = 0; y < vista.height(); ++y) {

@@ -110,7 +110,7 @@ TEST(EdicionesTest, ElArteNuevoQuedaEncimaConLosValoresDeSuTipo)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         const auto [despues, id] =
-            ediciones::anadirActivo(*antes, caso.panel, caso.activo, cabezas(), caso.fx, caso.fy);
+            ediciones::anadirActivo(*antes, caso.panel, caso.activo, cabezas(), {.fx = caso.fx, .fy = caso.fy});
         ASSERT_TRUE(despues && id);
         const Panel &panel = *despues->paneles[caso.panel];
         ASSERT_EQ(panel.capas.size(), antes->paneles[caso.panel]->capas.size() + 1);
@@ -173,9 +173,39 @@ TEST(EdicionesTest, ArteSinPuntoSeEscalonaSiSuSitioEstaOcupado)
     }
 
     // A drop point is where the user put the piece, taken or not.
-    const auto [encima, id] = ediciones::anadirActivo(*tablero(), kPanel, activo("objeto"), cabezas(), 0.5, 0.5);
+    const auto [encima, id] =
+        ediciones::anadirActivo(*tablero(), kPanel, activo("objeto"), cabezas(), {.fx = 0.5, .fy = 0.5});
     EXPECT_EQ(capaDe(encima, kPanel, *id)->x, 0.5);
     EXPECT_EQ(capaDe(encima, kPanel, *id)->y, 0.5);
+}
+
+// On a panel drawn twice as wide as tall, a fraction of its width spans twice
+// the pixels of the same fraction of its height: a character's or an object's
+// box makes up for it, so that its art (here twice as wide as tall) shows in
+// its own proportions. A balloon keeps the proportions of its fractions.
+TEST(EdicionesTest, LaCajaDelArteNuevoTieneLaFormaDelDibujoEnElPanelDibujado)
+{
+    struct Caso
+    {
+        const char *tipo;
+        double formaPanel;
+        double alto;
+    };
+    const std::vector<Caso> casos{
+        {"objeto", 4.0 / 3, 0.22 * 0.5 * 4 / 3},
+        {"personaje", 2, 0.26},
+        {"objeto", 0.75, 0.22 * 0.5 * 0.75},
+        {"texto", 2, 0.31},
+        {"objeto", 0, 0.11},
+        {"objeto", kNaN, 0.11},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(::testing::Message() << caso.tipo << " en " << caso.formaPanel);
+        const auto [guion, id] =
+            ediciones::anadirActivo(*tablero(), kPanel, activo(caso.tipo), cabezas(), {.formaPanel = caso.formaPanel});
+        const CapaPtr nueva = capaDe(guion, kPanel, *id);
+        EXPECT_DOUBLE_EQ(nueva->alto, caso.alto);
+    }
 }
 
 TEST(EdicionesTest, ArteDeTamanoInservibleQuedaCuadrado)
@@ -191,7 +221,8 @@ TEST(EdicionesTest, ArteDeTamanoInservibleQuedaCuadrado)
 TEST(EdicionesTest, UnaEscenaSoloCambiaElFondo)
 {
     const GuionPtr antes = tablero();
-    const auto [despues, id] = ediciones::anadirActivo(*antes, kPanel, activo("escena"), cabezas(), 0.1, 0.1);
+    const auto [despues, id] =
+        ediciones::anadirActivo(*antes, kPanel, activo("escena"), cabezas(), {.fx = 0.1, .fy = 0.1});
     EXPECT_EQ(id, std::nullopt);
     const Panel &panel = *despues->paneles[kPanel];
     EXPECT_EQ(panel.fondoRuta, q("assets/escena/pieza.svg"));

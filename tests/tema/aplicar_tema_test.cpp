@@ -7,11 +7,13 @@
 #include <array>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -107,6 +109,37 @@ TEST_F(AplicarTemaTest, ElFocoPintaElBordeEnPrimario)
         // The idle border blends the outline-variant over the translucent fill.
         EXPECT_LT(std::abs(reposo[0].red() - tema.colores.contornoVariante.red()), 12);
         EXPECT_NE(reposo[1], reposo[0]);
+    }
+}
+
+// Qt's tip label is a top-level widget of its own: it shows the theme only
+// when both the sheet and the tip palette carry it.
+TEST_F(AplicarTemaTest, LasAyudasSiguenAlTema)
+{
+    for (Brillo brillo : {Brillo::claro, Brillo::oscuro, Brillo::claro}) {
+        SCOPED_TRACE(brillo == Brillo::claro ? "claro" : "oscuro");
+        aplicarTema(*qApp, temaZorbalin(brillo));
+        QWidget ventana;
+        ventana.resize(200, 100);
+        ventana.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+        QToolTip::showText(ventana.mapToGlobal(QPoint(10, 10)), QStringLiteral("Negro"), &ventana);
+        QLabel *ayuda = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                ayuda = qobject_cast<QLabel *>(w);
+        ASSERT_TRUE(ayuda);
+        const QImage imagen = ayuda->grab().toImage();
+        const QColor fondo = imagen.pixelColor(imagen.width() / 2, 2);
+        const QColor superficie = temaZorbalin(brillo).colores.superficie;
+        // A tip is read against the page it floats over: the dark page gets a
+        // dark tip, lifted from the surface but never light.
+        if (brillo == Brillo::oscuro) {
+            EXPECT_LT(fondo.lightness(), 90) << qPrintable(fondo.name());
+            EXPECT_GT(fondo.lightness(), superficie.lightness()) << qPrintable(fondo.name());
+        }
+        EXPECT_EQ(ayuda->palette().color(QPalette::ToolTipBase), fondo) << qPrintable(fondo.name());
+        QToolTip::hideText();
     }
 }
 

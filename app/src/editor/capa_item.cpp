@@ -1,5 +1,6 @@
 #include "editor/capa_item.h"
 
+#include "editor/contorno_seleccion.h"
 #include "editor/editor_texto.h"
 #include "editor/mango_esquina.h"
 #include "estado/estado_editor.h"
@@ -24,14 +25,32 @@ CapaItem::CapaItem(EstadoEditor &editor, RenderizadorSvg &svg, int indicePanel, 
     setAcceptedMouseButtons(Qt::LeftButton);
 }
 
+namespace {
+
+// Drawn art keeps its proportions in any box, so that neither another panel
+// shape nor a box stored by an older build distorts it; balloons and text
+// boxes are frames for their text and fill their box.
+ModoSvg modoArte(TipoCapa tipo)
+{
+    return tipo == TipoCapa::personaje || tipo == TipoCapa::objeto ? ModoSvg::ajustar : ModoSvg::estirar;
+}
+
+} // namespace
+
 CapaItem::~CapaItem()
 {
     delete mango_.data();
+    delete contorno_.data();
 }
 
 MangoEsquina *CapaItem::mango() const
 {
     return mango_.data();
+}
+
+ContornoSeleccion *CapaItem::contorno() const
+{
+    return contorno_.data();
 }
 
 QRectF CapaItem::caja() const
@@ -59,7 +78,7 @@ bool CapaItem::actualizar(const Vista &vista)
         texto_.setPlainText(vista_.capa->texto);
         TextoCapa::formatear(texto_, tamLetra(), area.width());
     }
-    ponerMango(vista_.seleccionada);
+    ponerAyudas(vista_.seleccionada);
     const bool editorSalio = ponerEditor(vista_.editando);
     if (editorTexto_)
         editorTexto_->ajustar(tamLetra(), QColor::fromRgba(vista_.capa->colorTexto), area);
@@ -75,15 +94,20 @@ void CapaItem::colocar()
     setTransform(QTransform().rotate(c.rotacion).scale(c.voltear ? -1 : 1, 1));
 }
 
-void CapaItem::ponerMango(bool visible)
+void CapaItem::ponerAyudas(bool visible)
 {
     if (visible && !mango_ && scene()) {
+        contorno_ = new ContornoSeleccion;
+        scene()->addItem(contorno_);
         mango_ = new MangoEsquina([this] { editor_.capturaHistorial(); },
                                   [this](double dx, double dy) { escalarDesdeMango(dx, dy); });
         scene()->addItem(mango_);
-    } else if (!visible && mango_) {
+    } else if (!visible) {
         delete mango_.data();
+        delete contorno_.data();
     }
+    if (contorno_)
+        contorno_->colocar(caja(), sceneTransform());
     if (mango_)
         mango_->colocar(caja().bottomRight(), sceneTransform());
 }
@@ -123,9 +147,10 @@ void CapaItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     const QRectF box = caja();
     // The canvas's viewport is the panel: art beyond it is never seen, whatever size the layer says.
     const QRectF visible = widget ? QRectF(widget->rect()) : QRectF();
-    svg_.dibujar(*painter, box, c.ruta, ModoSvg::estirar, visible);
+    // A head shares its body's drawing area, so fitted the same way it lines up with it.
+    svg_.dibujar(*painter, box, c.ruta, modoArte(c.tipo), visible);
     if (c.rutaCabeza && !c.rutaCabeza->isEmpty())
-        svg_.dibujar(*painter, box, *c.rutaCabeza, ModoSvg::estirar, visible);
+        svg_.dibujar(*painter, box, *c.rutaCabeza, modoArte(c.tipo), visible);
     if (vista_.editando || c.texto.isEmpty())
         return;
     const QRectF area = TextoCapa::areaTexto(box);

@@ -6,6 +6,7 @@
 #include "editor/editor_texto.h"
 #include "estado/estado_editor.h"
 #include "tema/renderizador_svg.h"
+#include "tema/tema.h"
 
 #include <QAccessible>
 #include <QDragMoveEvent>
@@ -51,6 +52,18 @@ void LienzoPanel::setMostrarAyudas(bool mostrar)
         return;
     mostrarAyudas_ = mostrar;
     refrescar();
+}
+
+QColor LienzoPanel::colorPapel()
+{
+    static const QColor papel = temaZorbalin(Brillo::claro).colores.contenedorSuperficieMaximo;
+    return papel;
+}
+
+QColor LienzoPanel::colorFoco()
+{
+    static const QColor foco = temaZorbalin(Brillo::claro).colores.primario;
+    return foco;
 }
 
 CapaItem *LienzoPanel::capaItem(const QString &id) const
@@ -154,6 +167,9 @@ void LienzoPanel::resizeEvent(QResizeEvent *evento)
 {
     QGraphicsView::resizeEvent(evento);
     setSceneRect(0, 0, viewport()->width(), viewport()->height());
+    // Every panel of the board is drawn alike, so any of them tells the shape.
+    if (!viewport()->size().isEmpty())
+        editor_.setFormaPanel(double(viewport()->width()) / viewport()->height());
     reconstruir(vistaActual());
 }
 
@@ -167,8 +183,7 @@ void LienzoPanel::drawBackground(QPainter *painter, const QRectF &)
         painter->restore();
         return;
     }
-    // The theme's palette carries the highest surface-container tone in AlternateBase.
-    painter->fillRect(todo, palette().color(QPalette::AlternateBase));
+    painter->fillRect(todo, colorPapel());
 }
 
 void LienzoPanel::drawForeground(QPainter *painter, const QRectF &)
@@ -176,23 +191,21 @@ void LienzoPanel::drawForeground(QPainter *painter, const QRectF &)
     if (!vista_.ayudas)
         return;
     const QRectF todo = sceneRect();
-    if (hasFocus()) {
-        // Dashed and in the theme's accent, so it never reads as the amber selection frame.
-        QPen anillo(palette().color(QPalette::Highlight), kGrosorMarco, Qt::DashLine);
-        painter->setPen(anillo);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(todo.adjusted(kRetranqueoFoco, kRetranqueoFoco, -kRetranqueoFoco, -kRetranqueoFoco));
-    }
-    if (!(vista_.seleccionado || resalte_))
-        return;
     if (resalte_) {
         QColor relleno = kColorSeleccion;
         relleno.setAlphaF(kOpacidadResalte);
         painter->fillRect(todo, relleno);
     }
-    painter->setPen(QPen(kColorSeleccion, kGrosorMarco));
+    const bool foco = hasFocus();
+    const bool ambar = vista_.seleccionado || resalte_;
+    if (!ambar && !foco)
+        return;
+    // One frame along the edges says it all: amber for the selection or a
+    // drop, thicker where the keys are.
+    const double grosor = foco ? kGrosorFoco : kGrosorMarco;
+    painter->setPen(QPen(ambar ? kColorSeleccion : colorFoco(), grosor, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter->setBrush(Qt::NoBrush);
-    const double medio = kGrosorMarco / 2;
+    const double medio = grosor / 2;
     painter->drawRect(todo.adjusted(medio, medio, -medio, -medio));
 }
 

@@ -34,7 +34,9 @@ void MuestraColor::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double anillo = activa_ ? kAnilloActivo : kAnilloNormal;
-    const QColor colorAnillo = palette().color(activa_ ? QPalette::Highlight : QPalette::Midlight);
+    // The outline colour of the theme stands apart from its surface in both
+    // themes, so a swatch close to the column's own colour keeps its edge.
+    const QColor colorAnillo = palette().color(activa_ ? QPalette::Highlight : QPalette::Mid);
     const QRectF caja = QRectF(rect()).adjusted(anillo / 2, anillo / 2, -anillo / 2, -anillo / 2);
     p.setBrush(QColor::fromRgba(argb_));
     p.setPen(QPen(colorAnillo, anillo));

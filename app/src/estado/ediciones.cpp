@@ -69,8 +69,19 @@ GuionPtr conCapaEncima(const Guion &guion, std::size_t panel, CapaPtr capa)
     return conCapas(guion, panel, std::move(capas));
 }
 
-CapaPtr capaDeActivo(const Activo &activo, const Panel &destino, const CabezasPorGrupo &cabezas,
-                     std::optional<double> fx, std::optional<double> fy)
+// Height over width of a new layer's box, in fractions of the panel. Drawn
+// art needs its own proportions on screen, where a fraction of the width is
+// formaPanel times a fraction of the height; a balloon is a frame for text and
+// keeps the proportions of its fractions.
+double proporcionCaja(const Molde &molde, const Activo &activo, double formaPanel)
+{
+    const double arte = Capa::proporcion(activo.alto, activo.ancho);
+    if (molde.tipo == TipoCapa::bocadillo)
+        return arte;
+    return std::isfinite(formaPanel) && formaPanel > 0 ? arte * formaPanel : arte;
+}
+
+CapaPtr capaDeActivo(const Activo &activo, const Panel &destino, const CabezasPorGrupo &cabezas, Colocacion donde)
 {
     const Molde molde = moldeDe(activo.tipo);
     auto capa = std::make_shared<Capa>();
@@ -80,12 +91,12 @@ CapaPtr capaDeActivo(const Activo &activo, const Panel &destino, const CabezasPo
     capa->activoId = activo.id;
     if (molde.tipo == TipoCapa::personaje)
         capa->rutaCabeza = cabeza(cabezas, activo.grupo.value_or(QString()), QStringLiteral("neutral"));
-    const QPointF lugar =
-        fx || fy ? QPointF(fx.value_or(0.5), fy.value_or(molde.y)) : lugarLibre(destino, QPointF(0.5, molde.y));
+    const QPointF lugar = donde.fx || donde.fy ? QPointF(donde.fx.value_or(0.5), donde.fy.value_or(molde.y))
+                                               : lugarLibre(destino, QPointF(0.5, molde.y));
     capa->x = std::clamp(lugar.x(), 0.0, 1.0);
     capa->y = std::clamp(lugar.y(), 0.0, 1.0);
     capa->ancho = molde.ancho;
-    capa->alto = molde.ancho * Capa::proporcion(activo.alto, activo.ancho);
+    capa->alto = molde.ancho * proporcionCaja(molde, activo, donde.formaPanel);
     capa->z = topeZ(destino) + 1;
     if (molde.tipo == TipoCapa::bocadillo)
         capa->texto = textoBocadilloNuevo();
@@ -172,11 +183,11 @@ GuionPtr cambiarPanel(const Guion &guion, std::size_t panel, const Panel::Cambio
 }
 
 ConCapaNueva anadirActivo(const Guion &guion, std::size_t panel, const Activo &activo, const CabezasPorGrupo &cabezas,
-                          std::optional<double> fx, std::optional<double> fy)
+                          Colocacion donde)
 {
     if (activo.tipo == QLatin1String("escena"))
         return {cambiarPanel(guion, panel, {.fondoRuta = activo.ruta, .fondoActivoId = activo.id})};
-    CapaPtr capa = capaDeActivo(activo, *guion.paneles.at(panel), cabezas, fx, fy);
+    CapaPtr capa = capaDeActivo(activo, *guion.paneles.at(panel), cabezas, donde);
     QString id = capa->id;
     return {conCapaEncima(guion, panel, std::move(capa)), std::move(id)};
 }

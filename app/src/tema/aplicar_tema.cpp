@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPointer>
+#include <QToolTip>
 
 #include <optional>
 
@@ -81,8 +82,10 @@ QPalette paletaDe(const Tema &tema)
     fijar(QPalette::HighlightedText, c.sobrePrimario);
     fijar(QPalette::Link, c.primario);
     fijar(QPalette::LinkVisited, c.terciario);
-    fijar(QPalette::ToolTipBase, c.superficieInversa);
-    fijar(QPalette::ToolTipText, c.sobreSuperficieInversa);
+    // Tips wear the transient notices' dark look, which stays dark but lifts
+    // off the page in the dark theme instead of glaring over it.
+    fijar(QPalette::ToolTipBase, tema.aviso.fondo);
+    fijar(QPalette::ToolTipText, tema.aviso.texto);
     // Fusion shades frames and bevels from these.
     fijar(QPalette::Light, c.superficie.lighter(110));
     fijar(QPalette::Midlight, c.contornoVariante);
@@ -107,6 +110,8 @@ void aplicarTema(QApplication &app, const Tema &pedido)
     const QPalette paleta = paletaDe(tema);
     if (app.palette() != paleta)
         app.setPalette(paleta);
+    // The platform gives tips a palette of their own, which the application's does not replace.
+    QToolTip::setPalette(paleta);
     const QString hoja = hojaEstilo(tema);
     if (app.styleSheet() != hoja)
         app.setStyleSheet(hoja);

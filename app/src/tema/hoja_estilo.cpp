@@ -82,8 +82,8 @@ AvisoTransitorio {
 }
 
 QToolTip {
-    background-color: {superficieInversa}; color: {sobreSuperficieInversa};
-    border: none; padding: 6px 10px;
+    background-color: {avisoFondo}; color: {avisoTexto};
+    border: 1px solid {contornoVariante}; padding: 5px 9px;
 }
 
 QMenu { background-color: {tarjeta}; color: {sobreSuperficie}; border: 1px solid {contornoVariante}; padding: 6px 0px; }
@@ -150,8 +150,6 @@ void anadirColores(QHash<QString, QString> &v, const Tema &t)
     v[QStringLiteral("error")] = css(c.error);
     v[QStringLiteral("contorno")] = css(c.contorno);
     v[QStringLiteral("contornoVariante")] = css(c.contornoVariante);
-    v[QStringLiteral("superficieInversa")] = css(c.superficieInversa);
-    v[QStringLiteral("sobreSuperficieInversa")] = css(c.sobreSuperficieInversa);
     v[QStringLiteral("tinteSuave")] = css(conAlfa(c.primario, 0.08));
     v[QStringLiteral("tinteFuerte")] = css(conAlfa(c.primario, 0.14));
     v[QStringLiteral("tinteNeutro")] = css(conAlfa(c.sobreSuperficie, 0.08));

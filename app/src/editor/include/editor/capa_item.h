@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QTextDocument>
 
+class ContornoSeleccion;
 class EditorTexto;
 class EstadoEditor;
 class MangoEsquina;
@@ -36,6 +37,7 @@ public:
     const Vista &vista() const { return vista_; }
     EditorTexto *editorTexto() const { return editorTexto_; }
     MangoEsquina *mango() const;
+    ContornoSeleccion *contorno() const;
 
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *opcion, QWidget *widget) override;
@@ -50,7 +52,8 @@ private:
     QRectF caja() const;
     double tamLetra() const;
     void colocar();
-    void ponerMango(bool visible);
+    // The selection's aids: the box's outline and its corner handle.
+    void ponerAyudas(bool visible);
     bool ponerEditor(bool visible);
     void escalarDesdeMango(double dx, double dy);
 
@@ -59,8 +62,10 @@ private:
     int indicePanel_;
     Vista vista_;
     QTextDocument texto_;
-    // Not a child: the scene may delete it first when it goes.
+    // Not children, so that they stay above every layer; the scene may
+    // delete them first when it goes.
     QPointer<MangoEsquina> mango_;
+    QPointer<ContornoSeleccion> contorno_;
     EditorTexto *editorTexto_ = nullptr;
     QPointF ultimaEscena_;
     bool arrastrando_ = false;

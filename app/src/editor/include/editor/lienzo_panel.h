@@ -28,8 +28,14 @@ public:
     static constexpr double kGrosorMarco = 2;
     static constexpr double kOpacidadResalte = 0.14;
     static constexpr double kMargenSoltar = 0.02;
-    // The focus ring sits inside the selection frame, so both show at once.
-    static constexpr double kRetranqueoFoco = 5;
+    // The focus is the frame drawn thicker: one mark, never a second ring.
+    static constexpr double kGrosorFoco = 4;
+    // The surface of a panel without a scene: light in either theme, as the
+    // paper the art was drawn for, so dark outlines and dashed edges show.
+    static QColor colorPapel();
+    // The frame of a panel that has the focus without being selected; it is
+    // drawn on the panel, so it is chosen against the paper, not the theme.
+    static QColor colorFoco();
 
     LienzoPanel(EstadoEditor &editor, RenderizadorSvg &svg, int indice, bool mostrarAyudas, QWidget *parent = nullptr);
 

@@ -51,11 +51,22 @@ GuionPtr cambiarPanel(const Guion &guion, std::size_t panel, const Panel::Cambio
 // redo need nothing besides the storyboard.
 QPointF lugarLibre(const Panel &panel, QPointF deseado);
 
+// Where new art goes on a panel, and the shape that panel is drawn at.
+struct Colocacion
+{
+    // The drop point, as fractions of the panel; none for the kind's place.
+    std::optional<double> fx{};
+    std::optional<double> fy{};
+    // Width over height of the panel on screen, which the box of a character
+    // or an object takes into account to show its art undistorted.
+    double formaPanel = 1;
+};
+
 // A scene becomes the panel's background; any other art a new layer above the
-// others, placed at the drop point (fractions of the panel) or, without one,
-// at its kind's place or the free spot nearest after it (lugarLibre).
+// others, placed at the drop point or, without one, at its kind's place or the
+// free spot nearest after it (lugarLibre).
 ConCapaNueva anadirActivo(const Guion &guion, std::size_t panel, const Activo &activo, const CabezasPorGrupo &cabezas,
-                          std::optional<double> fx = std::nullopt, std::optional<double> fy = std::nullopt);
+                          Colocacion donde = {});
 GuionPtr eliminarCapa(const Guion &guion, std::size_t panel, const QString &id);
 // The copy is offset from the original and on top; null guion without that layer.
 ConCapaNueva duplicarCapa(const Guion &guion, std::size_t panel, const QString &id);

@@ -80,6 +80,11 @@ public:
     void dispose();
 
     void anadirActivo(const Activo &activo, ColocacionActivo donde = {});
+    // The shape the board draws its panels at, width over height, which new
+    // characters and objects take so that their art shows undistorted. It is
+    // how the storyboard is seen, not part of it: nothing is recorded or notified.
+    void setFormaPanel(double anchoSobreAlto) { formaPanel_ = anchoSobreAlto; }
+    double formaPanel() const { return formaPanel_; }
     void ponerFondo(const Activo &activo, std::optional<int> panel = std::nullopt);
     void quitarFondo();
     void eliminarCapa(const QString &id);
@@ -135,6 +140,7 @@ private:
     std::optional<QDateTime> ultimoGuardado_{};
     std::optional<QString> errorGuardado_{};
     bool sucio_ = false;
+    double formaPanel_ = 1;
     // Counts every change that makes the state dirty, so that a write can tell
     // whether the storyboard moved on while it was running.
     quint64 cambios_ = 0;
