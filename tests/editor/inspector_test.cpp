@@ -41,6 +41,20 @@ protected:
         ASSERT_TRUE(inspector);
     }
 
+    // Runs a check with the page in each theme; the style sheet goes afterwards.
+    template<typename Comprobar>
+    void enAmbosTemas(Comprobar comprobar)
+    {
+        const auto limpiar = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
+            SCOPED_TRACE(int(brillo));
+            pagina->setPalette(paletaDe(temaZorbalin(brillo)));
+            qApp->setStyleSheet(hojaEstilo(temaZorbalin(brillo)));
+            QCoreApplication::processEvents();
+            comprobar();
+        }
+    }
+
     // The control of the inspector a screen reader knows by this name.
     template<typename T = QWidget>
     T *control(const QString &nombre) const
@@ -334,12 +348,7 @@ TEST_F(InspectorPaginaTest, UnLectorDePantallaOyeLaMedidaYPuedeCambiarla)
 TEST_F(InspectorPaginaTest, LosDeslizadoresSeVenIgualConSuPropioFondo)
 {
     seleccionar(0, QStringLiteral("b"));
-    const auto limpiar = qScopeGuard([] { qApp->setStyleSheet(QString()); });
-    for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
-        SCOPED_TRACE(int(brillo));
-        pagina->setPalette(paletaDe(temaZorbalin(brillo)));
-        qApp->setStyleSheet(hojaEstilo(temaZorbalin(brillo)));
-        QCoreApplication::processEvents();
+    enAmbosTemas([this] {
         int vistos = 0;
         for (Deslizador *deslizador : inspector->findChildren<Deslizador *>()) {
             if (!deslizador->isVisibleTo(inspector))
@@ -357,7 +366,7 @@ TEST_F(InspectorPaginaTest, LosDeslizadoresSeVenIgualConSuPropioFondo)
             EXPECT_EQ(conFondo, sinFondo);
         }
         EXPECT_GE(vistos, 4);
-    }
+    });
 }
 
 // A swatch whose colour is close to the column's own must still stand out,
@@ -365,12 +374,7 @@ TEST_F(InspectorPaginaTest, LosDeslizadoresSeVenIgualConSuPropioFondo)
 TEST_F(InspectorPaginaTest, CadaMuestraSeDistingueDelFondoEnAmbosTemas)
 {
     seleccionar(0, QStringLiteral("b"));
-    const auto limpiar = qScopeGuard([] { qApp->setStyleSheet(QString()); });
-    for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
-        SCOPED_TRACE(int(brillo));
-        pagina->setPalette(paletaDe(temaZorbalin(brillo)));
-        qApp->setStyleSheet(hojaEstilo(temaZorbalin(brillo)));
-        QCoreApplication::processEvents();
+    enAmbosTemas([this] {
         for (MuestraColor *muestra : inspector->findChildren<MuestraColor *>()) {
             SCOPED_TRACE(muestra->accessibleName().toStdString());
             const QImage vista =
@@ -380,7 +384,7 @@ TEST_F(InspectorPaginaTest, CadaMuestraSeDistingueDelFondoEnAmbosTemas)
             EXPECT_GE(std::abs(borde.lightness() - fondo.lightness()), 45)
                 << qPrintable(borde.name()) << " on " << qPrintable(fondo.name());
         }
-    }
+    });
 }
 
 // The sliders draw themselves from pieces kept between paints: in either
