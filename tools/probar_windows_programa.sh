@@ -14,6 +14,7 @@ wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 capturas=${ZORBALIN_CAPTURAS:-/tmp/zorbalin-windows}
 export USER=${USER:-$(id -un)}
+usuario=$USER
 mkdir -p "$capturas"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trabajo=$(mktemp -d /tmp/zorbalin-wine-programa.XXXXXX)
@@ -159,7 +160,7 @@ cerrar 0
 [[ $(consulta "select id, titulo, datos from proyecto order by id" | md5sum) == "$antes" ]] ||
   fallo "the copied store's storyboards changed"
 [[ $(consulta "select count(*) from activos") -gt 0 ]] || fallo "the art was not indexed"
-unset USER
+export USER=$usuario
 
 echo "== a read-only data folder"
 preparar soloLectura 1920 1080 96
