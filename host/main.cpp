@@ -1,3 +1,4 @@
+#include "argumentos_toolkit.h"
 #include "arranque.h"
 #include "engine_window.h"
 #include "guardia_cierre.h"
@@ -15,14 +16,11 @@
 #include <QSessionManager>
 
 #ifdef Q_OS_WIN
-#include "argumentos.h"
 #include "aviso_arranque.h"
 #include "consola.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <vector>
 #endif
 
 namespace {
@@ -71,19 +69,10 @@ void falloAntesDeLaVentana(QtMsgType tipo, const QMessageLogContext &contexto, c
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int, char *argv[])
 {
 #ifdef Q_OS_WIN
     prepararConsola();
-    // The runtime hands main the arguments in the system's code page; the
-    // program's own reading of the command line gives them whole, as UTF-8.
-    std::vector<std::string> argumentos = argumentosEntrada();
-    std::vector<char *> argumentosQt{argv[0]};
-    for (std::string &argumento : argumentos)
-        argumentosQt.push_back(argumento.data());
-    argumentosQt.push_back(nullptr);
-    argc = static_cast<int>(argumentos.size()) + 1;
-    argv = argumentosQt.data();
     if (!hayComplementoPantalla()) {
         std::fputs("platforms\\qwindows.dll is missing beside the program\n", stderr);
         avisarFalloArranque(textoFalloArranque({}));
@@ -91,7 +80,8 @@ int main(int argc, char *argv[])
     }
     const QtMessageHandler anterior = qInstallMessageHandler(falloAntesDeLaVentana);
 #endif
-    QApplication app(argc, argv);
+    ArgumentosToolkit soloPrograma(argv[0]);
+    QApplication app(soloPrograma.argc(), soloPrograma.argv());
 #ifdef Q_OS_WIN
     qInstallMessageHandler(anterior);
 #endif

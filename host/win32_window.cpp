@@ -1,6 +1,6 @@
 #include "win32_window.h"
 
-#include "marco_ventana.h"
+#include "tema/marco_ventana.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include <vector>
+
 namespace {
 
 // An editor page on a storyboard saved three times, titled "Uno", "Dos" and
@@ -55,6 +57,23 @@ protected:
     }
 
     int versiones() { return int(db.versiones(QStringLiteral("guion-prueba")).result().size()); }
+
+    // The lines marked "Actual" and the lines drawn as chosen.
+    std::vector<int> actuales() const
+    {
+        std::vector<int> filas;
+        for (int fila = 0; fila < hoja().lista()->count(); ++fila)
+            if (hoja().entrada(fila)->actual())
+                filas.push_back(fila);
+        return filas;
+    }
+    std::vector<int> resaltadas() const
+    {
+        std::vector<int> filas;
+        for (const QModelIndex &indice : hoja().lista()->selectionModel()->selectedRows())
+            filas.push_back(indice.row());
+        return filas;
+    }
 };
 
 } // namespace
@@ -74,12 +93,7 @@ TEST_F(HistorialPaginaTest, ElBotonYCtrlHAbrenLaHojaConLasVersionesYLaActualMarc
     for (int fila = 0; fila < 4; ++fila)
         titulos << hoja().entrada(fila)->version().titulo;
     EXPECT_EQ(titulos, (QStringList{"Tres", "Dos", "Uno", "Prueba"})) << "the fixture's own save came first";
-    EXPECT_TRUE(hoja().entrada(0)->actual());
-    EXPECT_FALSE(hoja().entrada(1)->actual());
-    const QString nombre = hoja().lista()->item(2)->data(Qt::AccessibleTextRole).toString();
-    EXPECT_EQ(nombre, QStringLiteral("hace un momento, 2 casillas · 3 capas"));
-    EXPECT_EQ(hoja().lista()->item(0)->data(Qt::AccessibleTextRole).toString(),
-              QStringLiteral("hace un momento, 6 casillas · 3 capas, actual"));
+    EXPECT_EQ(actuales(), std::vector{0});
 
     QTest::mouseClick(boton, Qt::LeftButton);
     EXPECT_FALSE(historial().abierto());
@@ -135,9 +149,48 @@ TEST_F(HistorialPaginaTest, RestaurarEsUnPasoDeshacibleYElAutoguardadoAnadeUnaVe
     esperarHasta([&] { return !estado().sucio() && listados.count() > 0; });
     ASSERT_EQ(versiones(), 5);
     EXPECT_EQ(hoja().lista()->count(), 5);
-    EXPECT_TRUE(hoja().entrada(0)->actual());
-    EXPECT_TRUE(hoja().entrada(3)->actual()) << "the restored version is the same document";
+    EXPECT_EQ(actuales(), std::vector{0}) << "the restored version is the same document, but older";
     EXPECT_EQ(db.proyectos().result().front().titulo, QStringLiteral("Uno"));
+}
+
+// One line is "Actual", the one equal to the board on screen, and the
+// highlight goes with it when undo or redo changes the board.
+TEST_F(HistorialPaginaTest, UnaSolaLineaEsLaActualYElResaltadoLaSigue)
+{
+    abrirHoja();
+    previsualizar(2);
+    QTest::mouseClick(vista().botonRestaurar(), Qt::LeftButton);
+    esperarHasta([&] { return actuales() == std::vector{2}; });
+    EXPECT_EQ(resaltadas(), std::vector{2});
+
+    QTest::keyClick(hoja().lista(), Qt::Key_Z, Qt::ControlModifier);
+    esperarHasta([&] { return actuales() == std::vector{0}; });
+    EXPECT_EQ(actuales(), std::vector{0});
+    EXPECT_EQ(resaltadas(), std::vector{0});
+
+    // The undo is saved as a new version equal to the one it came back to.
+    QSignalSpy listados(&historial(), &HistorialVersiones::listadoTerminado);
+    esperarHasta([&] { return !estado().sucio() && listados.count() > 0; });
+    ASSERT_EQ(hoja().lista()->count(), 5);
+    EXPECT_EQ(actuales(), std::vector{0});
+    EXPECT_EQ(resaltadas(), std::vector{0});
+    EXPECT_TRUE(hoja().aviso()->isVisible()) << "the notice outlives the save that follows the restore";
+    EXPECT_EQ(hoja().aviso()->text(), QStringLiteral("Versión restaurada. Ctrl+Z la deshace."));
+}
+
+// Each line says what changed since the one below it; the oldest, what it holds.
+TEST_F(HistorialPaginaTest, CadaLineaDiceQueCambioDesdeLaAnterior)
+{
+    abrirHoja();
+    ASSERT_EQ(hoja().lista()->count(), 4);
+    QStringList nombres;
+    for (int fila = 0; fila < 4; ++fila)
+        nombres << hoja().lista()->item(fila)->data(Qt::AccessibleTextRole).toString();
+    EXPECT_EQ(nombres.join(QLatin1Char('\n')).toStdString(),
+              "hace un momento, Título «Tres», actual\n"
+              "hace un momento, Título «Dos» · 4 casillas más\n"
+              "hace un momento, Título «Uno» · 4 casillas menos\n"
+              "hace un momento, 6 casillas · 3 capas");
 }
 
 TEST_F(HistorialPaginaTest, CtrlEnterRestauraDesdeLaLista)

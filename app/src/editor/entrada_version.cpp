@@ -1,6 +1,7 @@
 #include "editor/entrada_version.h"
 
 #include "datos/marca_tiempo.h"
+#include "editor/cambios_version.h"
 #include "editor/tiempo_relativo.h"
 #include "inicio/mini_tablero.h"
 #include "tema/aplicar_tema.h"
@@ -12,24 +13,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-QString detalleDe(const ResumenVersion &v)
-{
-    if (!v.legible)
-        return QStringLiteral("Versión dañada");
-    return QString::number(v.casillas()) + QStringLiteral(" casillas · ") + QString::number(v.capas)
-        + (v.capas == 1 ? QStringLiteral(" capa") : QStringLiteral(" capas"));
-}
-
-} // namespace
-
-EntradaVersion::EntradaVersion(ResumenVersion version, RenderizadorSvg &svg, QWidget *parent)
+EntradaVersion::EntradaVersion(ResumenVersion version, const ResumenVersion *anterior, RenderizadorSvg &svg,
+                               QWidget *parent)
     : QWidget(parent)
     , version_(std::move(version))
     , mini_(new MiniTablero(svg, this))
     , tiempo_(new QLabel(this))
-    , detalle_(new QLabel(detalleDe(version_), this))
+    , detalle_(new QLabel(cambiosDeVersion(version_, anterior), this))
     , marca_(new QLabel(QStringLiteral("Actual"), this))
 {
     // The list item speaks for the line; its parts would only repeat it.
@@ -39,6 +29,8 @@ EntradaVersion::EntradaVersion(ResumenVersion version, RenderizadorSvg &svg, QWi
     tiempo_->setFont(fuentePx(this, 13, QFont::DemiBold));
     detalle_->setFont(fuentePx(this, 11.5, QFont::Normal));
     detalle_->setProperty("tono", version_.legible ? "tenue" : "error");
+    // The line may quote a title, which is never markup.
+    detalle_->setTextFormat(Qt::PlainText);
     marca_->setFont(fuentePx(this, 10.5, QFont::Bold));
     marca_->setVisible(false);
 
@@ -78,7 +70,7 @@ void EntradaVersion::actualizarTiempo()
 
 QString EntradaVersion::nombreAccesible() const
 {
-    QString nombre = cuando() + QStringLiteral(", ") + detalleDe(version_);
+    QString nombre = cuando() + QStringLiteral(", ") + detalle_->text();
     if (actual_)
         nombre += QStringLiteral(", actual");
     return nombre;

@@ -193,5 +193,5 @@ void HistorialVersiones::aplicar(GuionPtr version)
 {
     volverALaActual();
     editor_.restaurar(std::move(version));
-    hoja_->setAviso(tr("Versión restaurada. Ctrl+Z la deshace."));
+    hoja_->avisarUnRato(tr("Versión restaurada. Ctrl+Z la deshace."));
 }

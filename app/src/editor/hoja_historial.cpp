@@ -2,6 +2,7 @@
 
 #include "editor/entrada_version.h"
 #include "tema/aplicar_tema.h"
+#include "tema/aviso_transitorio.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
 #include "tema/tema.h"
@@ -70,6 +71,9 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     columna->addWidget(lista_, 1);
     setFocusProxy(lista_);
     ponerIconos();
+    avisoFijo_.setSingleShot(true);
+    avisoFijo_.setInterval(AvisoTransitorio::duracionPorDefectoMs);
+    connect(&avisoFijo_, &QTimer::timeout, this, [this] { setAviso({}); });
 }
 
 EntradaVersion *HojaHistorial::entrada(int fila) const
@@ -84,29 +88,51 @@ void HojaHistorial::setVersiones(const std::vector<ResumenVersion> &versiones)
     lista_->clear();
     // The sheet has a fixed width; before it is first laid out, the width it will have.
     const int ancho = lista_->viewport()->width() > kAnchoMinimo ? lista_->viewport()->width() : kAnchoMinimo;
-    for (const ResumenVersion &v : versiones) {
+    for (std::size_t i = 0; i < versiones.size(); ++i) {
+        const ResumenVersion &v = versiones[i];
         auto *item = new QListWidgetItem(lista_);
         item->setData(kRolId, QVariant::fromValue(qint64(v.id)));
-        auto *linea = new EntradaVersion(v, svg_);
-        linea->setActual(huellaActual_ == v.huella);
+        // Newest first: the version saved before this one is the next line.
+        auto *linea = new EntradaVersion(v, i + 1 < versiones.size() ? &versiones[i + 1] : nullptr, svg_);
         item->setSizeHint({ancho, linea->heightForWidth(ancho)});
         lista_->setItemWidget(item, linea);
-        nombrar(lista_->count() - 1);
         if (antes && antes->id == v.id)
             lista_->setCurrentItem(item);
     }
     if (!lista_->currentItem() && lista_->count() > 0)
         lista_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    marcarActual();
 }
 
 void HojaHistorial::setActual(std::optional<std::size_t> huella)
 {
     huellaActual_ = huella;
+    marcarActual();
+}
+
+void HojaHistorial::marcarActual()
+{
+    const std::optional<std::int64_t> antes = idActual_;
+    idActual_.reset();
+    int filaActual = -1;
     for (int fila = 0; fila < lista_->count(); ++fila) {
         EntradaVersion *linea = entrada(fila);
-        linea->setActual(huella == linea->version().huella);
+        // Equal saves follow one another (a save without changes, a restore):
+        // the newest of them is the one on screen.
+        const bool actual = filaActual < 0 && huellaActual_ == linea->version().huella;
+        if (actual) {
+            filaActual = fila;
+            idActual_ = linea->version().id;
+        }
+        linea->setActual(actual);
         nombrar(fila);
     }
+    if (idActual_ == antes)
+        return;
+    if (filaActual >= 0)
+        lista_->setCurrentRow(filaActual);
+    else
+        lista_->clearSelection();
 }
 
 void HojaHistorial::nombrar(int fila)
@@ -118,10 +144,19 @@ void HojaHistorial::nombrar(int fila)
 
 void HojaHistorial::setAviso(const QString &texto, bool error)
 {
+    if (texto.isEmpty() && avisoFijo_.isActive())
+        return;
+    avisoFijo_.stop();
     aviso_->setText(texto);
     aviso_->setProperty("tono", error ? "error" : "tenue");
     aviso_->style()->polish(aviso_);
     aviso_->setVisible(!texto.isEmpty());
+}
+
+void HojaHistorial::avisarUnRato(const QString &texto)
+{
+    setAviso(texto);
+    avisoFijo_.start();
 }
 
 std::optional<ResumenVersion> HojaHistorial::elegida() const

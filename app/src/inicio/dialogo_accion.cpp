@@ -1,7 +1,9 @@
 #include "inicio/dialogo_accion.h"
 
 #include "tema/aplicar_tema.h"
+#include "tema/area_desplazable.h"
 #include "tema/fuente.h"
+#include "tema/marco_ventana.h"
 #include "tema/tema.h"
 #include "velo.h"
 
@@ -44,10 +46,13 @@ DialogoAccion::DialogoAccion(const QString &encabezado, QWidget *contenido, cons
     columna->setSpacing(0);
     columna->addWidget(titulo);
     columna->addSpacing(16);
-    columna->addWidget(contenido);
+    // Cut to a small screen, the content scrolls and the answers stay; its
+    // own controls take the focus and bring themselves into view.
+    auto *area = new AreaDesplazable(contenido, this);
+    area->setFocusPolicy(Qt::NoFocus);
+    columna->addWidget(area, 1);
     columna->addSpacing(24);
     columna->addLayout(acciones);
-    columna->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 // The application's style sheet has no dangerous button; this one takes its
@@ -82,6 +87,7 @@ void DialogoAccion::abrir()
         connect(this, &QDialog::finished, velo_.data(), &QObject::deleteLater);
     }
     abierto_.start();
+    encajarEnPantalla(*this);
     show();
     raise();
     activateWindow();

@@ -1,6 +1,8 @@
 #include "tema/hoja_atajos.h"
 
+#include "tema/area_desplazable.h"
 #include "tema/fuente.h"
+#include "tema/marco_ventana.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -95,6 +97,7 @@ HojaAtajos *HojaAtajos::abrir(QWidget *pagina)
     }
     auto *hoja = new HojaAtajos(pagina);
     hoja->setAttribute(Qt::WA_DeleteOnClose);
+    encajarEnPantalla(*hoja);
     hoja->open();
     return hoja;
 }
@@ -107,12 +110,17 @@ HojaAtajos::HojaAtajos(QWidget *parent)
     auto *titulo = new QLabel(windowTitle(), this);
     titulo->setFont(fuentePx(titulo, 22, 600));
 
-    auto *rejilla = new QGridLayout;
+    auto *contenido = new QWidget;
+    auto *rejilla = new QGridLayout(contenido);
+    rejilla->setContentsMargins(0, 0, 0, 0);
     rejilla->setHorizontalSpacing(40);
     rejilla->setVerticalSpacing(22);
     const auto &todos = grupos();
     for (std::size_t i = 0; i < todos.size(); ++i)
-        rejilla->addWidget(vistaGrupo(todos[i], this), int(i) / kColumnasGrupos, int(i) % kColumnasGrupos);
+        rejilla->addWidget(vistaGrupo(todos[i], contenido), int(i) / kColumnasGrupos, int(i) % kColumnasGrupos);
+    // Cut to a small screen, the groups scroll and the title and "Cerrar" stay.
+    auto *area = new AreaDesplazable(contenido, this);
+    area->setAccessibleName(tr("Lista de atajos"));
 
     auto *botones = new QDialogButtonBox(this);
     QPushButton *cerrar = botones->addButton(tr("Cerrar"), QDialogButtonBox::RejectRole);
@@ -124,9 +132,8 @@ HojaAtajos::HojaAtajos(QWidget *parent)
     columna->setSpacing(0);
     columna->addWidget(titulo);
     columna->addSpacing(18);
-    columna->addLayout(rejilla);
+    columna->addWidget(area, 1);
     columna->addSpacing(22);
     columna->addWidget(botones);
-    columna->setSizeConstraint(QLayout::SetFixedSize);
     cerrar->setFocus();
 }

@@ -10,7 +10,8 @@ class QLabel;
 class RenderizadorSvg;
 
 // One line of the history list: the miniature of the version's board, when
-// it was saved, its panels and layers, and the mark of the version on screen.
+// it was saved, what changed since the version before it (anterior, null for
+// the oldest listed), and the mark of the version on screen.
 class EntradaVersion : public QWidget
 {
     Q_OBJECT
@@ -19,7 +20,8 @@ public:
     static constexpr int kAnchoMiniatura = 72;
     static constexpr int kAltoMiniatura = 50;
 
-    EntradaVersion(ResumenVersion version, RenderizadorSvg &svg, QWidget *parent = nullptr);
+    EntradaVersion(ResumenVersion version, const ResumenVersion *anterior, RenderizadorSvg &svg,
+                   QWidget *parent = nullptr);
 
     const ResumenVersion &version() const { return version_; }
     void setActual(bool actual);
@@ -28,7 +30,7 @@ public:
     QString cuando(const QDateTime &ahora = QDateTime::currentDateTime()) const;
     // The exact date and time, for the tooltip.
     QString exacta() const;
-    // What a screen reader says of the line: its time, its counts and whether it is on screen.
+    // What a screen reader says of the line: its time, its changes and whether it is on screen.
     QString nombreAccesible() const;
     void actualizarTiempo();
 

@@ -3,7 +3,9 @@
 #include "datos/resumen_version.h"
 
 #include <QFrame>
+#include <QTimer>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -30,10 +32,14 @@ public:
 
     // Keeps the chosen line when it is still listed.
     void setVersiones(const std::vector<ResumenVersion> &versiones);
-    // Marks the lines whose document has this fingerprint.
+    // Marks one line "Actual": the newest whose document has this fingerprint.
+    // When the mark moves to another version, the highlight goes with it.
     void setActual(std::optional<std::size_t> huella);
     // A line under the title: loading, an empty history or an error; empty hides it.
     void setAviso(const QString &texto, bool error = false);
+    // A notice that stays long enough to be read, even when the list is
+    // listed again meanwhile; another notice replaces it.
+    void avisarUnRato(const QString &texto);
     std::optional<ResumenVersion> elegida() const;
 
 signals:
@@ -50,10 +56,13 @@ protected:
 private:
     void ponerIconos();
     void nombrar(int fila);
+    void marcarActual();
 
     RenderizadorSvg &svg_;
     QToolButton *cerrar_;
     QLabel *aviso_;
     QListWidget *lista_;
     std::optional<std::size_t> huellaActual_;
+    std::optional<std::int64_t> idActual_;
+    QTimer avisoFijo_;
 };

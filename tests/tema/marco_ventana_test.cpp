@@ -1,4 +1,4 @@
-#include "marco_ventana.h"
+#include "tema/marco_ventana.h"
 
 #include <gtest/gtest.h>
 
