@@ -32,9 +32,12 @@ bool Win32Window::create(const QString &titulo, QPoint origen, QSize tamano)
     if (!pantalla)
         pantalla = QGuiApplication::primaryScreen();
     const QRect marco = marcoVentana(origen, tamano, pantalla->availableGeometry());
-    // Setting the geometry through the toolkit also keeps show() from sizing
-    // the window to its content, which a native resize alone would not.
-    setGeometry(marco.marginsRemoved(windowHandle()->frameMargins()));
+    // Sizing and placing through the toolkit also keeps show() from sizing the
+    // window to its content, which a native resize alone would not. A
+    // top-level's position is its frame's, which an X11 window manager adds
+    // only when it maps the window.
+    resize(marco.size().shrunkBy(windowHandle()->frameMargins()));
+    move(marco.topLeft());
 #ifdef Q_OS_WIN
     // Windows counts the outer size with the invisible resize borders, which
     // the toolkit's frame leaves out: the outer rectangle is set natively, in
