@@ -94,6 +94,13 @@ TEST_F(HistorialPaginaTest, ElBotonYCtrlHAbrenLaHojaConLasVersionesYLaActualMarc
         titulos << hoja().entrada(fila)->version().titulo;
     EXPECT_EQ(titulos, (QStringList{"Tres", "Dos", "Uno", "Prueba"})) << "the fixture's own save came first";
     EXPECT_EQ(actuales(), std::vector{0});
+    // The keys are named as the shortcuts sheet names them.
+    QStringList ayudas;
+    for (const QLabel *etiqueta : hoja().findChildren<QLabel *>())
+        ayudas << etiqueta->text();
+    EXPECT_TRUE(
+        ayudas.contains(QStringLiteral("Elige una versión para verla. Intro la muestra; Ctrl+Intro la restaura.")))
+        << ayudas.join(u'|').toStdString();
 
     QTest::mouseClick(boton, Qt::LeftButton);
     EXPECT_FALSE(historial().abierto());
@@ -107,6 +114,11 @@ TEST_F(HistorialPaginaTest, PrevisualizarNoEscribeNiEditaYEscapeVuelveALaActual)
     ASSERT_TRUE(historial().previsualizando());
     EXPECT_TRUE(vista().isVisible());
     EXPECT_TRUE(vista().titulo()->text().startsWith(QStringLiteral("Viendo la versión de ")));
+    QStringList ayudas;
+    for (const QPushButton *boton : vista().findChildren<QPushButton *>())
+        ayudas << boton->toolTip();
+    EXPECT_TRUE(ayudas.contains(QStringLiteral("Restaurar esta versión (Ctrl+Intro)")))
+        << ayudas.join(u'|').toStdString();
     EXPECT_EQ(vista().tablero()->columnas(), 2);
     EXPECT_EQ(vista().estado().guion()->titulo, QStringLiteral("Uno"));
     EXPECT_FALSE(pagina->findChild<BibliotecaActivos *>()->isEnabled());

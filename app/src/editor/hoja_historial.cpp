@@ -40,7 +40,7 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     cerrar_->setFocusPolicy(Qt::StrongFocus);
     connect(cerrar_, &QToolButton::clicked, this, &HojaHistorial::cerrar);
 
-    auto *ayuda = new QLabel(tr("Elige una versión para verla. Enter la muestra; Ctrl+Enter la restaura."), this);
+    auto *ayuda = new QLabel(tr("Elige una versión para verla. Intro la muestra; Ctrl+Intro la restaura."), this);
     ayuda->setWordWrap(true);
     ayuda->setFont(fuentePx(this, 11.5, QFont::Normal));
     ayuda->setProperty("tono", "tenue");

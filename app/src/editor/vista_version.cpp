@@ -42,7 +42,7 @@ VistaVersion::VistaVersion(BaseDatos &baseDatos, RenderizadorSvg &svg, QWidget *
     auto *nota = new QLabel(tr("Solo lectura"), banda);
     nota->setProperty("tono", "tenue");
     restaurar_->setProperty("estilo", "relleno");
-    restaurar_->setToolTip(tr("Restaurar esta versión (Ctrl+Enter)"));
+    restaurar_->setToolTip(tr("Restaurar esta versión (Ctrl+Intro)"));
     volver_->setProperty("estilo", "contorno");
     volver_->setToolTip(tr("Volver a la actual (Esc)"));
     connect(restaurar_, &QPushButton::clicked, this, &VistaVersion::restaurar);
