@@ -8,6 +8,8 @@
 #include "tema/hoja_estilo.h"
 #include "tema/tema.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -142,6 +144,11 @@ TEST_F(InspectorPaginaTest, LaDistribucionMuestraLaActualYCambiaElTablero)
 {
     auto *combo = control<QComboBox>(QStringLiteral("Distribución"));
     EXPECT_EQ(combo->currentText(), QStringLiteral("Cuadrícula 6 · 6 casillas"));
+    // Labelled on screen as the text fields are, so a sighted user knows what it sets.
+    const auto rotulos = inspector->findChildren<QLabel *>();
+    EXPECT_TRUE(std::ranges::any_of(rotulos, [combo](const QLabel *l) {
+        return l->text() == QStringLiteral("Distribución") && l->buddy() == combo && l->isVisibleTo(combo->window());
+    }));
     const std::size_t pasos = estado().pilaDeshacer().size();
     combo->setCurrentIndex(3);
     emit combo->activated(3);

@@ -133,8 +133,13 @@ void Inspector::seccionGuion(QVBoxLayout *columna)
         const Distribucion &d = distribuciones[std::size_t(indice)];
         editor_.cambiarDistribucion(d.filas, d.columnas);
     });
+    // Labelled like the text fields above it: its value alone would not say what it sets.
+    auto *rotulo = new QLabel(tr("Distribución"), padre);
+    rotulo->setProperty("rol", "etiquetaCampo");
+    rotulo->setBuddy(distribucion_);
     columna->addWidget(titulo_);
     columna->addWidget(sinopsis_);
+    columna->addWidget(rotulo);
     columna->addWidget(distribucion_);
 }
 
