@@ -21,7 +21,7 @@
 # qcoro-0.8.0-src.tar.xz).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-cache=${ZORBALIN_CACHE_WINDOWS:-$HOME/.cache/zorbalin-windows}
+cache=${ZORBALIN_CACHE_WINDOWS:-${HOME:-$(cd ~ && pwd)}/.cache/zorbalin-windows}
 trabajo="$cache/fuentes"
 qt="$cache/qt-6.4.2-mingw"
 deps="$cache/mingw-deps"

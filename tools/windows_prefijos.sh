@@ -9,7 +9,7 @@
 # or built from source by tools/construir_qt_windows.sh.
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-cache=${ZORBALIN_CACHE_WINDOWS:-$HOME/.cache/zorbalin-windows}
+cache=${ZORBALIN_CACHE_WINDOWS:-${HOME:-$(cd ~ && pwd)}/.cache/zorbalin-windows}
 qt="$cache/qt-6.4.2-mingw"
 deps="$cache/mingw-deps"
 
