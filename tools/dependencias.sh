@@ -10,6 +10,7 @@ paquetes=(
   xvfb xauth librsvg2-bin
   g++-mingw-w64-x86-64 wine64 fonts-wine nsis sqlite3 imagemagick
   desktop-file-utils appstream dpkg-dev openbox wmctrl xdotool x11-utils
+  python3-pyatspi at-spi2-core dbus-x11
 )
 faltan=()
 for p in "${paquetes[@]}"; do

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace {
@@ -245,33 +246,39 @@ TEST_F(PaginaTest, ElEditorTomaElFocoAlMostrarse)
     EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Prueba"));
 }
 
-TEST_F(PaginaTest, TabRecorreLaBibliotecaElTableroYElInspectorComoEstanALaVista)
+// Keys pressed where the focus is, round the whole page: the columns in the
+// order the focus visits them, each named once per visit.
+TEST_F(PaginaTest, TabYShiftTabDanLaVueltaPorLasColumnasPasandoPorElTablero)
 {
     abrir();
-    const auto *biblioteca = pagina->findChild<BibliotecaActivos *>();
-    const auto *area = pagina->findChild<AreaTablero *>();
-    const auto *inspector = pagina->findChild<Inspector *>();
-    // The columns in the order Tab reaches their controls, each once per visit.
-    const auto recorrido = [&] {
-        QStringList columnas;
-        QWidget *w = pagina.get();
-        do {
-            w = w->nextInFocusChain();
-            if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(pagina.get()))
-                continue;
-            const char *columna = biblioteca->isAncestorOf(w) ? "biblioteca"
-                : area->isAncestorOf(w)                       ? "tablero"
-                : inspector->isAncestorOf(w)                  ? "inspector"
-                                                              : nullptr;
-            if (columna && (columnas.isEmpty() || columnas.back() != QLatin1String(columna)))
-                columnas << QLatin1String(columna);
-        } while (w != pagina.get());
-        return columnas.join(u' ').toStdString();
+    pagina->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pagina.get()));
+    const std::vector<std::pair<const char *, const QWidget *>> columnas{
+        {"barra", pagina->barra()},
+        {"biblioteca", pagina->findChild<BibliotecaActivos *>()},
+        {"tablero", pagina->findChild<AreaTablero *>()},
+        {"inspector", pagina->findChild<Inspector *>()}};
+    const auto vuelta = [&](Qt::Key tecla) {
+        QLineEdit *titulo = pagina->barra()->findChild<QLineEdit *>();
+        titulo->setFocus(Qt::OtherFocusReason);
+        QStringList visitas{QStringLiteral("barra")};
+        for (int i = 0; i < 200; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), tecla);
+            QWidget *foco = QApplication::focusWidget();
+            if (foco == titulo)
+                break;
+            for (const auto &[nombre, columna] : columnas) {
+                if (columna->isAncestorOf(foco) && visitas.back() != QLatin1String(nombre))
+                    visitas << QLatin1String(nombre);
+            }
+        }
+        return visitas.join(u' ').toStdString();
     };
-    EXPECT_EQ(recorrido(), "biblioteca tablero inspector");
+    EXPECT_EQ(vuelta(Qt::Key_Tab), "barra biblioteca tablero inspector barra");
+    EXPECT_EQ(vuelta(Qt::Key_Backtab), "barra inspector tablero biblioteca barra");
     estado().cambiarDistribucion(3, 3);
     QCoreApplication::processEvents();
-    EXPECT_EQ(recorrido(), "biblioteca tablero inspector") << "after new cells were made";
+    EXPECT_EQ(vuelta(Qt::Key_Tab), "barra biblioteca tablero inspector barra") << "after new cells were made";
 }
 
 } // namespace
@@ -295,4 +302,31 @@ TEST_F(PaginaTest, ElMensajeDeErrorSeLeeEnteroAunqueOcupeVariasLineas)
     ASSERT_GT(necesita, 5 * mensaje->fontMetrics().lineSpacing() / 2) << "the case needs more than two lines";
     EXPECT_GE(mensaje->height(), necesita) << "every line shows";
     EXPECT_TRUE(mensaje->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+}
+
+// A page joins its window before it shows; when the storyboard is read in
+// between, the focus its loading view took passes to the editor, so the
+// first Ctrl+S already saves.
+TEST_F(PaginaTest, LaPaginaCargadaAntesDeMostrarseConservaElFocoDelTeclado)
+{
+    QWidget ventana;
+    ventana.resize(1440, 900);
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    pagina = std::make_unique<PaginaEditor>(
+        QStringLiteral("guion-prueba"), [this] { ++cierres; }, db, svg, dialogo, &ventana);
+    const auto soltar = qScopeGuard([this] { pagina.reset(); });
+    pagina->setFocus();
+    esperarHasta([this] { return !pagina->cargando(); });
+    pagina->show();
+    QCoreApplication::processEvents();
+
+    QWidget *foco = QApplication::focusWidget();
+    ASSERT_TRUE(foco && pagina->isAncestorOf(foco)) << "the keys have somewhere to go";
+    estado().cambiarTitulo(QStringLiteral("Guardado con la primera tecla"));
+    QTest::keyClick(foco, Qt::Key_S, Qt::ControlModifier);
+    esperarHasta([this] { return !estado().sucio(); });
+    EXPECT_EQ(db.cargar(QStringLiteral("guion-prueba")).result()->titulo,
+              QStringLiteral("Guardado con la primera tecla"));
 }

@@ -74,6 +74,8 @@ Inspector::Inspector(EstadoEditor &editor, QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAccessibleName(tr("Inspector"));
+    // Its controls are the stops; the area scrolls to whichever takes the focus.
+    setFocusPolicy(Qt::NoFocus);
     auto *contenido = new QWidget;
     contenido->setAutoFillBackground(false);
     auto *columna = new QVBoxLayout(contenido);

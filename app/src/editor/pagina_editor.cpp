@@ -46,32 +46,6 @@ QFrame *divisor(const char *orientacion)
     return linea;
 }
 
-// The widgets of the chain that belong to caja (itself included), in chain order.
-std::vector<QWidget *> enfocables(QWidget *caja)
-{
-    std::vector<QWidget *> lista;
-    QWidget *w = caja;
-    do {
-        if ((w == caja || caja->isAncestorOf(w)) && w->focusPolicy() != Qt::NoFocus)
-            lista.push_back(w);
-        w = w->nextInFocusChain();
-    } while (w != caja);
-    return lista;
-}
-
-// Moves every focusable widget of bloque, in its order, right after the last one of ancla.
-void ponerDetras(QWidget *ancla, QWidget *bloque)
-{
-    const std::vector<QWidget *> delante = enfocables(ancla);
-    if (delante.empty())
-        return;
-    QWidget *anterior = delante.back();
-    for (QWidget *w : enfocables(bloque)) {
-        QWidget::setTabOrder(anterior, w);
-        anterior = w;
-    }
-}
-
 } // namespace
 
 PaginaEditor::PaginaEditor(QString guionId, std::function<void()> alCerrar, BaseDatos &baseDatos, RenderizadorSvg &svg,
@@ -132,6 +106,10 @@ QCoro::Task<> PaginaEditor::_cargar()
 
 void PaginaEditor::mostrar(QWidget *vista)
 {
+    // A page joins its window a moment before it shows, and its loading view
+    // may take the focus in between: the new view takes it over even then, or
+    // keys would go nowhere once the old one is gone.
+    const bool tomarFoco = isVisible() || isAncestorOf(QApplication::focusWidget());
     while (pila_->count() > 0) {
         QWidget *anterior = pila_->widget(0);
         pila_->removeWidget(anterior);
@@ -142,7 +120,7 @@ void PaginaEditor::mostrar(QWidget *vista)
     // Keys go where the view wants them as soon as it shows, so shortcuts
     // work without a click first.
     setFocusProxy(vista);
-    if (isVisible())
+    if (tomarFoco)
         vista->setFocus(Qt::OtherFocusReason);
 }
 
@@ -219,12 +197,12 @@ QWidget *PaginaEditor::vistaEditor()
     biblioteca->setFixedWidth(kAnchoBiblioteca);
     auto *centro = new QStackedWidget(contenido_);
     centro->addWidget(_tableroWidget());
-    inspector_ = new Inspector(*_editor, contenido_);
-    inspector_->setFixedWidth(kAnchoInspector);
+    auto *inspector = new Inspector(*_editor, contenido_);
+    inspector->setFixedWidth(kAnchoInspector);
     // The history sheet covers the inspector; a previewed version takes the board's place.
     auto *columnaDerecha = new QStackedWidget(contenido_);
     columnaDerecha->setFixedWidth(kAnchoInspector);
-    columnaDerecha->addWidget(inspector_);
+    columnaDerecha->addWidget(inspector);
     historial_ =
         new HistorialVersiones(*_editor, baseDatos_, svg_, columnaDerecha, centro, {biblioteca, barra_}, contenido_);
     connect(barra_->botonHistorial(), &QToolButton::clicked, historial_, &HistorialVersiones::alternar);
@@ -234,6 +212,7 @@ QWidget *PaginaEditor::vistaEditor()
     fila->addWidget(divisor("vertical"));
     fila->addWidget(columnaDerecha);
     columna->addLayout(fila, 1);
+    recorrido_.setColumnas({barra_, biblioteca, centro, columnaDerecha});
 
     connect(_editor, &EstadoEditor::cambiado, this, &PaginaEditor::refrescar);
     refrescar();
@@ -271,8 +250,11 @@ void PaginaEditor::refrescar()
         return;
     tablero_->setDistribucion(guion.filas, guion.columnas);
     area_->colocar();
-    // New cells join the end of the focus chain; Tab goes library, board, inspector, as they stand.
-    ponerDetras(area_, inspector_);
+}
+
+bool PaginaEditor::focusNextPrevChild(bool adelante)
+{
+    return recorrido_.mover(adelante) || QWidget::focusNextPrevChild(adelante);
 }
 
 // A failed save keeps the state dirty, and the status says so.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datos/base_datos.h"
+#include "editor/recorrido_tab.h"
 #include "exportar/dialogo_guardar.h"
 
 #include <QCoroTask>
@@ -63,6 +64,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    bool focusNextPrevChild(bool adelante) override;
 
 private:
     enum class Atajo { guardar, deshacer, rehacer, exportarPng, historial };
@@ -111,6 +113,6 @@ private:
     BarraSuperior *barra_ = nullptr;
     Tablero *tablero_ = nullptr;
     AreaTablero *area_ = nullptr;
-    Inspector *inspector_ = nullptr;
     HistorialVersiones *historial_ = nullptr;
+    RecorridoTab recorrido_;
 };
