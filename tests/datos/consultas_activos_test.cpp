@@ -1,9 +1,12 @@
 #include "datos/base_datos.h"
 #include "datos/consultas_activos.h"
+#include "datos/importador_catalogo.h"
 
 #include "paquete_prueba.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 namespace {
 
@@ -176,4 +179,37 @@ TEST_F(ConsultasTest, BaseDatosReenviaLasConsultas)
     EXPECT_TRUE(base.cabezasPorGrupo().result().empty());
     db.ejecutar("INSERT INTO activos (id, tipo, nombre) VALUES ('sin-ruta', 'escena', 'x')");
     EXPECT_THROW(base.activos(QStringLiteral("escena")).result(), ErrorLectura);
+}
+
+TEST_F(ConsultasTest, PalabrasDelPaqueteReal)
+{
+    const QString real = QStringLiteral(ZORBALIN_DATA_FUENTE);
+    if (!QFile::exists(real + QStringLiteral("/assets/catalogo.json")))
+        GTEST_SKIP() << "the art pack is not there yet";
+    ASSERT_GT(ImportadorCatalogo(db, Recursos(real)).sincronizar(), 0);
+    const struct
+    {
+        const char *tipo, *palabra;
+        std::vector<const char *> encontrados, fuera;
+    } casos[] = {
+        {"personaje", "médico", {"doctora-01", "doctora-11"}, {"papa-01", "nina-01"}},
+        {"escena", "Médico", {"esc-hospital"}, {"esc-aula"}},
+        {"objeto", "médico", {"obj-botiquin", "obj-fonendo"}, {"obj-mesa"}},
+        {"escena",
+         "noche",
+         {"esc-noche-estrellada", "esc-cocina-noche", "esc-playa-noche"},
+         {"esc-cocina", "esc-playa"}},
+        {"personaje", "dragón", {"dragon-01", "dragon-10"}, {"nino-01"}},
+        {"objeto", "DRAGÓN", {"obj-huevo-dragon"}, {"obj-perro"}},
+        {"escena", "dragón", {"esc-castillo"}, {"esc-bosque-encantado"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.palabra);
+        const std::vector<QString> hallados =
+            ids(consultas.activos(QString::fromUtf8(c.tipo), QString::fromUtf8(c.palabra)));
+        for (const char *id : c.encontrados)
+            EXPECT_NE(std::find(hallados.begin(), hallados.end(), QString::fromUtf8(id)), hallados.end()) << id;
+        for (const char *id : c.fuera)
+            EXPECT_EQ(std::find(hallados.begin(), hallados.end(), QString::fromUtf8(id)), hallados.end()) << id;
+    }
 }

@@ -359,14 +359,18 @@ def aula():
     return s
 
 
+# Fachadas de la calle (x, alto del tejado, ancho, color); las variantes con
+# lluvia o nieve ponen encima lo suyo.
+EDIFICIOS_CALLE = [(0, 130, 150, P["coral"]), (150, 190, 140, "#f4c16b"), (290, 90, 170, "#7fb6e0"),
+                   (460, 170, 130, "#b9a3e0"), (590, 120, 210, "#9ad0a0")]
+
+
 def calle():
     s = Svg(W, H)
     cielo(s, "#8fd0f0", "#e6f5fb")
     nube(s, 620, 90, 1.1)
     nube(s, 240, 60, 0.7)
-    edificios = [(0, 130, 150, P["coral"]), (150, 190, 140, "#f4c16b"), (290, 90, 170, "#7fb6e0"),
-                 (460, 170, 130, "#b9a3e0"), (590, 120, 210, "#9ad0a0")]
-    for x, top, w, c in edificios:
+    for x, top, w, c in EDIFICIOS_CALLE:
         s.rect(x, top, w, 420 - top, c)
         s.rect(x, top, w, 14, oscuro(c, 0.2), stroke=None)
         for fy in range(top + 40, 340, 70):

@@ -5,6 +5,12 @@ Uso: python3 tools/arte/generar_arte.py [carpeta_data]
 
 Escribe las escenas, los objetos, los bocadillos, los personajes (posturas
 y cabezas) y los dos catálogos JSON. Sólo usa la biblioteca estándar.
+Los archivos de las piezas que ya existían salen idénticos byte a byte: los
+guiones guardados los siguen dibujando igual.
+
+Para revisar el resultado: hoja_contactos.py dibuja todo el paquete con
+librsvg para mirarlo pieza a pieza, y comparar_raster.sh compara cada archivo
+dibujado por QtSvg y por librsvg.
 """
 
 import json
@@ -16,9 +22,18 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import escenas      # noqa: E402
+import escenas_aventura  # noqa: E402
+import escenas_ciudad  # noqa: E402
 import globos       # noqa: E402
 import objetos      # noqa: E402
+import objetos_aventura  # noqa: E402
+import objetos_vida  # noqa: E402
 import personajes   # noqa: E402
+
+# Las piezas nuevas van detrás de las de siempre: el catálogo conserva el orden
+# y los archivos de las que ya había no cambian.
+ESCENAS = escenas.ESCENAS + escenas_ciudad.ESCENAS + escenas_aventura.ESCENAS
+OBJETOS = objetos.OBJETOS + objetos_vida.OBJETOS + objetos_aventura.OBJETOS
 
 TAM_MAXIMO = 30 * 1024
 # Lo que QtSvg 6.4 no dibuja o dibuja distinto.
@@ -51,14 +66,14 @@ def generar(raiz_data):
     globos.comprobar_caja()
     catalogo = []
 
-    for ident, nombre, categoria, etiquetas, dibujo in escenas.ESCENAS:
+    for ident, nombre, categoria, etiquetas, dibujo in ESCENAS:
         ruta = "assets/escenas/%s.svg" % ident[len("esc-"):]
         svg = dibujo()
         _escribir(raiz_data, ruta, svg.texto())
         catalogo.append(dict(id=ident, tipo="escena", ruta=ruta, categoria=categoria, nombre=nombre,
                              etiquetas=["escena", "fondo"] + etiquetas, ancho=svg.ancho, alto=svg.alto))
 
-    for ident, nombre, categoria, etiquetas, dibujo in objetos.OBJETOS:
+    for ident, nombre, categoria, etiquetas, dibujo in OBJETOS:
         ruta = "assets/objetos/%s.svg" % ident[len("obj-"):]
         svg = dibujo()
         _escribir(raiz_data, ruta, svg.texto())

@@ -1,13 +1,14 @@
-"""Bocadillos y cartela (400 × 300).
+"""Bocadillos, cartelas y onomatopeyas (400 × 300).
 
 El cuerpo de cada globo contiene por completo la caja interior donde el
 lienzo escribe el texto (13 % del ancho a cada lado, 18 % del alto arriba y
-abajo); la cola queda siempre fuera de esa caja.
+abajo); la cola queda siempre fuera de esa caja. La placa de onomatopeya
+lleva ya sus letras y no espera texto encima.
 """
 
 import math
 
-from svg_base import Svg, PALETA as P, num, suave, polar
+from svg_base import Svg, PALETA as P, num, suave
 
 W, H = 400, 300
 MARGEN_X, MARGEN_Y = 0.13 * W, 0.18 * H
@@ -19,6 +20,8 @@ EXPONENTE = 3.2
 GRITO_DENTRO = dict(cx=200, cy=150, rx=176, ry=118, n=4)
 GRITO_FUERA = dict(cx=200, cy=150, rx=196, ry=142, n=4)
 NUBE = dict(cx=200, cy=150, rx=176, ry=116, n=4)
+TELEFONO_DENTRO = dict(cx=200, cy=146, rx=186, ry=118, n=4)
+TELEFONO_FUERA = dict(cx=200, cy=146, rx=196, ry=128, n=4)
 
 
 def _superelipse(cx=CX, cy=CY, rx=RX, ry=RY, n=EXPONENTE, pasos=72):
@@ -89,28 +92,39 @@ def susurro():
     return _globo_con_cola(True, discontinuo=True)
 
 
-def pensamiento():
+def pensamiento(discontinuo=False):
     s = Svg(W, H)
+    extra = {"stroke_dasharray": "10 8"} if discontinuo else {}
     bultos = []
     for x, y in _repartir(_superelipse(**NUBE, pasos=240), 20):
         bultos.append((x, y, 24))
     for x, y, r in bultos:
-        s.circ(x, y, r, "#ffffff", stroke=TINTA, sw=GROSOR)
+        s.circ(x, y, r, "#ffffff", stroke=TINTA, sw=GROSOR, **extra)
     for x, y, r in bultos:
         s.circ(x, y, r - GROSOR / 2, "#ffffff", stroke=None)
     s.path(suave(_superelipse(**NUBE)), "#ffffff", stroke=None)
     for x, y, r in ((28, 280, 10), (12, 294, 5)):
-        s.circ(x, y, r, "#ffffff", stroke=TINTA, sw=4)
+        s.circ(x, y, r, "#ffffff", stroke=TINTA, sw=4, **extra)
     return s
+
+
+def pensamiento_susurrado():
+    return pensamiento(discontinuo=True)
+
+
+def _puntas(dentro, fuera, n):
+    """Contorno en estrella: n valles sobre una superelipse y n picos sobre otra."""
+    valles = _repartir(_superelipse(**dentro, pasos=240), n)
+    picos = _repartir(_superelipse(**fuera, pasos=240), 2 * n)[1::2]
+    pts = []
+    for v, p in zip(valles, picos):
+        pts += [v, p]
+    return pts
 
 
 def grito():
     s = Svg(W, H)
-    valles = _repartir(_superelipse(**GRITO_DENTRO, pasos=240), 22)
-    picos = _repartir(_superelipse(**GRITO_FUERA, pasos=240), 44)[1::2]
-    pts = []
-    for v, p in zip(valles, picos):
-        pts += [v, p]
+    pts = _puntas(GRITO_DENTRO, GRITO_FUERA, 22)
     # el pico más cercano a la esquina inferior izquierda se alarga y hace de cola
     k = min(range(1, len(pts), 2), key=lambda i: math.dist(pts[i], (30, 292)))
     pts[k] = (30, 292)
@@ -118,10 +132,62 @@ def grito():
     return s
 
 
-def cartela():
+def cartela(fondo="#ffffff", filete="#f4a259"):
     s = Svg(W, H)
-    s.rect(24, 30, 352, 240, "#ffffff", stroke=TINTA, sw=GROSOR, rx=6)
-    s.rect(34, 40, 332, 220, "none", stroke="#f4a259", sw=3, rx=3)
+    s.rect(24, 30, 352, 240, fondo, stroke=TINTA, sw=GROSOR, rx=6)
+    s.rect(34, 40, 332, 220, "none", stroke=filete, sw=3, rx=3)
+    return s
+
+
+def cartela_amarilla():
+    return cartela("#fbe38a", "#e0a93a")
+
+
+def pergamino():
+    """Cartela de pergamino con los dos extremos enrollados."""
+    s = Svg(W, H)
+    papel = "#f6e6bf"
+    borde = "#8a6a3a"
+    s.path("M40 44 Q200 24 360 44 L360 256 Q200 276 40 256 Z", papel, stroke=borde, sw=GROSOR - 1)
+    for x in (40, 360):
+        s.rect(x - 16, 30, 32, 240, "#e8cf98", stroke=borde, sw=GROSOR - 1, rx=16)
+        s.elipse(x, 34, 14, 8, "#d9b878", stroke=borde, sw=3)
+        s.linea("M%s 60 L%s 240" % (x - 6, x - 6), "#fff3d0", 4)
+    return s
+
+
+def voz_telefono():
+    """Voz que llega por teléfono o por radio: contorno en zigzag y cola de rayo."""
+    s = Svg(W, H)
+    pts = _puntas(TELEFONO_DENTRO, TELEFONO_FUERA, 30)
+    rayo = [(104, 246), (132, 254), (96, 272), (114, 274), (40, 298), (80, 266), (62, 266), (86, 246)]
+    s.poli(pts, "#ffffff", stroke=TINTA, sw=GROSOR)
+    s.poli(rayo, "#ffffff", stroke=TINTA, sw=GROSOR)
+    s.poli(rayo, "#ffffff", stroke=None)
+    s.path(suave(_superelipse(cx=200, cy=146, rx=178, ry=110)), "#ffffff", stroke=None)
+    return s
+
+
+# Trazos de las letras de "¡PUM!" (¡, P, U, M y !) con la línea de arriba en
+# y = 0 y la de abajo en y = 100; los puntos de las exclamaciones van aparte.
+_LETRAS_PUM = ("M0 42 L0 100 M28 100 L28 0 L56 0 Q78 0 78 27 Q78 54 56 54 L28 54 "
+               "M104 0 L104 68 Q104 100 128 100 Q152 100 152 68 L152 0 M178 100 L178 0 L207 56 L236 0 L236 100 "
+               "M266 0 L266 62")
+_PUNTOS_PUM = ((0, 10), (266, 92))
+
+
+def pum():
+    """Placa de onomatopeya con estallido y las letras ¡PUM! trazadas a mano."""
+    s = Svg(W, H)
+    s.poli(_puntas(dict(cx=200, cy=150, rx=150, ry=104, n=2.4), dict(cx=200, cy=150, rx=198, ry=146, n=2.4), 14),
+           P["amarillo"], stroke=TINTA, sw=GROSOR)
+    s.poli(_puntas(dict(cx=200, cy=150, rx=120, ry=80, n=2.4), dict(cx=200, cy=150, rx=158, ry=112, n=2.4), 14),
+           P["naranja"], stroke=None)
+    x0, y0 = 67, 100
+    s.linea(_LETRAS_PUM, TINTA, 30, transform="translate(%d %d)" % (x0, y0))
+    s.linea(_LETRAS_PUM, P["rojo"], 18, transform="translate(%d %d)" % (x0, y0))
+    for x, y in _PUNTOS_PUM:
+        s.circ(x0 + x, y0 + y, 13, P["rojo"], stroke=TINTA, sw=6)
     return s
 
 
@@ -134,6 +200,15 @@ GLOBOS = [
     ("globo-grito", "Bocadillo de grito", "Bocadillos", ["grito", "gritar", "susto", "exclamación"], grito),
     ("globo-susurro", "Bocadillo de susurro", "Bocadillos", ["susurro", "secreto", "bajito"], susurro),
     ("globo-cartela", "Cartela de narración", "Bocadillos", ["cartela", "narrador", "texto", "título"], cartela),
+    ("globo-cartela-amarilla", "Cartela amarilla", "Cartelas", ["cartela", "narrador", "mientras tanto", "tiempo"],
+     cartela_amarilla),
+    ("globo-pergamino", "Cartela de pergamino", "Cartelas", ["cartela", "pergamino", "érase una vez", "cuento"],
+     pergamino),
+    ("globo-telefono", "Voz por teléfono o radio", "Bocadillos", ["teléfono", "radio", "llamada", "voz", "máquina"],
+     voz_telefono),
+    ("globo-pensamiento-susurrado", "Pensamiento susurrado", "Bocadillos",
+     ["pensamiento", "susurro", "soñar", "nube", "secreto"], pensamiento_susurrado),
+    ("globo-pum", "Onomatopeya ¡PUM!", "Onomatopeyas", ["pum", "golpe", "explosión", "ruido", "onomatopeya"], pum),
 ]
 
 
@@ -147,3 +222,5 @@ def comprobar_caja():
             raise ValueError("la caja de texto se sale del grito en %s,%s" % (x, y))
         if not dentro_de_superelipse(x, y, **NUBE):
             raise ValueError("la caja de texto se sale de la nube en %s,%s" % (x, y))
+        if not dentro_de_superelipse(x, y, **TELEFONO_DENTRO):
+            raise ValueError("la caja de texto se sale de la voz del teléfono en %s,%s" % (x, y))

@@ -13,16 +13,26 @@ from svg_base import Svg, PALETA as P, oscuro, claro, mezclar, num, suave
 ANCHO, ALTO = 400, 600
 SUELO = 578
 
-# Medidas de las dos complexiones. Las posiciones del cuello y de la cabeza
-# son las que comparten todas las posturas de un grupo.
+# Medidas de cada complexión. Las posiciones del cuello y de la cabeza son
+# las que comparten todas las posturas de un grupo; "rodilla" y "libro"
+# colocan la pierna sentada y el libro leído, e "infantil" abre los brazos
+# que la cabeza grande taparía.
 NINO = dict(cabeza=(200, 186), radio=70, cuello=(236, 276), hombros=272, media_espalda=50,
             cintura=350, cadera=394, media_cadera=36, brazo=(62, 56), grueso_brazo=22,
-            grueso_pierna=26, pierna=(96, 88))
+            grueso_pierna=26, pierna=(96, 88), rodilla=108, libro=96, infantil=True)
 ADULTO = dict(cabeza=(200, 112), radio=58, cuello=(156, 196), hombros=192, media_espalda=60,
               cintura=292, cadera=342, media_cadera=42, brazo=(88, 80), grueso_brazo=22,
-              grueso_pierna=28, pierna=(122, 114))
+              grueso_pierna=28, pierna=(122, 114), rodilla=130, libro=112)
+ANCHO_ADULTO = dict(ADULTO, media_espalda=68, media_cadera=48, grueso_brazo=25, grueso_pierna=31)
+ADOLESCENTE = dict(cabeza=(200, 140), radio=62, cuello=(186, 226), hombros=222, media_espalda=52,
+                   cintura=316, cadera=364, media_cadera=36, brazo=(78, 72), grueso_brazo=20,
+                   grueso_pierna=25, pierna=(110, 100), rodilla=118, libro=104)
+PEQUENO = dict(cabeza=(200, 282), radio=78, cuello=(338, 372), hombros=368, media_espalda=46,
+               cintura=428, cadera=462, media_cadera=38, brazo=(48, 42), grueso_brazo=22,
+               grueso_pierna=28, pierna=(60, 52), rodilla=74, libro=80, infantil=True)
 
-PIEL = {"clara": "#f6cfa9", "media": "#e3a878", "morena": "#b07a52", "rosada": "#f2c29b"}
+PIEL = {"clara": "#f6cfa9", "media": "#e3a878", "morena": "#b07a52", "rosada": "#f2c29b", "oscura": "#9a6442",
+        "escamas": "#6cbf6a"}
 
 # Posturas: ángulos en grados desde la vertical hacia abajo; positivo = hacia
 # fuera del cuerpo. Cada miembro: (ángulo superior, ángulo inferior).
@@ -43,6 +53,14 @@ POSTURAS = {
                pierna_d=(4, 2), libro=True),
     "08": dict(nombre="con bastón", brazo_i=(10, 6), brazo_d=(18, 12), pierna_i=(4, 2),
                pierna_d=(4, 2), baston=True),
+    # En el aire, la pierna de delante recogida; "levantar_*" separa ese pie del suelo.
+    "09": dict(nombre="corriendo", brazo_i=(38, 128), brazo_d=(-14, -80), pierna_i=(26, 8),
+               pierna_d=(-8, 40), levantar_d=58),
+    "10": dict(nombre="saltando", brazo_i=(150, 170), brazo_d=(150, 170), pierna_i=(30, -22),
+               pierna_d=(30, -22), levantar_i=46, levantar_d=46, mano_i="abierta", mano_d="abierta",
+               nino=dict(brazo_i=(118, 142), brazo_d=(118, 142))),
+    "11": dict(nombre="en jarras", brazo_i=(52, -48), brazo_d=(52, -48), pierna_i=(8, 4),
+               pierna_d=(8, 4)),
 }
 
 
@@ -182,25 +200,25 @@ def _brazo(s, m, lado, angulos, ropa, piel, manga, mano):
     s.miembro(pts, piel, g)
     if manga == "corta":
         s.miembro([pts[0], _punto_en(pts[0], pts[1], 0.62)], ropa, g + 8)
-    else:
+    elif manga != "ninguna":
         s.miembro([pts[0], pts[1], _punto_en(pts[1], pts[2], 0.8)], ropa, g + 6)
     _mano(s, pts[2], pts[1], piel, mano, g)
     return pts
 
 
-def _pierna(s, m, lado, angulos, pierna_color, zapato, sentado=False):
+def _pierna(s, m, lado, angulos, pierna_color, zapato, sentado=False, elevacion=0):
     hx = 200 + lado * m["media_cadera"] * 0.55
     hy = m["cadera"] + 4
     if sentado:
         muslo, espinilla = m["pierna"]
-        rodilla = (hx + 108 if m is NINO else hx + 130, hy + 8)
+        rodilla = (hx + m["rodilla"], hy + 8)
         rodilla = (rodilla[0] + lado * 6, rodilla[1])
         pie = (rodilla[0] + 10, hy + espinilla + 10)
         pts = [(hx, hy), rodilla, pie]
     else:
         pts = _cadena((hx, hy), m["pierna"], angulos, lado)
         # el pie siempre apoya en el suelo
-        ajuste = SUELO - 6 - pts[2][1]
+        ajuste = SUELO - 6 - elevacion - pts[2][1]
         pts[1] = (pts[1][0], pts[1][1] + ajuste * 0.5)
         pts[2] = (pts[2][0], pts[2][1] + ajuste)
     s.miembro(pts, pierna_color, m["grueso_pierna"])
@@ -244,10 +262,57 @@ def _taburete(s, m):
     s.rect(150, top, 150, 7, claro(P["madera"], 0.3), stroke=None, rx=4)
 
 
+def _cola(s, m, color):
+    """Cola de dragón que sale de la cadera y se enrosca en el suelo, con sus púas."""
+    ca = m["cadera"]
+    lomo = [(214, ca - 6), (276, ca + 36), (330, SUELO - 40), (372, SUELO - 62), (382, SUELO - 96)]
+    vientre = [(370, SUELO - 70), (336, SUELO - 16), (266, ca + 70), (204, ca + 30)]
+    s.path(suave(lomo + vientre), color)
+    for k in range(1, 4):
+        x, y = lomo[k]
+        s.poli([(x - 12, y - 4), (x + 4, y - 26), (x + 12, y + 6)], claro(color, 0.35), sw=2.5)
+
+
+def _alas(s, m, color):
+    """Alas plegadas que asoman por detrás de los hombros."""
+    hy = m["hombros"]
+    for lado in (-1, 1):
+        x0 = 200 + lado * (m["media_espalda"] - 14)
+        pts = [(x0, hy + 6), (x0 + lado * 46, hy - 58), (x0 + lado * 104, hy - 40), (x0 + lado * 92, hy + 2),
+               (x0 + lado * 104, hy + 40), (x0 + lado * 76, hy + 30), (x0 + lado * 72, hy + 74),
+               (x0 + lado * 40, hy + 56), (x0 + lado * 10, hy + 66)]
+        s.poli(pts, color)
+        for k in (3, 5, 7):
+            s.linea("M%s %s L%s %s" % (num(pts[1][0]), num(pts[1][1]), num(pts[k][0]), num(pts[k][1])),
+                    oscuro(color, 0.3), 3)
+
+
+def _barriga(s, m, color):
+    hy, ci = m["hombros"], m["cintura"]
+    alto = (ci - hy) / 2 + 26
+    cy = hy + alto + 6
+    s.elipse(200, cy, m["media_espalda"] * 0.62, alto, color, stroke=oscuro(color, 0.3), sw=2.5)
+    for k in (-1, 0, 1):
+        y = cy + k * alto * 0.45
+        ancho = m["media_espalda"] * 0.62 * (0.9 if k == 0 else 0.72)
+        s.linea("M%s %s Q%s %s %s %s" % (num(200 - ancho), num(y), num(200), num(y + 8), num(200 + ancho), num(y)),
+                oscuro(color, 0.2), 2.5)
+
+
+def _fonendo(s, m):
+    """Fonendoscopio colgado del cuello, con la campana sobre el pecho."""
+    hy = m["hombros"]
+    gris = "#5a6070"
+    s.linea("M%s %s Q%s %s %s %s Q%s %s %s %s" % tuple(num(v) for v in (
+        178, hy - 2, 172, hy + 50, 196, hy + 78, 222, hy + 56, 222, hy - 2)), gris, 5)
+    s.linea("M%s %s L%s %s" % (num(196), num(hy + 78), num(200), num(hy + 104)), gris, 5)
+    s.circ(200, hy + 112, 11, "#d9dee5", stroke=gris, sw=3)
+
+
 def cuerpo(pj, postura):
     m = pj["medidas"]
     pose = dict(POSTURAS[postura])
-    if m is NINO:
+    if m.get("infantil"):
         pose.update(pose.get("nino", {}))
     s = Svg(ANCHO, ALTO, grosor=3)
     ropa, piel = pj["camisa"], pj["piel"]
@@ -260,8 +325,13 @@ def cuerpo(pj, postura):
 
     # piernas
     color_pierna = pj.get("pantalon") if pj.get("tipo_pierna") == "pantalon" else pj.get("medias", piel)
+    if pj.get("cola"):
+        _cola(s, m, pj["cola"])
+    if pj.get("alas"):
+        _alas(s, m, pj["alas"])
     for lado, clave in ((-1, "pierna_i"), (1, "pierna_d")):
-        _pierna(s, m, lado, pose.get(clave, (0, 0)), color_pierna, pj["zapatos"], sentado)
+        _pierna(s, m, lado, pose.get(clave, (0, 0)), color_pierna, pj["zapatos"], sentado,
+                pose.get("levantar" + clave[-2:], 0))
 
     # cuello
     c0, c1 = m["cuello"]
@@ -281,15 +351,16 @@ def cuerpo(pj, postura):
         if pj.get("chaqueta"):
             ch = pj["chaqueta"]
             e = m["media_espalda"]
+            bajo = pj.get("bajo_chaqueta", 8)
             for lado in (-1, 1):
                 x0 = 200 + lado * e
                 s.path("M%s %s Q%s %s %s %s L%s %s L%s %s L%s %s Q%s %s %s %s Z" % tuple(num(v) for v in (
                     200 + lado * 10, m["hombros"] - 6, x0, m["hombros"] - 6, x0, m["hombros"] + 18,
-                    x0 - lado * 2, m["cintura"] - 20, 200 + lado * (m["media_cadera"] + 6), m["cadera"] + 8,
-                    200 + lado * 14, m["cadera"] + 8, 200 + lado * 12, m["hombros"] + 40,
+                    x0 - lado * 2, m["cintura"] - 20, 200 + lado * (m["media_cadera"] + 6), m["cadera"] + bajo,
+                    200 + lado * 14, m["cadera"] + bajo, 200 + lado * 12, m["hombros"] + 40,
                     200 + lado * 10, m["hombros"] - 6)), ch)
             for k in range(3):
-                s.circ(200 - 20, m["hombros"] + 50 + k * 34, 4.5, P["amarillo"], sw=2)
+                s.circ(200 - 20, m["hombros"] + 50 + k * 34, 4.5, pj.get("botones", P["amarillo"]), sw=2)
     # detalles de la ropa
     hy = m["hombros"]
     if pj.get("raya"):
@@ -306,6 +377,10 @@ def cuerpo(pj, postura):
             212, hy + 14, 230, hy + 78, 214, hy + 84, 200, hy + 20)), b)
     if pj.get("bolsillo"):
         s.rect(212, hy + 30, 24, 22, oscuro(ropa, 0.12), rx=4, sw=2)
+    if pj.get("barriga"):
+        _barriga(s, m, pj["barriga"])
+    if pj.get("fonendo"):
+        _fonendo(s, m)
 
     # brazos
     mano_i = pose.get("mano_i", "cerrada")
@@ -313,7 +388,7 @@ def cuerpo(pj, postura):
     manga = pj.get("manga", "corta")
     libro = pose.get("libro", False)
     if libro:
-        _libro_abierto(s, 200, m["hombros"] + (112 if m is ADULTO else 96))
+        _libro_abierto(s, 200, m["hombros"] + m["libro"])
     pi = _brazo(s, m, -1, pose["brazo_i"], ropa if not pj.get("chaqueta") else pj["chaqueta"], piel, manga, mano_i)
     pd = _brazo(s, m, 1, pose["brazo_d"], ropa if not pj.get("chaqueta") else pj["chaqueta"], piel, manga, mano_d)
     if pose.get("baston"):
@@ -337,6 +412,15 @@ def _ojos(s, x, y, r, expresion, ojos_color):
             s.elipse(ox, oy, r * 0.13, r * 0.16, "#ffffff", stroke=tinta, sw=r * 0.04)
             s.circ(ox, oy + r * 0.02, r * 0.07, ojos_color, stroke=None)
             s.circ(ox + r * 0.03, oy - r * 0.02, r * 0.025, "#ffffff", stroke=None)
+        elif expresion == "asustado":
+            # muy abiertos y con la pupila encogida
+            s.elipse(ox, oy, r * 0.12, r * 0.15, "#ffffff", stroke=tinta, sw=r * 0.04)
+            s.circ(ox, oy + r * 0.01, r * 0.045, ojos_color, stroke=tinta, sw=r * 0.015)
+        elif expresion == "pensativo":
+            # la mirada se va hacia arriba, a un lado
+            s.elipse(ox, oy, r * 0.09, r * 0.12, "#ffffff", stroke=tinta, sw=r * 0.025)
+            s.circ(ox + r * 0.035, oy - r * 0.045, r * 0.055, ojos_color, stroke=None)
+            s.circ(ox + r * 0.05, oy - r * 0.06, r * 0.018, "#ffffff", stroke=None)
         else:
             ry = r * (0.12 if expresion != "enfadado" else 0.1)
             s.elipse(ox, oy, r * 0.09, ry, ojos_color, stroke=tinta, sw=r * 0.025)
@@ -362,6 +446,14 @@ def _cejas(s, x, y, r, expresion, color):
         elif expresion == "feliz":
             interior = (interior[0], by - r * 0.04)
             exterior = (exterior[0], by - r * 0.02)
+        elif expresion == "asustado":
+            interior = (interior[0], by - r * 0.16)
+            exterior = (exterior[0], by - r * 0.04)
+        elif expresion == "pensativo":
+            # una ceja levantada y la otra recta
+            alza = r * (0.12 if lado > 0 else 0.0)
+            interior = (interior[0], by - alza + r * 0.02)
+            exterior = (exterior[0], by - alza)
         medio_y = (interior[1] + exterior[1]) / 2 - r * 0.04
         s.linea("M%s %s Q%s %s %s %s" % (num(interior[0]), num(interior[1]), num(bx), num(medio_y),
                                          num(exterior[0]), num(exterior[1])), color, r * 0.065)
@@ -383,6 +475,19 @@ def _boca(s, x, y, r, expresion):
                                          num(x + r * 0.15), num(my + r * 0.08)), tinta, r * 0.055)
     elif expresion == "sorprendido":
         s.elipse(x, my + r * 0.04, r * 0.09, r * 0.12, boca, stroke=tinta, sw=r * 0.04)
+    elif expresion == "asustado":
+        # boca abierta y temblorosa, con los dientes apretados
+        s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (num(x - r * 0.2), num(my + r * 0.06), num(x),
+                                                       num(my - r * 0.06), num(x + r * 0.2), num(my + r * 0.06),
+                                                       num(x), num(my + r * 0.22), num(x - r * 0.2),
+                                                       num(my + r * 0.06)), boca, stroke=tinta, sw=r * 0.04)
+        s.linea("M%s %s L%s %s L%s %s L%s %s L%s %s" % (num(x - r * 0.15), num(my + r * 0.06), num(x - r * 0.07),
+                                                       num(my + r * 0.03), num(x), num(my + r * 0.07),
+                                                       num(x + r * 0.07), num(my + r * 0.03), num(x + r * 0.15),
+                                                       num(my + r * 0.06)), "#ffffff", r * 0.04)
+    elif expresion == "pensativo":
+        s.linea("M%s %s Q%s %s %s %s" % (num(x - r * 0.04), num(my + r * 0.05), num(x + r * 0.08), num(my + r * 0.08),
+                                         num(x + r * 0.17), num(my - r * 0.01)), tinta, r * 0.05)
     elif expresion == "enfadado":
         s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (num(x - r * 0.17), num(my + r * 0.07), num(x),
                                                        num(my - r * 0.07), num(x + r * 0.17), num(my + r * 0.07),
@@ -400,6 +505,31 @@ def _gafas(s, x, y, r):
         s.circ(x + lado * r * 0.36, oy, r * 0.2, "#ffffff", stroke=c, sw=r * 0.05, fill_opacity="0.25")
     s.linea("M%s %s Q%s %s %s %s" % (num(x - r * 0.16), num(oy - r * 0.02), num(x), num(oy - r * 0.1),
                                      num(x + r * 0.16), num(oy - r * 0.02)), c, r * 0.05)
+
+
+def _cuernos(s, x, y, r, cresta, cuerno):
+    """Cresta de púas por detrás y dos cuernos curvos."""
+    for k in (-2, -1, 0, 1, 2):
+        bx, by = x + k * r * 0.34, y - r * 0.9 + abs(k) * r * 0.14
+        s.poli([(bx - r * 0.2, by + r * 0.1), (bx + k * r * 0.06, by - r * 0.34), (bx + r * 0.2, by + r * 0.1)],
+               cresta)
+    for lado in (-1, 1):
+        s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % tuple(num(v) for v in (
+            x + lado * r * 0.38, y - r * 0.78, x + lado * r * 0.6, y - r * 1.3, x + lado * r * 0.98, y - r * 1.34,
+            x + lado * r * 0.74, y - r * 1.1, x + lado * r * 0.7, y - r * 0.62)), cuerno)
+
+
+def _sudor(s, x, y, r):
+    """Gota de sudor frío en la sien y dos rayitas de temblor."""
+    gx, gy = x + r * 0.72, y - r * 0.5
+    s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (num(gx), num(gy - r * 0.16), num(gx - r * 0.1), num(gy + r * 0.02),
+                                                   num(gx), num(gy + r * 0.06), num(gx + r * 0.1), num(gy + r * 0.02),
+                                                   num(gx), num(gy - r * 0.16)), "#7cc8f0", sw=1.5)
+    for lado in (-1, 1):
+        bx = x + lado * r * 1.2
+        s.linea("M%s %s L%s %s M%s %s L%s %s" % (num(bx), num(y - r * 0.3), num(bx + lado * r * 0.1), num(y - r * 0.36),
+                                               num(bx + lado * r * 0.02), num(y - r * 0.1),
+                                               num(bx + lado * r * 0.14), num(y - r * 0.12)), P["tinta"], r * 0.04)
 
 
 def cabeza(pj, expresion):
@@ -431,6 +561,8 @@ def cabeza(pj, expresion):
         s.path(suave([(x + r * 0.7, y - r * 0.7), (x + r * 1.3, y - r * 0.5), (x + r * 1.45, y + r * 0.3),
                        (x + r * 1.2, y + r * 0.9), (x + r * 1.0, y + r * 0.3), (x + r * 0.8, y - r * 0.1)]), pelo)
         s.circ(x + r * 0.95, y - r * 0.55, r * 0.13, pj.get("adorno", P["rojo"]))
+    elif peinado == "cuernos":
+        _cuernos(s, x, y, r, pelo, pj["cuernos"])
 
     # orejas
     for lado in (-1, 1):
@@ -443,6 +575,15 @@ def cabeza(pj, expresion):
     g = s.radial([(0, claro(piel, 0.25)), (0.7, piel), (1, mezclar(piel, "#e8967a", 0.25))],
                  cx=0.45, cy=0.4, r=0.65)
     s.elipse(x, y, r, r * 0.96, g, stroke=oscuro(piel, 0.45))
+    if pj.get("hocico"):
+        s.elipse(x, y + r * 0.36, r * 0.44, r * 0.27, pj["hocico"], stroke=None)
+        for lado in (-1, 1):
+            s.elipse(x + lado * r * 0.12, y + r * 0.2, r * 0.035, r * 0.025, oscuro(piel, 0.5), stroke=None)
+    if pj.get("barba"):
+        s.path(suave([(x - r * 0.95, y + r * 0.05), (x - r * 0.68, y + r * 0.4), (x - r * 0.3, y + r * 0.64),
+                      (x, y + r * 0.68), (x + r * 0.3, y + r * 0.64), (x + r * 0.68, y + r * 0.4),
+                      (x + r * 0.95, y + r * 0.05), (x + r * 0.8, y + r * 0.7), (x, y + r * 1.08),
+                      (x - r * 0.8, y + r * 0.7)]), pj["barba"])
 
     # pelo de delante
     if peinado in ("coletas", "corto", "melena", "coleta"):
@@ -484,6 +625,12 @@ def cabeza(pj, expresion):
         s.linea("M%s %s Q%s %s %s %s" % (num(x - r * 0.3), num(y - r * 0.7), num(x), num(y - r * 0.82),
                                          num(x + r * 0.3), num(y - r * 0.7)), claro(piel, 0.5), r * 0.08)
 
+    if pj.get("rizo"):
+        s.linea("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s" % tuple(num(v) for v in (
+            x - r * 0.05, y - r * 1.0, x - r * 0.1, y - r * 1.35, x + r * 0.3, y - r * 1.35, x + r * 0.22,
+            y - r * 1.15, x + r * 0.16, y - r * 1.03, x + r * 0.02, y - r * 1.1, x + r * 0.08, y - r * 1.2)),
+            pelo, r * 0.08)
+
     # rasgos
     ceja = pj.get("cejas", oscuro(pelo, 0.2))
     _ojos(s, x, y, r, expresion, pj.get("ojos", "#3b2a26"))
@@ -517,6 +664,12 @@ def cabeza(pj, expresion):
                                              num(cx + ax * r * 0.1), num(cy + ay * r * 0.1),
                                              num(cx + ax * r * 0.18), num(cy + ay * r * 0.05)),
                     "#e04848", r * 0.05)
+    if expresion == "asustado":
+        _sudor(s, x, y, r)
+    if expresion == "pensativo":
+        for k, rr in enumerate((0.05, 0.07, 0.09)):
+            s.circ(x + r * (0.82 + k * 0.2), y - r * (0.78 + k * 0.22), r * rr, "#ffffff", stroke=P["tinta"],
+                   sw=r * 0.03)
     if pj.get("gafas"):
         _gafas(s, x, y, r)
     return s.texto()
@@ -529,33 +682,60 @@ PERSONAJES = [
     dict(id="nina", nombre="Valeria", edad="niña", medidas=NINO, piel=PIEL["clara"], pelo="#8a4b2a",
          peinado="coletas", adorno=P["amarillo"], diadema=P["coral"], ropa="vestido", camisa=P["coral"],
          largo=56, cuello_camisa="#ffffff", manga="corta", tipo_pierna="medias", medias="#f7e4c8",
-         zapatos=P["morado"], posiciones=["01", "02", "03", "04", "05", "06"],
+         zapatos=P["morado"], posiciones=["01", "02", "03", "04", "05", "06", "09", "10"],
          etiquetas=["niña", "niños", "colegio", "protagonista", "coletas"], categoria="Niños"),
     dict(id="nino", nombre="Mateo", edad="niño", medidas=NINO, piel=PIEL["media"], pelo="#3f2a20",
          peinado="corto", ropa="camiseta", camisa=P["azul"], raya=P["amarillo"], manga="corta",
          tipo_pierna="pantalon", pantalon=P["azul_osc"], zapatos=P["rojo"],
-         posiciones=["01", "02", "03", "04", "05", "06"],
+         posiciones=["01", "02", "03", "04", "05", "06", "09", "10"],
          etiquetas=["niño", "niños", "colegio", "protagonista"], categoria="Niños"),
     dict(id="abuela", nombre="Abuela Rosa", edad="abuela", medidas=ADULTO, piel=PIEL["rosada"],
          pelo="#d5d9e0", cejas="#a0a6b0", peinado="mono", gafas=True, ropa="falda", camisa="#f3e6d0",
          chaqueta=P["morado"], falda="#5a7fa8", largo=150, manga="larga", tipo_pierna="medias",
-         medias="#e8c8a8", zapatos="#7a4a3a", posiciones=["01", "02", "03", "06", "07"],
+         medias="#e8c8a8", zapatos="#7a4a3a", posiciones=["01", "02", "03", "06", "07", "05", "11"],
          etiquetas=["abuela", "familia", "mayor", "leyenda", "cuentos"], categoria="Familia"),
     dict(id="maestra", nombre="Maestra Lucía", edad="maestra", medidas=ADULTO, piel=PIEL["media"],
          pelo="#b5452f", peinado="melena", pendientes=P["amarillo"], ropa="camisa", camisa=P["turquesa"],
          bufanda=P["naranja"], manga="larga", tipo_pierna="pantalon", pantalon="#3a4668",
-         zapatos="#5a3a2a", posiciones=["01", "02", "03", "05", "07"],
+         zapatos="#5a3a2a", posiciones=["01", "02", "03", "05", "07", "04", "11"],
          etiquetas=["maestra", "profesora", "colegio", "escuela", "adulto"], categoria="Escuela"),
     dict(id="abuelo", nombre="Abuelo Tomás", edad="abuelo", medidas=ADULTO, piel=PIEL["clara"],
          pelo="#e4e7ec", cejas="#b8bec8", peinado="calvo", gafas=True, bigote="#e4e7ec", ropa="camisa",
          camisa="#f3e6d0", chaqueta="#7c9a5a", manga="larga", tipo_pierna="pantalon", pantalon="#8a8f9a",
-         zapatos="#5a3a2a", posiciones=["01", "02", "03", "06", "08"],
+         zapatos="#5a3a2a", posiciones=["01", "02", "03", "06", "08", "05", "04"],
          etiquetas=["abuelo", "familia", "mayor", "bastón"], categoria="Familia"),
     dict(id="mama", nombre="Mamá Elena", edad="madre", medidas=ADULTO, piel=PIEL["morena"], pelo="#2f2a36",
          peinado="coleta", adorno=P["rojo"], pendientes=P["amarillo"], ropa="camisa", camisa=P["naranja"],
          bolsillo=True, manga="larga", tipo_pierna="pantalon", pantalon=P["azul"], zapatos="#ffffff",
-         posiciones=["01", "02", "03", "04", "05"],
+         posiciones=["01", "02", "03", "04", "05", "06", "09", "11"],
          etiquetas=["madre", "mamá", "familia", "adulto"], categoria="Familia"),
+    dict(id="doctora", nombre="Doctora Carmen", edad="médica", medidas=ADULTO, piel=PIEL["oscura"],
+         pelo="#1f1a24", peinado="mono", ropa="camisa", camisa=P["azul"], chaqueta="#f4f7fa", bajo_chaqueta=40,
+         botones="#aab2bc", fonendo=True, manga="larga", tipo_pierna="pantalon", pantalon="#3a4668",
+         zapatos="#ffffff", posiciones=["01", "02", "03", "05", "06", "11", "04"],
+         etiquetas=["médico", "médica", "doctora", "hospital", "salud", "enfermera", "adulto"],
+         categoria="Oficios"),
+    dict(id="papa", nombre="Papá Javier", edad="padre", medidas=ANCHO_ADULTO, piel=PIEL["clara"],
+         pelo="#9a4a2a", peinado="corto", barba="#9a4a2a", bigote="#9a4a2a", ropa="camisa", camisa="#6f9bd1",
+         cuello_camisa="#ffffff", manga="corta", tipo_pierna="pantalon", pantalon="#6a5a4a", zapatos="#4a3a2e",
+         posiciones=["01", "02", "03", "04", "05", "06", "09"],
+         etiquetas=["padre", "papá", "familia", "adulto", "barba"], categoria="Familia"),
+    dict(id="adolescente", nombre="Lucas", edad="adolescente", medidas=ADOLESCENTE, piel=PIEL["morena"],
+         pelo="#1c1820", peinado="corto", ropa="camiseta", camisa=P["morado"], raya="#ffffff", manga="larga",
+         tipo_pierna="pantalon", pantalon="#3c5a8a", zapatos="#f2f5f8",
+         posiciones=["01", "02", "03", "04", "05", "06", "09", "10"],
+         etiquetas=["adolescente", "chico", "joven", "hermano mayor", "instituto"], categoria="Niños"),
+    dict(id="bebe", nombre="Leo", edad="bebé", medidas=PEQUENO, piel=PIEL["media"], pelo="#d9a05b",
+         peinado="corto", rizo=True, ropa="camiseta", camisa=P["amarillo"], manga="corta",
+         tipo_pierna="pantalon", pantalon=P["turquesa"], zapatos=P["rosa"],
+         posiciones=["01", "02", "03", "04", "05", "06", "10"],
+         etiquetas=["bebé", "niño pequeño", "hermano", "familia", "peque"], categoria="Niños"),
+    dict(id="dragon", nombre="Chispa, la dragona", edad="dragona", medidas=NINO, piel=PIEL["escamas"],
+         pelo="#3d8f4c", cejas="#2f6b3a", peinado="cuernos", cuernos="#fff3d0", hocico="#b8e6a8",
+         ojos="#7a3a8a", ropa="camiseta", camisa=PIEL["escamas"], barriga="#f7e08a", manga="ninguna",
+         tipo_pierna="medias", medias=PIEL["escamas"], zapatos="#3d8f4c", cola="#5aaf5a", alas="#8fd08a",
+         posiciones=["01", "02", "03", "04", "05", "09", "10"],
+         etiquetas=["dragón", "dragona", "fantasía", "criatura", "cuento", "animal"], categoria="Fantasía"),
 ]
 
-EXPRESIONES = ["neutral", "feliz", "triste", "sorprendido", "enfadado"]
+EXPRESIONES = ["neutral", "feliz", "triste", "sorprendido", "enfadado", "asustado", "pensativo"]
