@@ -25,20 +25,18 @@ bool Win32Window::create(const QString &titulo, QPoint origen, QSize tamano)
 {
     hide();
     setWindowTitle(titulo);
-    // The native window exists from here on, so the frame it will get is known
-    // and the outer size can be what was asked for.
-    winId();
     const QScreen *pantalla = QGuiApplication::screenAt(origen);
     if (!pantalla)
         pantalla = QGuiApplication::primaryScreen();
     const QRect marco = marcoVentana(origen, tamano, pantalla->availableGeometry());
+#ifdef Q_OS_WIN
+    // The native window exists from here on, so the frame it will get is known
+    // and the outer size can be what was asked for.
+    winId();
     // Sizing and placing through the toolkit also keeps show() from sizing the
-    // window to its content, which a native resize alone would not. A
-    // top-level's position is its frame's, which an X11 window manager adds
-    // only when it maps the window.
+    // window to its content, which a native resize alone would not.
     resize(marco.size().shrunkBy(windowHandle()->frameMargins()));
     move(marco.topLeft());
-#ifdef Q_OS_WIN
     // Windows counts the outer size with the invisible resize borders, which
     // the toolkit's frame leaves out: the outer rectangle is set natively, in
     // physical pixels, and the toolkit follows it.
@@ -50,6 +48,18 @@ bool Win32Window::create(const QString &titulo, QPoint origen, QSize tamano)
     // The toolkit learns the new geometry from the window system's queue.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     ponerIconoVentana(hwnd);
+#else
+    // An X11 window manager adds the frame only when it maps the window. Placed
+    // before the native window exists, the position is taken as the frame's and
+    // the manager puts the frame's corner there; placed after, the contents
+    // would go there and the title bar above them, off the top of the screen.
+    resize(marco.size());
+    move(marco.topLeft());
+    winId();
+    // Nor is the frame's size known yet: a window that needs the whole work
+    // area is maximized, so the manager fits it, frame and all.
+    if (marco.size() != tamano)
+        setWindowState(windowState() | Qt::WindowMaximized);
 #endif
     themeUpdate(this);
     return onCreate();

@@ -1,8 +1,9 @@
-"""Keys through the real window of the running program, as a keyboard-only
-user presses them: what an in-process test cannot see (the window's focus,
-where the toolkit really sends Tab) is read back from the accessibility bus.
+"""The running program in its real window, as a user meets it: where the
+window manager puts it, and keys pressed through the window by a keyboard-only
+user. What an in-process test cannot see (the frame, the window's focus, where
+the toolkit really sends Tab) is read back from X and the accessibility bus.
 
-Usage: teclado_ventana.py ZORBALIN_EXECUTABLE (inside escritorio.sh)."""
+Usage: programa_en_ventana.py ZORBALIN_EXECUTABLE (inside escritorio.sh)."""
 import os
 import sqlite3
 import subprocess
@@ -115,6 +116,30 @@ def comprobar(condicion, texto):
     print(("ok    " if condicion else "FALLO ") + texto, flush=True)
     if not condicion:
         fallos.append(texto)
+
+
+def marcoVentana():
+    """Top-left corner of the program's window frame, title bar included."""
+    ventana = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zorbal"],
+                             capture_output=True, text=True).stdout.split()[0]
+    datos = subprocess.run(["xwininfo", "-id", ventana], capture_output=True, text=True).stdout
+    valor = {}
+    for linea in datos.splitlines():
+        clave, _, numero = linea.strip().partition(":")
+        if clave.endswith("upper-left X") or clave.endswith("upper-left Y"):
+            valor[clave] = int(numero)
+    return (valor["Absolute upper-left X"] - valor["Relative upper-left X"],
+            valor["Absolute upper-left Y"] - valor["Relative upper-left Y"])
+
+
+# The whole frame is on the screen: the title bar too, so the window can be moved.
+programa = Programa()
+try:
+    programa.buscar("push button", "Ver el ejemplo")
+    x, y = marcoVentana()
+    comprobar(x >= 0 and y >= 0, f"the window's frame starts on the screen, at ({x}, {y})")
+finally:
+    programa.cerrar()
 
 
 # Ctrl+S the moment the editor shows: once the storyboard was read before the
