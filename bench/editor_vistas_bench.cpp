@@ -2,7 +2,8 @@
 // pack, with the SVG cache on and off in the same run, and how many panel
 // canvases each drag frame repaints; what opening the largest board the
 // store accepts costs; and the cost of one step of the inspector's rotation
-// slider with the inspector shown and hidden.
+// slider with the inspector shown and hidden; and opening the documents
+// that once froze it.
 #include "editor/deslizador.h"
 #include "editor/inspector.h"
 #include "editor/lienzo_panel.h"
@@ -17,10 +18,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -74,6 +78,63 @@ void abrirTablero(benchmark::State &state)
     }
 }
 BENCHMARK(abrirTablero)->ArgName("lado")->Arg(4)->Arg(Guion::kMaximoLado)->Unit(benchmark::kMillisecond);
+
+// The stored documents that once froze the editor for minutes, as another
+// program could have written them: six balloons of 200,000 words (0), 5,000
+// layers on one panel (1), a balloon with text size 100,000 (2). Opening one
+// until the page has drawn it, and the longest the interface stayed blocked
+// meanwhile, seen as the largest gap between the ticks of a 5 ms timer.
+GuionPtr guionDesmedido(int caso)
+{
+    const GuionPtr g = Guion::nuevo()->copia({.id = QStringLiteral("guion-desmedido")});
+    const auto globo = [](QString texto, double tam) {
+        auto capa = std::make_shared<Capa>();
+        capa->id = Capa::nuevoId(QStringLiteral("txt"));
+        capa->tipo = TipoCapa::bocadillo;
+        capa->ruta = QStringLiteral("assets/globos/redondo.svg");
+        capa->ancho = 0.5;
+        capa->alto = 0.3;
+        capa->texto = std::move(texto);
+        capa->tamTexto = tam;
+        return CapaPtr(capa);
+    };
+    std::vector<CapaPtr> capas;
+    if (caso == 0) {
+        const QString palabras = QStringLiteral("palabra ").repeated(200000);
+        for (int i = 0; i < 6; ++i)
+            capas.push_back(globo(palabras, 20));
+    } else if (caso == 1) {
+        for (int i = 0; i < 5000; ++i)
+            capas.push_back(globo(QString::number(i), 20));
+    } else {
+        capas.push_back(globo(QStringLiteral("¡Hola!"), 100000));
+    }
+    return g->conPanel(0, g->paneles[0]->copia({.capas = std::move(capas)}));
+}
+
+void abrirGuionDesmedido(benchmark::State &state)
+{
+    QTemporaryDir carpeta;
+    BaseDatos db{carpeta.path()};
+    RenderizadorSvg svg{recursosBanco()};
+    const GuionPtr guion = guionDesmedido(int(state.range(0)));
+    db.guardar(guion).waitForFinished();
+    qint64 bloqueoMaximo = 0;
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        QTimer latido;
+        latido.setInterval(5);
+        QObject::connect(&latido, &QTimer::timeout, [&] { bloqueoMaximo = std::max(bloqueoMaximo, reloj.restart()); });
+        reloj.start();
+        latido.start();
+        PaginaEditor pagina(
+            guion->id, [] {}, db, svg);
+        mostrarCargada(pagina);
+        bloqueoMaximo = std::max(bloqueoMaximo, reloj.elapsed());
+    }
+    state.counters["bloqueo_maximo_ms"] = double(bloqueoMaximo);
+}
+BENCHMARK(abrirGuionDesmedido)->ArgName("caso")->DenseRange(0, 2)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A drag of the "Rotación" slider of a selected layer, held from its
 // construction to its end; the inspector keeps its place in the row when hidden.

@@ -90,7 +90,7 @@ TEST(JsonGuionTest, TextosYRealesSalenComoLosEscribeLaBibliotecaJson)
     for (const double v : reales) {
         auto capa = std::make_shared<Capa>();
         capa->id = QStringLiteral("c-%1").arg(capas.size());
-        capa->x = capa->rotacion = capa->tamTexto = v;
+        capa->x = capa->rotacion = capa->z = v;
         capa->texto = textos[capas.size() % std::size(textos)];
         capa->colorTexto = capas.empty() ? 0 : 0xFFFFFFFFu;
         capas.push_back(capa);
@@ -237,4 +237,48 @@ TEST(JsonGuionTest, UnaMedidaNoFinitaNoSeEscribe)
         const PanelPtr panel = g->paneles[0]->copia({.capas = std::vector<CapaPtr>{capa.copia(cambio)}});
         EXPECT_THROW(g->conPanel(0, panel)->aTexto(), std::domain_error);
     }
+}
+
+// A stored document beyond what the editor can lay out in time opens within
+// its bounds and says it was cut; one within them reads unchanged.
+TEST(JsonGuionTest, LoQuePasaDeLosLimitesSeDejaFueraYSeAvisa)
+{
+    const QString largo = QString(Capa::kMaximoTexto - 1, u'a') + QStringLiteral("😀") + QStringLiteral("resto");
+    const auto guionCon = [](std::vector<CapaPtr> capas) {
+        const GuionPtr g = Guion::nuevo()->conDistribucion(1, 1);
+        return g->conPanel(0, g->paneles[0]->copia({.capas = std::move(capas)}));
+    };
+    const auto capa = [](QString texto, double tam) {
+        auto c = std::make_shared<Capa>();
+        c->id = Capa::nuevoId(QStringLiteral("txt"));
+        c->texto = std::move(texto);
+        c->tamTexto = tam;
+        return CapaPtr(c);
+    };
+
+    const GuionPtr dentro = Guion::fromTexto(guionCon({capa(QString(Capa::kMaximoTexto, u'b'), 60)})->aTexto());
+    EXPECT_FALSE(dentro->recortado);
+    EXPECT_EQ(dentro->paneles[0]->capas[0]->texto.size(), Capa::kMaximoTexto);
+
+    const GuionPtr texto = Guion::fromTexto(guionCon({capa(largo, 20)})->aTexto());
+    EXPECT_TRUE(texto->recortado);
+    EXPECT_EQ(texto->paneles[0]->capas[0]->texto, QString(Capa::kMaximoTexto - 1, u'a'))
+        << "an emoji at the bound is left out whole, not halved";
+
+    std::vector<CapaPtr> muchas;
+    for (std::size_t i = 0; i < Panel::kMaximoCapas + 5; ++i)
+        muchas.push_back(capa(QString::number(i), 20));
+    const GuionPtr capas = Guion::fromTexto(guionCon(muchas)->aTexto());
+    EXPECT_TRUE(capas->recortado);
+    ASSERT_EQ(capas->paneles[0]->capas.size(), Panel::kMaximoCapas);
+    EXPECT_EQ(capas->paneles[0]->capas.back()->texto, QString::number(Panel::kMaximoCapas - 1))
+        << "the first ones stay";
+    EXPECT_FALSE(capas->copia({})->recortado) << "an edit is a new value, read or not";
+
+    for (const auto &[tam, leido] :
+         {std::pair{100000.0, Capa::kTamTextoMaximo}, {0.5, Capa::kTamTextoMinimo}, {33.0, 33.0}})
+        EXPECT_EQ(
+            Guion::fromTexto(guionCon({capa(QStringLiteral("x"), tam)})->aTexto())->paneles[0]->capas[0]->tamTexto,
+            leido)
+            << tam;
 }

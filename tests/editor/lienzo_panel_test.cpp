@@ -5,6 +5,7 @@
 #include "editor/mango_esquina.h"
 #include "editor/tablero.h"
 #include "tema/aplicar_tema.h"
+#include "tema/aviso_transitorio.h"
 #include "tema/hoja_estilo.h"
 #include "tema/renderizador_svg.h"
 #include "tema/tema.h"
@@ -15,6 +16,7 @@
 #include <QScopeGuard>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
+#include <QTextCursor>
 
 #include <cmath>
 #include <functional>
@@ -113,6 +115,24 @@ TEST_F(LienzoTest, DobleClicEnUnBocadilloLoEditaEnElSitioYEscribirCambiaLaCapa)
     estado().deshacer();
     EXPECT_EQ(capaDe(0, "b")->texto, QStringLiteral("Hola"));
     EXPECT_FALSE(lienzo(0)->capaItem("b")->editorTexto());
+}
+
+// A paste past what a layer's text holds keeps what fits, at once, and says so.
+TEST_F(LienzoTest, PegarMasDeLoQueAdmiteUnTextoSeCortaYSeAvisa)
+{
+    abrir();
+    dobleClic(lienzo(0), enCapa(0, "b"));
+    EditorTexto *editor = lienzo(0)->capaItem("b")->editorTexto();
+    ASSERT_TRUE(editor);
+    QTextCursor cursor = editor->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QString(Capa::kMaximoTexto, u'x'));
+
+    EXPECT_EQ(editor->toPlainText().size(), Capa::kMaximoTexto);
+    EXPECT_EQ(capaDe(0, "b")->texto, QStringLiteral("Hola") + QString(Capa::kMaximoTexto - 4, u'x'));
+    const AvisoTransitorio *aviso = AvisoTransitorio::de(lienzo(0)->window());
+    ASSERT_TRUE(aviso);
+    EXPECT_EQ(aviso->text(), QStringLiteral("Un texto admite hasta 2000 caracteres: lo demás se ha quedado fuera."));
 }
 
 TEST_F(LienzoTest, ElMangoQuedaEncimaDeLasCapasDeArribaYSeAgarraAntes)

@@ -330,3 +330,21 @@ TEST_F(PaginaTest, LaPaginaCargadaAntesDeMostrarseConservaElFocoDelTeclado)
     EXPECT_EQ(db.cargar(QStringLiteral("guion-prueba")).result()->titulo,
               QStringLiteral("Guardado con la primera tecla"));
 }
+
+// A stored document past a panel's bound opens with what fits and says why.
+TEST_F(PaginaTest, UnGuionQuePasaDeLosLimitesSeAbreRecortadoYLoDice)
+{
+    const GuionPtr base = Guion::nuevo()->copia({.id = QStringLiteral("guion-grande")});
+    std::vector<CapaPtr> capas;
+    for (std::size_t i = 0; i <= Panel::kMaximoCapas; ++i)
+        capas.push_back(capa(QStringLiteral("o%1").arg(i), TipoCapa::objeto, "assets/objetos/arbol.svg", 0.5, 0.5));
+    db.guardar(base->conPanel(0, base->paneles[0]->copia({.capas = std::move(capas)}))).waitForFinished();
+
+    abrir(QStringLiteral("guion-grande"));
+    EXPECT_EQ(estado().guion()->paneles[0]->capas.size(), Panel::kMaximoCapas);
+    esperarHasta([this] { return AvisoTransitorio::de(pagina.get()) != nullptr; });
+    ASSERT_TRUE(AvisoTransitorio::de(pagina.get()));
+    EXPECT_EQ(AvisoTransitorio::de(pagina.get())->text(),
+              QStringLiteral("Este guion pasaba de lo que admite el editor y se ha abierto recortado: hasta 2000 "
+                             "caracteres por texto y 200 capas por casilla."));
+}

@@ -1,11 +1,13 @@
 // A stored document as the program meets it: read whole, and when it reads,
-// written back and read again to the same value; and as a row of the store,
+// within every bound and written back and read again to the same value; and
+// as a row of the store,
 // listed with its backgrounds, opened, duplicated and renamed.
 #include "datos/almacen.h"
 #include "datos/guiones_guardados.h"
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -22,6 +24,16 @@ struct Tienda
 
 // Refused as the program refuses it. Json::exception is still how a number
 // beyond a double is refused, in English.
+bool dentroDeLosLimites(const Guion &guion)
+{
+    return std::ranges::all_of(guion.paneles, [](const PanelPtr &panel) {
+        return panel->capas.size() <= Panel::kMaximoCapas && std::ranges::all_of(panel->capas, [](const CapaPtr &capa) {
+                   return capa->texto.size() <= Capa::kMaximoTexto && capa->tamTexto >= Capa::kTamTextoMinimo
+                       && capa->tamTexto <= Capa::kTamTextoMaximo;
+               });
+    });
+}
+
 template<typename F>
 void siSeLee(F &&f)
 {
@@ -40,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
     const std::string texto(reinterpret_cast<const char *>(datos), largo);
     siSeLee([&] {
         const GuionPtr leido = Guion::fromTexto(texto);
-        if (!(*Guion::fromTexto(leido->aTexto()) == *leido))
+        if (!dentroDeLosLimites(*leido) || !(*Guion::fromTexto(leido->aTexto()) == *leido))
             std::abort();
     });
 

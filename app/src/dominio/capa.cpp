@@ -2,6 +2,7 @@
 
 #include "escritor_json.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -52,6 +53,14 @@ bool Capa::finita() const
         && std::isfinite(rotacion) && std::isfinite(z) && std::isfinite(tamTexto);
 }
 
+QString Capa::textoAcotado(const QString &texto)
+{
+    if (texto.size() <= kMaximoTexto)
+        return texto;
+    const qsizetype largo = texto.at(kMaximoTexto - 1).isHighSurrogate() ? kMaximoTexto - 1 : kMaximoTexto;
+    return texto.left(largo);
+}
+
 void Capa::escribir(EscritorJson &e) const
 {
     if (!finita())
@@ -76,7 +85,7 @@ void Capa::escribir(EscritorJson &e) const
     e.cerrarObjeto();
 }
 
-CapaPtr Capa::fromJson(const Json &m)
+CapaPtr Capa::fromJson(const Json &m, bool *recortada)
 {
     namespace l = lectura;
     auto capa = std::make_shared<Capa>();
@@ -92,9 +101,12 @@ CapaPtr Capa::fromJson(const Json &m)
     capa->rotacion = l::real(m, "rotacion", 0);
     capa->voltear = l::booleano(m, "voltear", false);
     capa->z = l::real(m, "z", 1);
-    capa->texto = l::texto(m, "texto");
+    const QString texto = l::texto(m, "texto");
+    capa->texto = textoAcotado(texto);
+    if (recortada)
+        *recortada = capa->texto.size() != texto.size();
     capa->colorTexto = static_cast<quint32>(l::entero(m, "colorTexto", kColorTextoPorDefecto));
-    capa->tamTexto = l::real(m, "tamTexto", 20);
+    capa->tamTexto = std::clamp(l::real(m, "tamTexto", 20), kTamTextoMinimo, kTamTextoMaximo);
     capa->nombre = l::texto(m, "nombre");
     return capa;
 }

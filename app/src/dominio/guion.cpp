@@ -86,8 +86,11 @@ GuionPtr Guion::fromJson(const Json &m)
     auto guion = std::make_shared<Guion>();
     const Json &paneles = l::arregloDeObjetos(m, "paneles");
     guion->paneles.reserve(paneles.size());
-    for (const Json &panel : paneles)
-        guion->paneles.push_back(Panel::fromJson(panel));
+    for (const Json &panel : paneles) {
+        bool recortado = false;
+        guion->paneles.push_back(Panel::fromJson(panel, &recortado));
+        guion->recortado = guion->recortado || recortado;
+    }
     guion->filas = lado(m, "filas", 2);
     guion->columnas = lado(m, "columnas", 3);
     std::optional<QString> id = l::textoOpcional(m, "id");
@@ -96,7 +99,9 @@ GuionPtr Guion::fromJson(const Json &m)
     guion->sinopsis = l::texto(m, "sinopsis");
     if (std::size_t(guion->filas) * std::size_t(guion->columnas) == guion->paneles.size())
         return guion;
-    return guion->conDistribucion(guion->filas, guion->columnas);
+    auto reparado = std::make_shared<Guion>(*guion->conDistribucion(guion->filas, guion->columnas));
+    reparado->recortado = guion->recortado;
+    return reparado;
 }
 
 GuionPtr Guion::fromTexto(const std::string &texto)

@@ -36,7 +36,7 @@ void Panel::escribir(EscritorJson &e) const
     e.cerrarObjeto();
 }
 
-PanelPtr Panel::fromJson(const Json &m)
+PanelPtr Panel::fromJson(const Json &m, bool *recortado)
 {
     namespace l = lectura;
     auto panel = std::make_shared<Panel>();
@@ -44,9 +44,16 @@ PanelPtr Panel::fromJson(const Json &m)
     panel->fondoRuta = l::texto(m, "fondoRuta");
     panel->fondoActivoId = l::textoOpcional(m, "fondoActivoId");
     const Json &capas = l::arregloDeObjetos(m, "capas");
-    panel->capas.reserve(capas.size());
-    for (const Json &capa : capas)
-        panel->capas.push_back(Capa::fromJson(capa));
+    const std::size_t leidas = std::min(capas.size(), kMaximoCapas);
+    bool cortado = leidas < capas.size();
+    panel->capas.reserve(leidas);
+    for (std::size_t i = 0; i < leidas; ++i) {
+        bool textoCortado = false;
+        panel->capas.push_back(Capa::fromJson(capas[i], &textoCortado));
+        cortado = cortado || textoCortado;
+    }
+    if (recortado)
+        *recortado = cortado;
     panel->nota = l::texto(m, "nota");
     return panel;
 }

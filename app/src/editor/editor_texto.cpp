@@ -2,9 +2,12 @@
 
 #include "estado/ediciones.h"
 #include "estado/estado_editor.h"
+#include "tema/aviso_transitorio.h"
 #include "texto_capa.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
@@ -29,9 +32,31 @@ EditorTexto::EditorTexto(QString id, const QString &texto, EstadoEditor &editor,
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &EditorTexto::centrar);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (editor_ && !formateando_)
+        if (formateando_)
+            return;
+        acotar();
+        if (editor_)
             editor_->setTextoVivo(id_, toPlainText());
     });
+}
+
+void EditorTexto::acotar()
+{
+    const QString texto = toPlainText();
+    const QString acotado = Capa::textoAcotado(texto);
+    if (acotado.size() == texto.size())
+        return;
+    // Typing or pasting past the bound: what goes beyond it is left out at once.
+    QTextCursor sobra(document());
+    sobra.setPosition(int(acotado.size()));
+    sobra.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    formateando_ = true;
+    sobra.removeSelectedText();
+    formateando_ = false;
+    if (QGraphicsView *vista = scene() && !scene()->views().isEmpty() ? scene()->views().constFirst() : nullptr)
+        AvisoTransitorio::mostrar(
+            vista->window(),
+            tr("Un texto admite hasta %1 caracteres: lo demás se ha quedado fuera.").arg(Capa::kMaximoTexto));
 }
 
 void EditorTexto::ajustar(double tamLetra, QColor color, const QRectF &area)

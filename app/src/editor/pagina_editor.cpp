@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -92,6 +93,7 @@ QCoro::Task<> PaginaEditor::_cargar()
     std::optional<QString> error;
     const AlFallar fallo{"Abrir el guion", [&error](const QString &e) { error = e; }};
     std::optional<GuionPtr> guion = co_await esperarPara(this, baseDatos_.cargar(guionId_), fallo);
+    const bool recortado = guion && *guion && (*guion)->recortado;
     if (guion && !*guion)
         error = QStringLiteral("Bad state: El guion ya no existe.");
     else if (guion)
@@ -101,6 +103,15 @@ QCoro::Task<> PaginaEditor::_cargar()
     _error = std::move(error);
     _cargando = false;
     mostrar(_error ? vistaError() : vistaEditor());
+    if (!_error && recortado) {
+        // After the page has shown: it joins its window a moment before.
+        QTimer::singleShot(0, this, [this] {
+            _aviso(tr("Este guion pasaba de lo que admite el editor y se ha abierto recortado: hasta %1 caracteres "
+                      "por texto y %2 capas por casilla.")
+                       .arg(Capa::kMaximoTexto)
+                       .arg(Panel::kMaximoCapas));
+        });
+    }
     emit cargaTerminada();
 }
 

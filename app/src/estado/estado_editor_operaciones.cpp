@@ -114,7 +114,7 @@ void EstadoEditor::setColorTexto(const QString &id, quint32 color)
 void EstadoEditor::setTextoVivo(const QString &id, const QString &texto)
 {
     _capa(
-        id, [&texto](const Capa &c) { return c.copia({.texto = texto}); }, false);
+        id, [texto = Capa::textoAcotado(texto)](const Capa &c) { return c.copia({.texto = texto}); }, false);
 }
 
 void EstadoEditor::setExpresion(const QString &id, const QString &expresion)

@@ -70,10 +70,21 @@ struct Capa
     // Whether every number is finite, as every stored one must be.
     bool finita() const;
 
+    // What a layer's text may hold. Nobody writes more into a balloon, and a
+    // stored text of 200,000 words kept the editor busy for minutes.
+    static constexpr qsizetype kMaximoTexto = 2000;
+    // The text sizes the editor offers, in points.
+    static constexpr double kTamTextoMinimo = 10;
+    static constexpr double kTamTextoMaximo = 60;
+    // The text cut to kMaximoTexto, never between the halves of a character.
+    static QString textoAcotado(const QString &texto);
+
     // Throws std::domain_error for a layer that is not finita(): JSON has no
     // such numbers, and writing null would read back as another value.
     void escribir(EscritorJson &escritor) const;
-    static CapaPtr fromJson(const Json &objeto);
+    // Reads a stored layer within the bounds above; recortada, when given,
+    // is set if its text had to be cut.
+    static CapaPtr fromJson(const Json &objeto, bool *recortada = nullptr);
 
     bool operator==(const Capa &) const = default;
 };

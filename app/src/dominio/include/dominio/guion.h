@@ -15,6 +15,10 @@ struct Guion
     int filas = 2;
     int columnas = 3;
     std::vector<PanelPtr> paneles{};
+    // Set on a document just read when something of it went past the bounds
+    // of a panel or a layer and was left out or cut, so the editor can say
+    // so. Not part of the value: never stored, compared or copied.
+    bool recortado = false;
 
     // A document asking for more rows or columns than this is refused as
     // damaged. The editor builds a canvas for every panel, so a board's cost

@@ -28,8 +28,14 @@ struct Panel
     PanelPtr copia(Cambios cambios) const;
     static PanelPtr vacio();
 
+    // The layers a panel may hold: a canvas draws every one of them, and
+    // a stored panel of 5,000 took minutes to open.
+    static constexpr std::size_t kMaximoCapas = 200;
+
     void escribir(EscritorJson &escritor) const;
-    static PanelPtr fromJson(const Json &objeto);
+    // Reads a stored panel: its first kMaximoCapas layers, each within its
+    // bounds; recortado, when given, is set if anything was left out or cut.
+    static PanelPtr fromJson(const Json &objeto, bool *recortado = nullptr);
 
     bool operator==(const Panel &otro) const;
 };

@@ -26,6 +26,8 @@ protected:
 
 private:
     void centrar();
+    // Cuts the text at a layer's bound and says so.
+    void acotar();
 
     QString id_;
     QPointer<EstadoEditor> editor_;
