@@ -51,10 +51,10 @@ T esperar(QCoro::Task<T> tarea)
     return QCoro::waitFor(std::move(tarea));
 }
 
-QImage imagenDe(QWidget *area)
+QImage imagenDe(QWidget *area, double razon = kRatio)
 {
-    QImage imagen(area->size() * kRatio, QImage::Format_ARGB32_Premultiplied);
-    imagen.setDevicePixelRatio(kRatio);
+    QImage imagen(area->size() * razon, QImage::Format_ARGB32_Premultiplied);
+    imagen.setDevicePixelRatio(razon);
     imagen.fill(Qt::transparent);
     area->render(&imagen);
     return imagen;
@@ -145,16 +145,18 @@ void guardarPdf(benchmark::State &state)
 }
 BENCHMARK(guardarPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor: the same panels rendered at the same ratio and drawn at the
-// same sizes by a bare PDF writer, written to a file.
+// The floor: the same panels rendered at the document's ratios (print
+// resolution on the page) and drawn at the same sizes by a bare PDF writer,
+// written to a file.
 void pisoPdf(benchmark::State &state)
 {
     Escenario &e = escenario();
     const QString ruta = e.ruta(QStringLiteral("piso.pdf"));
+    const std::map<int, double> razones = Exportador::razonesPdf(*e.pagina->editor().guion(), e.claves);
     for (auto _ : state) {
         std::vector<QImage> imagenes;
         for (const auto &[indice, clave] : e.claves)
-            imagenes.push_back(imagenDe(clave));
+            imagenes.push_back(imagenDe(clave, razones.at(indice)));
         escribir(ruta, pdfDesnudo(imagenes));
     }
     porPanelYTamano(state, ruta, kPaneles);
@@ -167,11 +169,12 @@ void pisoPdfPorPng(benchmark::State &state)
 {
     Escenario &e = escenario();
     const QString ruta = e.ruta(QStringLiteral("piso-png.pdf"));
+    const std::map<int, double> razones = Exportador::razonesPdf(*e.pagina->editor().guion(), e.claves);
     for (auto _ : state) {
         std::vector<QImage> imagenes;
         for (const auto &[indice, clave] : e.claves) {
-            QImage imagen = QImage::fromData(png(imagenDe(clave)), "PNG");
-            imagen.setDevicePixelRatio(kRatio);
+            QImage imagen = QImage::fromData(png(imagenDe(clave, razones.at(indice))), "PNG");
+            imagen.setDevicePixelRatio(razones.at(indice));
             imagenes.push_back(std::move(imagen));
         }
         escribir(ruta, pdfDesnudo(imagenes));

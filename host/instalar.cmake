@@ -13,7 +13,7 @@ set(CPACK_PACKAGE_NAME zorbalin)
 set(CPACK_PACKAGE_VERSION ${ZORBALIN_VERSION})
 set(CPACK_PACKAGE_VENDOR Zorbalin)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Guiones gráficos y tiras cómicas, sin conexión")
-set(CPACK_PACKAGE_CONTACT "Zorbalin <zorbalin@localhost>")
+set(CPACK_PACKAGE_CONTACT "Zorbalín <equipo@zorbalin.org>")
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)
@@ -70,7 +70,32 @@ else()
   configure_file(recursos/${id_aplicacion}.metainfo.xml.in ${id_aplicacion}.metainfo.xml @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${id_aplicacion}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+  # What a distributor's checks (lintian) ask of a package: the terms of
+  # everything it ships in machine-readable form, a changelog, a manual page
+  # and the reason for the one font it ships although Debian has it.
+  set(deb ${CMAKE_CURRENT_SOURCE_DIR}/recursos/debian)
+  set(docs ${CMAKE_INSTALL_DATADIR}/doc/zorbalin)
+  install(FILES ${deb}/copyright DESTINATION ${docs})
+  install(FILES ${deb}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zorbalin)
+  # Compressed as Debian does: the most, and without a time stamp.
+  function(instalar_comprimido fuente comprimido destino)
+    configure_file(${deb}/${fuente} ${CMAKE_CURRENT_BINARY_DIR}/debian/${fuente} @ONLY)
+    execute_process(COMMAND gzip -9nc ${CMAKE_CURRENT_BINARY_DIR}/debian/${fuente}
+                    OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/debian/${comprimido} COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/${comprimido} DESTINATION ${destino})
+  endfunction()
+  instalar_comprimido(changelog.in changelog.gz ${docs})
+  instalar_comprimido(Zorbalin.1 Zorbalin.1.gz ${CMAKE_INSTALL_MANDIR}/man1)
+
   set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGE_DESCRIPTION "Zorbalín compone guiones gráficos y tiras cómicas cortas: un tablero
+de viñetas, cada una con una escena de fondo y capas de personajes,
+objetos y bocadillos tomados de una biblioteca de arte incluida, y una
+nota para cada plano.
+
+Todo se queda en el equipo, sin cuenta y sin conexión. El resultado se
+exporta como imagen PNG del tablero o de una viñeta, o como documento
+PDF con cuatro viñetas y sus notas por página.")
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

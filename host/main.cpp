@@ -7,6 +7,7 @@
 #include "ventana_error_arranque.h"
 
 #include "datos/base_datos.h"
+#include "exportar/dialogo_nativo.h"
 #include "recursos/recursos.h"
 #include "tema/renderizador_svg.h"
 
@@ -160,6 +161,7 @@ int main(int argc, char *argv[])
     if (!estado)
         return 1;
     RenderizadorSvg svg(recursos);
+    DialogoNativo::delPrograma().recordarEn(baseDatos);
 
     EngineWindow ventana(baseDatos, svg, *estado);
     if (!ventana.create(QStringLiteral("Zorbalín"), QPoint(10, 10), QSize(1440, 900)))

@@ -9,7 +9,7 @@ paquetes=(
   fonts-dejavu-core fonts-noto-core fonts-material-design-icons-iconfont
   xvfb xauth librsvg2-bin
   g++-mingw-w64-x86-64 wine64 fonts-wine nsis sqlite3 imagemagick
-  desktop-file-utils appstream dpkg-dev openbox wmctrl xdotool x11-utils
+  desktop-file-utils appstream dpkg-dev lintian openbox wmctrl xdotool x11-utils
   python3-pyatspi at-spi2-core dbus-x11
 )
 faltan=()

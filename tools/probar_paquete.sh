@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the program as a user gets it, from a configured and built tree:
 # what `cmake --install` lays out (desktop entry and AppStream data
-# validated), then the .deb made by CPack, installed with apt-get, started
-# under Xvfb as an unprivileged user (so the install prefix is read-only to
-# it) until its window appears, and closed through the window manager. Last,
+# validated), then the .deb made by CPack, checked by lintian (errors fail),
+# installed with apt-get, started under Xvfb as an unprivileged user (so the
+# install prefix is read-only to it) until its window appears, and closed
+# through the window manager. Last,
 # an installation without its resources folder must say so and end with 1.
 # Run as root: it installs the package and removes it again.
 set -euo pipefail
@@ -52,6 +53,11 @@ echo "== Debian package"
 deb=$(find "$temporal/paquete" -maxdepth 1 -name 'zorbalin_*.deb' | head -n 1)
 [[ -n $deb ]] || fallo "cpack made no .deb"
 dpkg-deb --info "$deb" | grep -E "Version|Depends"
+# What a distributor checks first: an error fails, the rest is shown.
+lintian_ok=0
+lintian --fail-on error --info "$deb" >"$temporal/lintian.txt" 2>&1 || lintian_ok=$?
+grep -v "running with root privileges" "$temporal/lintian.txt" || true
+[[ $lintian_ok == 0 ]] || fallo "lintian found errors in $deb"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null
 
 echo "== Starting the installed program under Xvfb"

@@ -5,6 +5,7 @@
 #ifdef ZORBALIN_LECTOR_PDF
 
 #include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <array>
@@ -214,6 +215,59 @@ TEST_F(DocumentoPdfTest, NotaConSaltosDeLineaSeDibujaLineaALinea)
             lineas << palabras.join(QLatin1Char(' '));
         EXPECT_EQ(lineas, caso.lineas) << lineas.join(QStringLiteral(" | ")).toStdString();
     }
+}
+
+// Panels a pixel apart in size still have their notes on one line, 3 points
+// below pictures of one height.
+TEST_F(DocumentoPdfTest, NotasDeUnaFilaEnUnaLinea)
+{
+    areas[1]->resize(kTamano + QSize(1, 0));
+    areas[3]->resize(kTamano + QSize(0, 1));
+    const struct
+    {
+        const char *nombre;
+        int filas, columnas;
+        QStringList notas;
+    } casos[] = {
+        {"una fila", 1, 2, {"Uno", "Dos"}},
+        {"dos filas, notas de una y dos líneas", 2, 2, {"Uno\nmás", "Dos", "Tres", "Cuatro"}},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const LectorPdf pdf = exportar(guion(QStringLiteral("T"), caso.filas, caso.columnas, caso.notas));
+        const auto cajas = dondeEstan(pdf.dibujo(0, kEscala));
+        for (int fila = 0; fila < caso.filas; ++fila) {
+            const auto izquierda = buscar(pdf, 0, QStringLiteral("%1.").arg(2 * fila + 1));
+            const auto derecha = buscar(pdf, 0, QStringLiteral("%1.").arg(2 * fila + 2));
+            ASSERT_EQ(izquierda.size(), 1u);
+            ASSERT_EQ(derecha.size(), 1u);
+            EXPECT_NEAR(izquierda[0].caja.top(), derecha[0].caja.top(), 0.05);
+            const QRectF imagen = enPuntos(cajas[std::size_t(2 * fila + 1)]);
+            EXPECT_NEAR(derecha[0].caja.top(), imagen.bottom() + 3, 1.5);
+            EXPECT_NEAR(imagen.height(), enPuntos(cajas[std::size_t(2 * fila)]).height(), 1 / kEscala);
+        }
+    }
+}
+
+// Each picture has print resolution on its page, however small its panel
+// is on screen.
+TEST_F(DocumentoPdfTest, ImagenesAResolucionDeImpresion)
+{
+    for (QWidget *area : areas)
+        area->resize(kTamano / 2);
+    const LectorPdf pdf = exportar(guion(QStringLiteral("T"), 2, 2, {}));
+    QFile archivo(*dialogo.respuesta);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = archivo.readAll();
+    static const QRegularExpression anchoImagen(QStringLiteral("/Width\\s+(\\d+)"));
+    std::vector<int> anchos;
+    for (auto it = anchoImagen.globalMatch(QString::fromLatin1(bytes)); it.hasNext();)
+        anchos.push_back(it.next().captured(1).toInt());
+    ASSERT_FALSE(anchos.empty());
+    const auto cajas = dondeEstan(pdf.dibujo(0, kEscala));
+    const double anchoPuntos = enPuntos(cajas[0]).width();
+    for (const int ancho : anchos)
+        EXPECT_GE(ancho / (anchoPuntos / 72), 200 - 2) << ancho << " px in " << anchoPuntos << " pt";
 }
 
 TEST_F(DocumentoPdfTest, LetrasIncrustadas)

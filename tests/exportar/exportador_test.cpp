@@ -1,5 +1,7 @@
 #include "entorno_exportar.h"
 
+#include "exportar/escritura_entera.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -144,14 +146,53 @@ TEST_F(ExportadorTest, PanelSinImagenNoDejaArchivo)
     EXPECT_TRUE(archivos().isEmpty());
 }
 
+// The user reads why in Spanish; the system's own words, in whatever
+// language the process has, go only to the log.
+TEST(MotivoEscrituraTest, CadaCausaConSuTexto)
+{
+    const struct
+    {
+        DestinoEscritura destino;
+        qint64 bytes;
+        QString motivo;
+    } casos[] = {
+        {{.carpetaExiste = false}, 10, QStringLiteral("la carpeta no existe.")},
+        {{.soloLectura = true, .escribible = false, .libre = 0}, 10, QStringLiteral("el disco es de solo lectura.")},
+        {{.escribible = false, .libre = 1000}, 10, QStringLiteral("no tienes permiso para escribir en esa carpeta.")},
+        {{.libre = 9}, 10, QStringLiteral("no queda espacio suficiente en el disco.")},
+        {{.libre = 1000}, 10, QStringLiteral("no se pudo escribir el archivo.")},
+        {{}, 10, QStringLiteral("no se pudo escribir el archivo.")},
+    };
+    for (const auto &caso : casos)
+        EXPECT_EQ(motivoEnEspanol(caso.destino, caso.bytes), caso.motivo);
+}
+
+QStringList avisosDelLog;
+
+void guardarAviso(QtMsgType, const QMessageLogContext &, const QString &mensaje)
+{
+    avisosDelLog << mensaje;
+}
+
+TEST_F(ExportadorTest, CarpetaQueNoExisteSeDiceEnEspanolYElSistemaEnElLog)
+{
+    dialogo.respuesta = tmp.archivo(QStringLiteral("no-existe/tablero.png"));
+    avisosDelLog.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(guardarAviso);
+    const std::string error = errorDe(Exportador::guardarPng(areas[0], QStringLiteral("T"), 2.5, &dialogo));
+    qInstallMessageHandler(anterior);
+    const QString ruta = QDir::toNativeSeparators(*dialogo.respuesta);
+    EXPECT_EQ(QString::fromStdString(error), ruta + QStringLiteral(": la carpeta no existe."));
+    ASSERT_EQ(avisosDelLog.size(), 1);
+    EXPECT_TRUE(avisosDelLog[0].contains(ruta)) << avisosDelLog[0].toStdString();
+    EXPECT_GT(avisosDelLog[0].size(), ruta.size() + 25) << "the system's reason is kept";
+    EXPECT_FALSE(QFileInfo::exists(*dialogo.respuesta));
+}
+
 // A write cut short by the system (here the file size limit, as a full disk
 // would) leaves the older file whole and no temporary file behind.
 TEST_F(ExportadorTest, EscrituraFallidaNoDejaNadaAMedias)
 {
-    dialogo.respuesta = tmp.archivo(QStringLiteral("no-existe/tablero.png"));
-    const std::string error = errorDe(Exportador::guardarPng(areas[0], QStringLiteral("T"), 2.5, &dialogo));
-    EXPECT_NE(error.find("no-existe"), std::string::npos) << error;
-    EXPECT_FALSE(QFileInfo::exists(*dialogo.respuesta));
 
 #ifdef Q_OS_UNIX
     const QString ruta = tmp.archivo(QStringLiteral("viejo.png"));
@@ -167,7 +208,7 @@ TEST_F(ExportadorTest, EscrituraFallidaNoDejaNadaAMedias)
     const std::string errorCorte = errorDe(Exportador::guardarPng(areas[0], QStringLiteral("T"), 2.5, &dialogo));
     setrlimit(RLIMIT_FSIZE, &antes);
     std::signal(SIGXFSZ, senalAntes);
-    EXPECT_NE(errorCorte.find("viejo.png"), std::string::npos) << errorCorte;
+    EXPECT_NE(errorCorte.find("viejo.png: no se pudo escribir el archivo."), std::string::npos) << errorCorte;
     EXPECT_EQ(contenido(ruta), "el de antes");
     EXPECT_EQ(archivos(), QStringList{QStringLiteral("viejo.png")});
 #else

@@ -14,6 +14,7 @@
 #include "autor_pdf.h"
 #endif
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -109,6 +110,39 @@ struct Nota
     QStringList lineas;
 };
 
+double altoCabecera(QPaintDevice *dispositivo)
+{
+    return std::max(QFontMetricsF(letra(DocumentoPdf::kLetraTitulo, true), dispositivo).height(),
+                    QFontMetricsF(letra(DocumentoPdf::kLetraPagina, false), dispositivo).height())
+        / kPorPunto;
+}
+
+// One page laid out: its panels' notes and where their pictures go, in points.
+struct Hoja
+{
+    Hoja(const Guion &guion, int numero, double altoCabecera, QPaintDevice *dispositivo,
+         const std::function<QSizeF(int)> &tamanoDe)
+        : primero((numero - 1) * MaquetaPdf::kPorPagina)
+    {
+        const int cuantos = std::min<int>(MaquetaPdf::kPorPagina, int(guion.paneles.size()) - primero);
+        const std::vector<QRectF> casillas = MaquetaPdf::casillas(cuantos, altoCabecera);
+        std::vector<QSizeF> tamanos;
+        std::vector<double> altosNota;
+        for (int i = 0; i < cuantos; ++i) {
+            const QString texto =
+                QStringLiteral("%1. %2").arg(primero + i + 1).arg(guion.paneles[std::size_t(primero + i)]->nota);
+            notas.emplace_back(texto, casillas[std::size_t(i)].width(), dispositivo);
+            tamanos.push_back(tamanoDe(primero + i));
+            altosNota.push_back(notas.back().altoPuntos());
+        }
+        lugares = MaquetaPdf::imagenes(casillas, tamanos, altosNota);
+    }
+
+    int primero;
+    std::vector<Nota> notas;
+    std::vector<QRectF> lugares;
+};
+
 class Pintor
 {
 public:
@@ -118,20 +152,17 @@ public:
         , pintor_(&escritor)
         , titulo_(letra(DocumentoPdf::kLetraTitulo, true))
         , pagina_(letra(DocumentoPdf::kLetraPagina, false))
+        , altoCabecera_(altoCabecera(&escritor))
     {
-        altoCabecera_ =
-            std::max(QFontMetricsF(titulo_, &escritor_).height(), QFontMetricsF(pagina_, &escritor_).height())
-            / kPorPunto;
     }
 
     void pagina(int numero, const std::map<int, QImage> &imagenes)
     {
-        const int primero = (numero - 1) * MaquetaPdf::kPorPagina;
-        const int cuantos = std::min<int>(MaquetaPdf::kPorPagina, int(guion_.paneles.size()) - primero);
         cabecera(numero);
-        const std::vector<QRectF> casillas = MaquetaPdf::casillas(cuantos, altoCabecera_);
-        for (int i = 0; i < cuantos; ++i)
-            casilla(primero + i, casillas[std::size_t(i)], imagenes.at(primero + i));
+        const Hoja hoja(guion_, numero, altoCabecera_, &escritor_,
+                        [&](int indice) { return imagenes.at(indice).deviceIndependentSize(); });
+        for (std::size_t i = 0; i < hoja.notas.size(); ++i)
+            casilla(hoja.lugares[i], imagenes.at(hoja.primero + int(i)), hoja.notas[i]);
     }
 
 private:
@@ -153,11 +184,8 @@ private:
                          QFontMetricsF(titulo_, &escritor_).elidedText(titulo, Qt::ElideRight, libre));
     }
 
-    void casilla(int indice, const QRectF &casilla, const QImage &imagen)
+    void casilla(const QRectF &lugar, const QImage &imagen, const Nota &nota)
     {
-        const QString texto = QStringLiteral("%1. %2").arg(indice + 1).arg(guion_.paneles[std::size_t(indice)]->nota);
-        const Nota nota(texto, casilla.width(), &escritor_);
-        const QRectF lugar = MaquetaPdf::imagen(casilla, imagen.deviceIndependentSize(), nota.altoPuntos());
         const QRectF destino = enDispositivo(lugar);
         pintor_.drawImage(destino, imagen);
         QPen marco(DocumentoPdf::kGrisMarco, DocumentoPdf::kGrosorMarco * kPorPunto);
@@ -166,8 +194,7 @@ private:
         pintor_.setBrush(Qt::NoBrush);
         pintor_.drawRect(destino);
         pintor_.setPen(Qt::black);
-        const QPointF debajo(lugar.left(), lugar.bottom() + MaquetaPdf::kSobreNota);
-        nota.dibujar(pintor_, debajo);
+        nota.dibujar(pintor_, QPointF(lugar.left(), lugar.bottom() + MaquetaPdf::kSobreNota));
     }
 
     QPdfWriter &escritor_;
@@ -175,8 +202,14 @@ private:
     QPainter pintor_;
     QFont titulo_;
     QFont pagina_;
-    double altoCabecera_ = 0;
+    double altoCabecera_;
 };
+
+void prepararEscritor(QPdfWriter &escritor)
+{
+    escritor.setResolution(kResolucion);
+    escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF()));
+}
 
 } // namespace
 
@@ -192,8 +225,7 @@ QByteArray DocumentoPdf::dibujar(const Guion &guion, const std::map<int, QImage>
         QBuffer salida(&bytes);
         salida.open(QIODevice::WriteOnly);
         QPdfWriter escritor(&salida);
-        escritor.setResolution(kResolucion);
-        escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF()));
+        prepararEscritor(escritor);
         escritor.setTitle(guion.titulo);
         escritor.setCreator(kAutor);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
@@ -211,4 +243,25 @@ QByteArray DocumentoPdf::dibujar(const Guion &guion, const std::map<int, QImage>
 #else
     return conAutor(bytes, kAutor);
 #endif
+}
+
+std::map<int, QRectF> DocumentoPdf::lugares(const Guion &guion, const std::map<int, QSizeF> &tamanos)
+{
+    // Measured as the document will be, on a writer that is never drawn on.
+    QBuffer nada;
+    nada.open(QIODevice::WriteOnly);
+    QPdfWriter escritor(&nada);
+    prepararEscritor(escritor);
+    const double cabecera = altoCabecera(&escritor);
+    std::map<int, QRectF> resultado;
+    for (int numero = 1; numero <= MaquetaPdf::paginas(int(guion.paneles.size())); ++numero) {
+        const Hoja hoja(guion, numero, cabecera, &escritor, [&](int indice) {
+            const auto it = tamanos.find(indice);
+            return it == tamanos.end() ? QSizeF() : it->second;
+        });
+        for (std::size_t i = 0; i < hoja.lugares.size(); ++i)
+            if (tamanos.contains(hoja.primero + int(i)))
+                resultado[hoja.primero + int(i)] = hoja.lugares[i];
+    }
+    return resultado;
 }

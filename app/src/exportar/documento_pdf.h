@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 
 #include <map>
 
@@ -22,7 +23,13 @@ public:
     static inline const QColor kGrisPagina = QColor(97, 97, 97);
     static inline const QColor kGrisMarco = QColor(158, 158, 158);
 
+    // The least resolution of a picture on the page, in pixels per inch: print quality.
+    static constexpr double kPixelesPorPulgada = 200;
+
     // The document's bytes; imagenes holds each panel's picture by index.
     // Throws when a panel has no picture.
     static QByteArray dibujar(const Guion &guion, const std::map<int, QImage> &imagenes);
+    // Where the pictures of the given logical sizes (by panel index) go on
+    // their pages, in points, as dibujar puts them.
+    static std::map<int, QRectF> lugares(const Guion &guion, const std::map<int, QSizeF> &tamanos);
 };

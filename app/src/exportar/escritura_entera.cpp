@@ -1,18 +1,54 @@
-#include "escritura_entera.h"
+#include "exportar/escritura_entera.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <stdexcept>
 
 namespace {
 
-[[noreturn]] void fallar(const QString &ruta, const QString &motivo)
+// Looked at after the failure: the folder and the disk say why in terms a
+// user can act on, on every system alike.
+DestinoEscritura examinar(const QString &ruta)
 {
+    const QFileInfo archivo(ruta);
+    const QFileInfo carpeta(archivo.absolutePath());
+    DestinoEscritura destino;
+    destino.carpetaExiste = carpeta.isDir();
+    if (!destino.carpetaExiste)
+        return destino;
+    const QStorageInfo disco(carpeta.absoluteFilePath());
+    destino.soloLectura = disco.isValid() && disco.isReadOnly();
+    destino.escribible = carpeta.isWritable() && (!archivo.exists() || archivo.isWritable());
+    destino.libre = disco.isValid() ? disco.bytesAvailable() : -1;
+    return destino;
+}
+
+[[noreturn]] void fallar(const QString &ruta, qint64 bytes, const QString &motivoSistema)
+{
+    qWarning().noquote()
+        << QStringLiteral("No se pudo escribir %1: %2").arg(QDir::toNativeSeparators(ruta), motivoSistema);
+    const QString motivo = motivoEnEspanol(examinar(ruta), bytes);
     throw std::runtime_error(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(ruta), motivo).toStdString());
 }
 
 } // namespace
+
+QString motivoEnEspanol(const DestinoEscritura &destino, qint64 bytes)
+{
+    if (!destino.carpetaExiste)
+        return QStringLiteral("la carpeta no existe.");
+    if (destino.soloLectura)
+        return QStringLiteral("el disco es de solo lectura.");
+    if (!destino.escribible)
+        return QStringLiteral("no tienes permiso para escribir en esa carpeta.");
+    if (destino.libre >= 0 && destino.libre < bytes)
+        return QStringLiteral("no queda espacio suficiente en el disco.");
+    return QStringLiteral("no se pudo escribir el archivo.");
+}
 
 void escribirEntero(const QString &ruta, const QByteArray &bytes)
 {
@@ -20,10 +56,10 @@ void escribirEntero(const QString &ruta, const QByteArray &bytes)
     // Unbuffered: a buffered write fails only while closing, where the save
     // file does not notice, and a cut-short file would take the old one's place.
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fallar(ruta, archivo.errorString());
+        fallar(ruta, bytes.size(), archivo.errorString());
     // Without a commit the temporary file goes away with the object.
     if (archivo.write(bytes) != bytes.size())
-        fallar(ruta, archivo.errorString());
+        fallar(ruta, bytes.size(), archivo.errorString());
     if (!archivo.commit())
-        fallar(ruta, archivo.errorString());
+        fallar(ruta, bytes.size(), archivo.errorString());
 }

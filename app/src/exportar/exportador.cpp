@@ -2,7 +2,7 @@
 
 #include "documento_pdf.h"
 #include "error_estado.h"
-#include "escritura_entera.h"
+#include "exportar/escritura_entera.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -44,6 +44,20 @@ QWidget *ventanaDe(const Exportador::Clave &clave)
 
 } // namespace
 
+std::map<int, double> Exportador::razonesPdf(const Guion &guion, const std::map<int, Clave> &claves)
+{
+    std::map<int, QSizeF> tamanos;
+    for (const auto &[indice, clave] : claves)
+        if (clave && !clave->size().isEmpty())
+            tamanos[indice] = clave->size();
+    std::map<int, double> razones;
+    for (const auto &[indice, lugar] : DocumentoPdf::lugares(guion, tamanos)) {
+        const double pixeles = lugar.width() / 72 * DocumentoPdf::kPixelesPorPulgada;
+        razones[indice] = std::max(kRatioPdf, pixeles / tamanos.at(indice).width());
+    }
+    return razones;
+}
+
 QCoro::Task<QByteArray> Exportador::capturar(Clave clave, double ratio)
 {
     co_return png(imagenDe(clave, ratio));
@@ -67,8 +81,10 @@ QCoro::Task<std::optional<QString>> Exportador::guardarPdf(GuionPtr guion, std::
     // PNG and back would only cost time, the document compresses them anyway.
     std::map<int, QImage> imagenes;
     QWidget *ventana = nullptr;
+    const std::map<int, double> razones = razonesPdf(*guion, claves);
     for (const auto &[indice, clave] : claves) {
-        imagenes[indice] = imagenDe(clave, kRatioPdf);
+        const auto razon = razones.find(indice);
+        imagenes[indice] = imagenDe(clave, razon == razones.end() ? kRatioPdf : razon->second);
         ventana = ventanaDe(clave);
     }
     std::optional<QString> ruta =

@@ -1,6 +1,7 @@
 #include "exportar/maqueta_pdf.h"
 
 #include <algorithm>
+#include <limits>
 
 QRectF MaquetaPdf::contenido()
 {
@@ -39,4 +40,21 @@ QRectF MaquetaPdf::imagen(const QRectF &casilla, QSizeF tamano, double altoNota)
     if (tamano.isEmpty())
         return QRectF(casilla.topLeft(), QSizeF(0, 0));
     return QRectF(casilla.topLeft(), tamano.scaled(cabe, Qt::KeepAspectRatio));
+}
+
+std::vector<QRectF> MaquetaPdf::imagenes(const std::vector<QRectF> &casillas, const std::vector<QSizeF> &tamanos,
+                                         const std::vector<double> &altosNota)
+{
+    std::vector<QRectF> resultado;
+    for (std::size_t primera = 0; primera < casillas.size(); primera += kColumnas) {
+        const std::size_t fin = std::min(casillas.size(), primera + kColumnas);
+        const double altoNota = *std::max_element(altosNota.begin() + long(primera), altosNota.begin() + long(fin));
+        double alto = std::numeric_limits<double>::max();
+        for (std::size_t i = primera; i < fin; ++i)
+            if (!tamanos[i].isEmpty())
+                alto = std::min(alto, imagen(casillas[i], tamanos[i], altoNota).height());
+        for (std::size_t i = primera; i < fin; ++i)
+            resultado.push_back(imagen(casillas[i], tamanos[i], casillas[i].height() - alto - kSobreNota));
+    }
+    return resultado;
 }

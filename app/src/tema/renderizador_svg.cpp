@@ -1,6 +1,7 @@
 #include "tema/renderizador_svg.h"
 
 #include <QCoreApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -14,6 +15,9 @@ namespace {
 
 // Enough for every card of a full home page and the editor's panels at 2x.
 constexpr int limiteCacheKiB = 160 * 1024;
+// Enough for the art of a storyboard document's page at print resolution,
+// repeated from panel to panel.
+constexpr int limiteCapturasKiB = 64 * 1024;
 
 // Grey at low opacity reads as "empty" on light and dark surfaces alike.
 void dibujarMarcador(QPainter &p, const QRectF &caja)
@@ -52,6 +56,7 @@ quint64 RenderizadorSvg::nuevoSello()
 RenderizadorSvg::RenderizadorSvg(Recursos recursos)
     : recursos_(std::move(recursos))
     , imagenes_(limiteCacheKiB)
+    , capturas_(limiteCapturasKiB)
     , sello_(nuevoSello())
 {
 }
@@ -157,49 +162,69 @@ QImage RenderizadorSvg::rasterizar(const QString &ruta, QSize pixeles, const QTr
 }
 
 template<typename Hacer>
-QImage RenderizadorSvg::enCache(const ClaveImagen &clave, Hacer hacer)
+QImage RenderizadorSvg::enCache(Cache &cache, const ClaveImagen &clave, Hacer hacer)
 {
     if (cacheActiva_) {
-        if (const QImage *guardada = imagenes_.object(clave))
+        if (const QImage *guardada = cache.object(clave))
             return *guardada;
     }
     QImage img = hacer();
     img.setDevicePixelRatio(clave.razon);
     if (cacheActiva_)
-        imagenes_.insert(clave, new QImage(img), int(img.sizeInBytes() / 1024) + 1);
+        cache.insert(clave, new QImage(img), int(img.sizeInBytes() / 1024) + 1);
     return img;
 }
 
 QImage RenderizadorSvg::imagen(const QString &ruta, QSize tamano, qreal razonPixel, ModoSvg modo)
 {
+    return imagenEn(imagenes_, ruta, tamano, razonPixel, modo);
+}
+
+QImage RenderizadorSvg::imagenEn(Cache &cache, const QString &ruta, QSize tamano, qreal razonPixel, ModoSvg modo)
+{
     const QSize pixeles(int(std::ceil(tamano.width() * razonPixel - 0.01)),
                         int(std::ceil(tamano.height() * razonPixel - 0.01)));
     if (pixeles.isEmpty())
         return {};
-    return enCache({ruta, pixeles, razonPixel, modo, {}, {}},
+    return enCache(cache, {ruta, pixeles, razonPixel, modo, {}, {}},
                    [&] { return rasterizar(ruta, pixeles, {}, QRectF(QPointF(0, 0), QSizeF(pixeles)), modo); });
+}
+
+RenderizadorSvg::Salida RenderizadorSvg::salidaDe(QPainter &painter)
+{
+    // A widget rendered into an image (an export) still names itself as the
+    // painter's device; the image it lands in, with the export's own ratio,
+    // is the engine's. Such a capture keeps its rasters apart, so that an
+    // export never pushes the screen's out of the cache.
+    const QPaintDevice *nombrado = painter.device();
+    const QPaintDevice *real = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!real)
+        real = nombrado;
+    const qreal razon = real ? real->devicePixelRatio() : 1.0;
+    const bool captura = nombrado && nombrado->devicePixelRatio() != razon;
+    return {razon, captura ? capturas_ : imagenes_};
 }
 
 void RenderizadorSvg::dibujar(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo,
                               const QRectF &visible)
 {
     const QTransform &t = painter.worldTransform();
-    const qreal razon = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const Salida salida = salidaDe(painter);
     if (!visible.isNull()) {
         const QRectF enDispositivo = t.mapRect(caja);
         if (enDispositivo.width() * enDispositivo.height() > visible.width() * visible.height()) {
-            dibujarParte(painter, caja, ruta, modo, razon, enDispositivo & visible);
+            dibujarParte(painter, caja, ruta, modo, salida, enDispositivo & visible);
             return;
         }
     }
     if (t.type() > QTransform::TxScale || t.m11() < 0 || t.m22() < 0) {
-        dibujarGirada(painter, caja, ruta, modo, razon);
+        dibujarGirada(painter, caja, ruta, modo, salida);
         return;
     }
     // Rasterise at the size the box really takes on the device, so a scaled
     // layer is as sharp as an upright one.
     const QSize tamano(int(std::ceil(caja.width() * t.m11() - 0.01)), int(std::ceil(caja.height() * t.m22() - 0.01)));
-    const QImage img = imagen(ruta, tamano, razon, modo);
+    const QImage img = imagenEn(salida.cache, ruta, tamano, salida.razon, modo);
     if (!img.isNull())
         painter.drawImage(caja, img);
 }
@@ -207,8 +232,9 @@ void RenderizadorSvg::dibujar(QPainter &painter, const QRectF &caja, const QStri
 // A turned or mirrored box is rasterised through its own turn into an upright
 // image, so every later paint of it is a plain copy instead of a resampling.
 void RenderizadorSvg::dibujarGirada(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo,
-                                    qreal razon)
+                                    const Salida &salida)
 {
+    const qreal razon = salida.razon;
     const QTransform &t = painter.worldTransform();
     const QTransform giro(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
     const QRectF local(QPointF(0, 0), caja.size());
@@ -218,7 +244,7 @@ void RenderizadorSvg::dibujarGirada(QPainter &painter, const QRectF &caja, const
         return;
     // The box size goes into the key at 1/64 px; the image size alone could be shared by two boxes.
     const QSize tamCaja(qRound(caja.width() * 64), qRound(caja.height() * 64));
-    const QImage img = enCache({ruta, tamCaja, razon, modo, giro, {}}, [&] {
+    const QImage img = enCache(salida.cache, {ruta, tamCaja, razon, modo, giro, {}}, [&] {
         const QTransform colocacion =
             giro * QTransform::fromTranslate(-envolvente.x(), -envolvente.y()) * QTransform::fromScale(razon, razon);
         return rasterizar(ruta, pixeles, colocacion, local, modo);
@@ -236,8 +262,9 @@ void RenderizadorSvg::dibujarGirada(QPainter &painter, const QRectF &caja, const
 // is rasterised only over the part of the device where it shows. Smaller boxes
 // keep their whole raster, which a drag then copies instead of redrawing.
 void RenderizadorSvg::dibujarParte(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo,
-                                   qreal razon, const QRectF &parte)
+                                   const Salida &salida, const QRectF &parte)
 {
+    const qreal razon = salida.razon;
     const QRect pixeles = QRectF(parte.topLeft() * razon, parte.size() * razon).toAlignedRect();
     if (pixeles.isEmpty())
         return;
@@ -245,7 +272,7 @@ void RenderizadorSvg::dibujarParte(QPainter &painter, const QRectF &caja, const 
     const QTransform colocacion = QTransform::fromTranslate(caja.x(), caja.y()) * painter.worldTransform()
         * QTransform::fromScale(razon, razon) * QTransform::fromTranslate(-pixeles.x(), -pixeles.y());
     const QSize tamCaja(qRound(caja.width() * 64), qRound(caja.height() * 64));
-    const QImage img = enCache({ruta, tamCaja, razon, modo, colocacion, pixeles.size()},
+    const QImage img = enCache(salida.cache, {ruta, tamCaja, razon, modo, colocacion, pixeles.size()},
                                [&] { return rasterizar(ruta, pixeles.size(), colocacion, local, modo); });
     painter.save();
     painter.resetTransform();
@@ -256,14 +283,17 @@ void RenderizadorSvg::dibujarParte(QPainter &painter, const QRectF &caja, const 
 void RenderizadorSvg::fijarCacheActiva(bool activa)
 {
     cacheActiva_ = activa;
-    if (!activa)
+    if (!activa) {
         imagenes_.clear();
+        capturas_.clear();
+    }
 }
 
 void RenderizadorSvg::vaciar()
 {
     renderers_.clear();
     imagenes_.clear();
+    capturas_.clear();
     sello_ = nuevoSello();
     // Looks composed from the old art (the home cards' cells) go with it.
     QPixmapCache::clear();

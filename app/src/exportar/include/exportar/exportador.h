@@ -22,6 +22,8 @@ public:
     // Marks a drawn area: the widget that draws it.
     using Clave = QPointer<QWidget>;
 
+    // The least ratio of a panel in the document; a panel small on screen
+    // gets more, so that its picture has print resolution on the page.
     static constexpr double kRatioPdf = 2.5;
     static inline const TipoArchivo kTipoPng{QStringLiteral("Imagen PNG"), QStringLiteral("png")};
     static inline const TipoArchivo kTipoPdf{QStringLiteral("Documento PDF"), QStringLiteral("pdf")};
@@ -35,6 +37,9 @@ public:
     // claves holds one key per panel index of the storyboard.
     static QCoro::Task<std::optional<QString>> guardarPdf(GuionPtr guion, std::map<int, Clave> claves,
                                                           DialogoGuardar *dialogo = nullptr);
+    // The ratio each drawn panel is captured at for the document (panels
+    // whose area is not drawn are left out).
+    static std::map<int, double> razonesPdf(const Guion &guion, const std::map<int, Clave> &claves);
 
 private:
     // A file name made of the text's letters, digits, spaces (as hyphens),

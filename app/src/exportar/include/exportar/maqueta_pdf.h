@@ -33,5 +33,11 @@ struct MaquetaPdf
     // The image of a slot: its proportions kept, as large as the slot's width
     // and its height less the note below allow, at the slot's top left.
     static QRectF imagen(const QRectF &casilla, QSizeF tamano, double altoNota);
+    // The images of a page's slots, the notes below them given by their
+    // heights. The images of one row share one height, what the smallest of
+    // them gets with room for the row's tallest note, so the notes of a row
+    // start on one line even when the pictures differ by a pixel.
+    static std::vector<QRectF> imagenes(const std::vector<QRectF> &casillas, const std::vector<QSizeF> &tamanos,
+                                        const std::vector<double> &altosNota);
     static int paginas(int paneles) { return (paneles + kPorPagina - 1) / kPorPagina; }
 };

@@ -40,8 +40,9 @@ public:
     RenderizadorSvg(const RenderizadorSvg &) = delete;
     RenderizadorSvg &operator=(const RenderizadorSvg &) = delete;
 
-    // Draws the art in the box at the pixel density of the painter's device
-    // and transformation, from the cache when it can. `visible` is the part
+    // Draws the art in the box at the pixel density of what the painter
+    // really draws into (for a widget rendered into an image, the image's)
+    // and of its transformation, from the cache when it can. `visible` is the part
     // of the device that can be seen, in its logical pixels (null: all of the
     // box may be seen): a box larger than it is rasterised only where it can
     // be seen, so no size of the box makes a raster larger than the view.
@@ -102,19 +103,31 @@ public:
     };
 
 private:
+    using Cache = QCache<ClaveImagen, QImage>;
+    // Where a painter's art goes: the pixel ratio of what it really draws
+    // into, and the cache that keeps rasters for it.
+    struct Salida
+    {
+        qreal razon;
+        Cache &cache;
+    };
+    Salida salidaDe(QPainter &painter);
+    QImage imagenEn(Cache &cache, const QString &ruta, QSize tamano, qreal razonPixel, ModoSvg modo);
     QSvgRenderer *renderer(const QString &ruta);
     // The art of the box `caja` drawn through `colocacion` into a transparent image.
     QImage rasterizar(const QString &ruta, QSize pixeles, const QTransform &colocacion, const QRectF &caja,
                       ModoSvg modo);
     template<typename Hacer>
-    QImage enCache(const ClaveImagen &clave, Hacer hacer);
-    void dibujarGirada(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo, qreal razon);
-    void dibujarParte(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo, qreal razon,
+    QImage enCache(Cache &cache, const ClaveImagen &clave, Hacer hacer);
+    void dibujarGirada(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo, const Salida &salida);
+    void dibujarParte(QPainter &painter, const QRectF &caja, const QString &ruta, ModoSvg modo, const Salida &salida,
                       const QRectF &parte);
 
     Recursos recursos_;
     std::unordered_map<QString, std::shared_ptr<QSvgRenderer>> renderers_; // null: not drawable
-    QCache<ClaveImagen, QImage> imagenes_;
+    Cache imagenes_;
+    // Rasters for widgets rendered into images at a ratio of their own (exports).
+    Cache capturas_;
     bool cacheActiva_ = true;
     quint64 rasterizaciones_ = 0;
     quint64 pixelesRasterizados_ = 0;
