@@ -8,6 +8,7 @@
 #include "editor/tira_categorias.h"
 #include "editor/vacio.h"
 #include "tema/aplicar_tema.h"
+#include "tema/fuente.h"
 #include "tema/hoja_estilo.h"
 #include "tema/indicador_circular.h"
 #include "tema/renderizador_svg.h"
@@ -22,8 +23,10 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -89,6 +92,22 @@ protected:
     {
         panel->buscador()->setText(texto);
         esperarListo();
+    }
+
+    // Puts a theme in force as the program does, through the application's
+    // palette and style sheet; the guard puts the previous ones back.
+    [[nodiscard]] static auto conTemas()
+    {
+        return qScopeGuard([previa = qApp->palette()] {
+            qApp->setStyleSheet(QString());
+            qApp->setPalette(previa);
+        });
+    }
+    static void ponerTema(Brillo brillo)
+    {
+        qApp->setPalette(paletaDe(temaZorbalin(brillo)));
+        qApp->setStyleSheet(hojaEstilo(temaZorbalin(brillo)));
+        QCoreApplication::processEvents();
     }
 
     RejillaActivos *rejilla() const { return panel->rejilla(); }
@@ -350,7 +369,12 @@ TEST_F(BibliotecaTest, SoloSeRasterizanLasCeldasALaVistaYUnaVezPorTamano)
     rejilla()->viewport()->repaint();
     const int visibles = aLaVista();
     ASSERT_LT(visibles, int(panel->piezas().size()));
-    EXPECT_EQ(svg.rasterizaciones() - antes, quint64(visibles));
+    // Each pose once, and each character's head once for all its poses.
+    std::set<QString> grupos;
+    for (int fila = 0; fila < rejilla()->model()->rowCount(); ++fila)
+        if (rejilla()->visualRect(celda(fila)).intersects(rejilla()->viewport()->rect()))
+            grupos.insert(panel->piezas()[std::size_t(fila)].grupo.value_or(QString()));
+    EXPECT_EQ(svg.rasterizaciones() - antes, quint64(visibles) + grupos.size());
 
     rejilla()->verticalScrollBar()->setValue(rejilla()->verticalScrollBar()->maximum());
     rejilla()->viewport()->repaint();
@@ -397,6 +421,129 @@ TEST_F(BibliotecaTest, LasTarjetasCopiadasSeVenComoDibujadasEnAmbosTemas)
             }
         EXPECT_EQ(distintos, 0);
     }
+}
+
+// A character's card shows the pose with its neutral head, as it lands on a
+// panel, and the pose on a line of its own, whole; the tooltip and the name a
+// screen reader hears keep the whole name on one line.
+TEST_F(BibliotecaTest, LosPersonajesLlevanCabezaYLaPoseEnSuPropiaLinea)
+{
+    abrirCon();
+    elegirTipo(QStringLiteral("personaje"));
+    ASSERT_FALSE(panel->piezas().empty());
+    // The head fills the top of the figure, which a body alone leaves empty.
+    QImage imagen(rejilla()->viewport()->size(), QImage::Format_ARGB32);
+    imagen.fill(Qt::white);
+    rejilla()->viewport()->render(&imagen);
+    const QRect tarjeta = rejilla()->visualRect(celda(0));
+    const QColor losa = imagen.pixelColor(tarjeta.topLeft() + QPoint(2, tarjeta.height() / 2));
+    int arte = 0, total = 0;
+    for (int y = tarjeta.top() + TarjetaActivo::kMargenArte; y < tarjeta.top() + tarjeta.height() / 4; ++y)
+        for (int x = tarjeta.left() + tarjeta.width() / 3; x < tarjeta.left() + tarjeta.width() * 2 / 3; ++x) {
+            const QColor c = imagen.pixelColor(x, y);
+            arte +=
+                std::abs(c.red() - losa.red()) + std::abs(c.green() - losa.green()) + std::abs(c.blue() - losa.blue())
+                > 30;
+            ++total;
+        }
+    EXPECT_GT(arte, total / 10) << arte << " of " << total;
+
+    const QFontMetrics medidas(fuentePx(rejilla(), TarjetaActivo::kLetraNombre, QFont::Medium));
+    const QAbstractItemModel *modelo = rejilla()->model();
+    for (int fila = 0; fila < modelo->rowCount(); ++fila) {
+        const Activo &pieza = panel->piezas()[std::size_t(fila)];
+        SCOPED_TRACE(pieza.nombre.toStdString());
+        const QStringList lineas = modelo->data(celda(fila), Qt::DisplayRole).toString().split(u'\n');
+        EXPECT_EQ(lineas.size(), 2);
+        EXPECT_EQ(lineas.join(QStringLiteral(" · ")), pieza.nombre);
+        EXPECT_TRUE(lineas.last().startsWith(QStringLiteral("pose ")));
+        EXPECT_LE(medidas.horizontalAdvance(lineas.last()), rejilla()->celda().width());
+        EXPECT_EQ(modelo->data(celda(fila), Qt::ToolTipRole).toString(), pieza.nombre);
+        EXPECT_EQ(modelo->data(celda(fila), Qt::AccessibleTextRole).toString(), pieza.nombre);
+    }
+    elegirTipo(QStringLiteral("objeto"));
+    EXPECT_EQ(modelo->data(celda(0), Qt::DisplayRole).toString(), panel->piezas()[0].nombre);
+}
+
+// The art's dark outlines need a light surface: the tiles are light in either theme.
+TEST_F(BibliotecaTest, LasMiniaturasSeVenSobreUnaSuperficieClaraEnAmbosTemas)
+{
+    abrirCon();
+    elegirTipo(QStringLiteral("texto"));
+    const auto limpiar = conTemas();
+    for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
+        SCOPED_TRACE(int(brillo));
+        ponerTema(brillo);
+        const QRect tarjeta = rejilla()->visualRect(celda(0));
+        const QImage imagen =
+            pagina->grab(QRect(rejilla()->viewport()->mapTo(pagina.get(), tarjeta.topLeft()), tarjeta.size()))
+                .toImage();
+        EXPECT_GE(imagen.pixelColor(2, tarjeta.height() / 2).lightness(), 200);
+    }
+}
+
+// Chips cut by an edge of the strip fade out under a chevron that scrolls on;
+// an edge with nothing past it stays clear, and a chip reached by Tab comes
+// whole into view, clear of the fade.
+TEST_F(BibliotecaTest, LaTiraDeCategoriasSeFundeDondeSigue)
+{
+    abrirCon();
+    elegirTipo(QStringLiteral("objeto"));
+    TiraCategorias *tira = panel->tira();
+    QScrollBar *barra = tira->horizontalScrollBar();
+    // The chips made anew are laid out on a later turn of the loop.
+    esperarHasta([barra] { return barra->maximum() > 0; });
+    ASSERT_GT(barra->maximum(), 0);
+    const std::vector<Pastilla *> &chips = tira->chips();
+    const int ancho = tira->viewport()->width();
+    const int medio = tira->height() / 2;
+    // The first chip past the right edge, and a later one for the left edge.
+    const auto pasado = std::ranges::find_if(chips, [&](Pastilla *c) { return c->geometry().right() >= ancho; });
+    ASSERT_NE(pasado, chips.end());
+    ASSERT_NE(pasado + 1, chips.end());
+    Pastilla *aLaDerecha = *pasado;
+    Pastilla *aLaIzquierda = *(pasado + 1);
+    const auto limpiar = conTemas();
+    for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
+        SCOPED_TRACE(int(brillo));
+        ponerTema(brillo);
+        const auto vista = [&](int valor) {
+            barra->setValue(valor);
+            QCoreApplication::processEvents();
+            return pagina->grab(QRect(tira->mapTo(pagina.get(), QPoint(0, 0)), tira->size())).toImage();
+        };
+        const auto igual = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 6;
+        };
+        QImage imagen = vista(0);
+        const QColor fondo = imagen.pixelColor(ancho / 2, 0);
+        EXPECT_FALSE(igual(imagen.pixelColor(4, medio), fondo)) << "nothing lies left of the start";
+        imagen = vista(aLaDerecha->geometry().center().x() - (ancho - 1));
+        EXPECT_TRUE(igual(imagen.pixelColor(ancho - 1, medio), fondo)) << "a chip cut at the right edge fades";
+        imagen = vista(aLaIzquierda->geometry().center().x());
+        EXPECT_TRUE(igual(imagen.pixelColor(0, medio), fondo)) << "a chip cut at the left edge fades";
+        imagen = vista(barra->maximum());
+        EXPECT_FALSE(igual(imagen.pixelColor(ancho - 4, medio), fondo)) << "nothing lies right of the end";
+    }
+
+    // A click on the right edge's chevron scrolls on; it chooses nothing.
+    barra->setValue(0);
+    const QPoint borde(ancho - 4, medio);
+    QWidget *bajo = tira->childAt(borde);
+    ASSERT_TRUE(bajo);
+    QTest::mouseClick(bajo, Qt::LeftButton, {}, bajo->mapFrom(tira, borde));
+    EXPECT_GT(barra->value(), 0);
+    EXPECT_EQ(panel->categoria(), std::nullopt);
+
+    // Tab brings the next chip whole into view, clear of the fade.
+    barra->setValue(0);
+    QWidget *antes = *(pasado - 1);
+    antes->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(antes, Qt::Key_Tab);
+    ASSERT_TRUE(aLaDerecha->hasFocus());
+    const QRect enTira(aLaDerecha->mapTo(tira, QPoint(0, 0)), aLaDerecha->size());
+    for (const QPoint punto : {QPoint(enTira.left() + 2, medio), QPoint(enTira.right() - 2, medio)})
+        EXPECT_EQ(tira->childAt(punto), aLaDerecha);
 }
 
 TEST_F(BibliotecaTest, UnArchivoQueFaltaMuestraElMarcadorDelServicio)

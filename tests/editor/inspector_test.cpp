@@ -6,6 +6,7 @@
 #include "editor/muestra_color.h"
 #include "tema/aplicar_tema.h"
 #include "tema/hoja_estilo.h"
+#include "tema/iconos.h"
 #include "tema/tema.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -164,6 +166,60 @@ TEST_F(InspectorPaginaTest, LaDistribucionMuestraLaActualYCambiaElTablero)
     estado().deshacer();
     EXPECT_EQ(combo->currentText(), QStringLiteral("Cuadrícula 6 · 6 casillas"));
     EXPECT_EQ(estado().guion()->paneles[0]->capas.size(), 2u) << "one undo brings dropped panels back";
+}
+
+// The drop-down stands in the column of text fields and takes their height, in either theme.
+TEST_F(InspectorPaginaTest, LaDistribucionTieneElAltoDeLosCampos)
+{
+    auto *combo = control<QComboBox>(QStringLiteral("Distribución"));
+    auto *titulo = control<QLineEdit>(QStringLiteral("Título"));
+    EXPECT_EQ(combo->height(), titulo->height());
+    enAmbosTemas([&] { EXPECT_EQ(combo->height(), titulo->height()); });
+}
+
+// The layer's four buttons wrap two by two, never one alone on a line, at the
+// editor's usual window sizes, with the column's scroll bar or without it.
+TEST_F(InspectorPaginaTest, LosBotonesDeLaCapaNoDejanUnoSoloEnSuFila)
+{
+    // With its icons, as the program draws them: they widen the buttons.
+    ASSERT_TRUE(cargarIconos(recursos));
+    seleccionar(0, QStringLiteral("b"));
+    const QStringList nombres{"Traer", "Enviar", "Duplicar", "Borrar"};
+    enAmbosTemas([&] {
+        for (const QSize tamano : {QSize(1366, 768), QSize(1600, 1000), QSize(1440, 2000)}) {
+            SCOPED_TRACE(testing::Message() << tamano.width() << "x" << tamano.height());
+            pagina->resize(tamano);
+            QCoreApplication::processEvents();
+            std::map<int, int> porFila;
+            for (const QString &nombre : nombres)
+                ++porFila[control(nombre)->y()];
+            for (const auto &[y, cuantos] : porFila)
+                EXPECT_GE(cuantos, 2) << "row at " << y;
+        }
+    });
+}
+
+// A note that fits shows no scroll bar; a long one, once left, shows its beginning.
+TEST_F(InspectorPaginaTest, LaNotaQueCabeNoMuestraBarraYAlConfirmarVuelveAlPrincipio)
+{
+    auto *nota = control<QPlainTextEdit>(QStringLiteral("Nota al pie (acción, cámara, duración…)"));
+    enAmbosTemas([&] {
+        for (const char *texto : {"Línea uno\nLínea dos", "Plano general"}) {
+            estado().cambiarNota(0, QString::fromUtf8(texto));
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(nota->verticalScrollBar()->isVisible()) << texto;
+        }
+    });
+    nota->setFocus();
+    nota->moveCursor(QTextCursor::End);
+    for (const QString &palabra : {QStringLiteral("con"), QStringLiteral("muchas"), QStringLiteral("lineas")}) {
+        QTest::keyClick(nota, Qt::Key_Return);
+        QTest::keyClicks(nota, palabra);
+    }
+    ASSERT_GT(nota->verticalScrollBar()->value(), 0);
+    control(QStringLiteral("Título"))->setFocus();
+    EXPECT_EQ(estado().guion()->paneles[0]->nota, QStringLiteral("Plano general\ncon\nmuchas\nlineas"));
+    EXPECT_EQ(nota->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(InspectorPaginaTest, LasSeccionesSiguenLaSeleccion)
@@ -384,6 +440,11 @@ TEST_F(InspectorPaginaTest, CadaMuestraSeDistingueDelFondoEnAmbosTemas)
     enAmbosTemas([this] {
         for (MuestraColor *muestra : inspector->findChildren<MuestraColor *>()) {
             SCOPED_TRACE(muestra->accessibleName().toStdString());
+            // The column may run past the window's bottom: scrolled to, once its range has caught up.
+            esperarHasta([&] {
+                inspector->ensureWidgetVisible(muestra);
+                return pagina->rect().contains(QRect(muestra->mapTo(pagina.get(), QPoint(0, 0)), muestra->size()));
+            });
             const QImage vista =
                 pagina->grab(QRect(muestra->mapTo(pagina.get(), QPoint(0, 0)), muestra->size())).toImage();
             const QColor fondo = vista.pixelColor(0, 0);

@@ -107,6 +107,7 @@ BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos,
     mostrarPestanas();
     _refrescar();
     _contar();
+    _cabezas();
 }
 
 QWidget *BibliotecaActivos::cabecera()
@@ -177,6 +178,13 @@ QCoro::Task<> BibliotecaActivos::_contar()
         _totalActivos = *total;
         mostrarTotal();
     }
+}
+
+QCoro::Task<> BibliotecaActivos::_cabezas()
+{
+    if (std::optional<CabezasPorGrupo> cabezas =
+            co_await esperarPara(this, baseDatos_.cabezasPorGrupo(), {"Biblioteca de arte: cabezasPorGrupo"}))
+        modelo_->setCabezas(std::move(*cabezas));
 }
 
 // Each refresh runs to its end, but only the newest may change what the panel

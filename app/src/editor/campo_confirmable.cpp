@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -50,13 +51,8 @@ CampoConfirmable::CampoConfirmable(QString contenido, std::function<void(const Q
     if (!opciones.relleno)
         editor->setStyleSheet(kHojaSinRelleno);
     if (varias_) {
-        // The style sheet's border and padding count only once the field is polished.
-        varias_->ensurePolished();
-        const QFontMetricsF medidas(varias_->font());
-        const QMargins m = varias_->contentsMargins();
-        const double documento = 2 * varias_->document()->documentMargin();
-        varias_->setFixedHeight(int(std::ceil(opciones.lineas * medidas.lineSpacing() + documento)) + m.top()
-                                + m.bottom());
+        lineas_ = opciones.lineas;
+        ajustarAlto();
     }
     if (etiqueta_) {
         etiqueta_->setBuddy(editor);
@@ -65,6 +61,20 @@ CampoConfirmable::CampoConfirmable(QString contenido, std::function<void(const Q
     editor->installEventFilter(this);
     setFocusProxy(editor);
     columna->addWidget(editor);
+}
+
+// Exactly lineas lines high. The style sheet's border and padding count only
+// once the field is polished, and change with the sheet.
+void CampoConfirmable::ajustarAlto()
+{
+    varias_->ensurePolished();
+    const QFontMetricsF medidas(varias_->font());
+    const QMargins m = varias_->contentsMargins();
+    const double documento = 2 * varias_->document()->documentMargin();
+    // The field lays each line out a whole number of pixels high, and counts
+    // its text as fitting only with a pixel to spare below it.
+    const int linea = int(std::ceil(medidas.lineSpacing()));
+    varias_->setFixedHeight(lineas_ * linea + int(std::ceil(documento)) + 1 + m.top() + m.bottom());
 }
 
 QString CampoConfirmable::texto() const
@@ -130,7 +140,15 @@ void CampoConfirmable::_confirmar()
 
 bool CampoConfirmable::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == campo() && evento->type() == QEvent::FocusOut)
+    if (objeto == varias_ && (evento->type() == QEvent::StyleChange || evento->type() == QEvent::FontChange)) {
+        // Measured once the field has taken the change in.
+        QMetaObject::invokeMethod(this, &CampoConfirmable::ajustarAlto, Qt::QueuedConnection);
+    }
+    if (objeto == campo() && evento->type() == QEvent::FocusOut) {
         _confirmar();
+        // Left, a long text shows its beginning again, not where the typing stopped.
+        if (varias_)
+            varias_->verticalScrollBar()->setValue(0);
+    }
     return QWidget::eventFilter(objeto, evento);
 }

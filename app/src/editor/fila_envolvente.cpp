@@ -60,23 +60,42 @@ void FilaEnvolvente::setGeometry(const QRect &rect)
 int FilaEnvolvente::distribuir(const QRect &rect, bool colocar) const
 {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    int x = area.x();
-    int y = area.y();
+    // Wrapped, the lines are evened out: the narrowest width that needs no
+    // more lines than the whole one, so no item is left alone on the last line.
+    const int lineas = colocarEn(area.topLeft(), area.width(), false).lineas;
+    int estrecho = 1;
+    int ancho = area.width();
+    while (lineas > 1 && estrecho < ancho) {
+        const int medio = (estrecho + ancho) / 2;
+        if (colocarEn(area.topLeft(), medio, false).lineas == lineas)
+            ancho = medio;
+        else
+            estrecho = medio + 1;
+    }
+    const int bajo = colocarEn(area.topLeft(), ancho, colocar).bajo;
+    return bajo - rect.y() + contentsMargins().bottom();
+}
+
+FilaEnvolvente::Reparto FilaEnvolvente::colocarEn(QPoint origen, int ancho, bool colocar) const
+{
+    int x = origen.x();
+    int y = origen.y();
     int altoLinea = 0;
+    int lineas = 1;
     for (QLayoutItem *item : items_) {
         if (item->isEmpty())
             continue;
         const QSize tam = item->sizeHint();
-        if (x > area.x() && x + tam.width() > area.right() + 1) {
-            x = area.x();
+        if (x > origen.x() && x + tam.width() > origen.x() + ancho) {
+            x = origen.x();
             y += altoLinea + espacioV_;
             altoLinea = 0;
+            ++lineas;
         }
         if (colocar)
             item->setGeometry(QRect(QPoint(x, y), tam));
         x += tam.width() + espacioH_;
         altoLinea = std::max(altoLinea, tam.height());
     }
-    const QMargins m = contentsMargins();
-    return y + altoLinea - rect.y() + m.bottom();
+    return {lineas, y + altoLinea};
 }

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,8 +32,6 @@ constexpr int kDebajoTitulo = 8;
 constexpr int kIconoEscribir = 16;
 constexpr double kTamanoMin = 0.04;
 constexpr double kTamanoMax = 1.2;
-constexpr double kLetraMin = 10;
-constexpr double kLetraMax = 60;
 
 // Fractions of the panel read as percentages, spaced as the letter size's " pt".
 Deslizador::Opciones enPorCiento(double minimo, double maximo)
@@ -139,6 +138,8 @@ void Inspector::seccionGuion(QVBoxLayout *columna)
     auto *rotulo = new QLabel(tr("Distribución"), padre);
     rotulo->setProperty("rol", "etiquetaCampo");
     rotulo->setBuddy(distribucion_);
+    // As tall as the text fields around it, whatever the theme makes of them.
+    titulo_->campo()->installEventFilter(this);
     columna->addWidget(titulo_);
     columna->addWidget(sinopsis_);
     columna->addWidget(rotulo);
@@ -213,7 +214,8 @@ QWidget *Inspector::controlesTexto()
     auto *grupo = new QWidget;
     QVBoxLayout *columna = columnaSinMargen(grupo, 6);
     letra_ =
-        deslizador(columna, tr("Letra"), {.minimo = kLetraMin, .maximo = kLetraMax, .sufijo = QStringLiteral(" pt")},
+        deslizador(columna, tr("Letra"),
+                   {.minimo = Capa::kTamTextoMinimo, .maximo = Capa::kTamTextoMaximo, .sufijo = QStringLiteral(" pt")},
                    [this](const QString &id, double v) { editor_.setTamTexto(id, v); });
     auto *colores = new FilaEnvolvente(7, 7);
     for (std::size_t i = 0; i < kPaleta.size(); ++i) {
@@ -272,6 +274,13 @@ void Inspector::enCapa(const std::function<void(const QString &id)> &operacion)
 {
     if (const CapaPtr capa = editor_.capaSeleccionada())
         operacion(capa->id);
+}
+
+bool Inspector::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == titulo_->campo() && evento->type() == QEvent::Resize)
+        distribucion_->setFixedHeight(static_cast<QResizeEvent *>(evento)->size().height());
+    return QScrollArea::eventFilter(objeto, evento);
 }
 
 void Inspector::showEvent(QShowEvent *evento)
@@ -339,7 +348,7 @@ void Inspector::refrescarCapa(const Capa &capa)
     mostrarSi(texto_, conTexto);
     if (!conTexto)
         return;
-    letra_->setMedida(std::clamp(capa.tamTexto, kLetraMin, kLetraMax));
+    letra_->setMedida(std::clamp(capa.tamTexto, Capa::kTamTextoMinimo, Capa::kTamTextoMaximo));
     for (MuestraColor *muestra : muestras_)
         muestra->setActiva(muestra->argb() == capa.colorTexto);
 }

@@ -4,11 +4,38 @@
 
 #include <QMimeData>
 
+namespace {
+
+// "Mateo · pose 01" becomes "Mateo", "pose 01" on the line below.
+QString lineasDe(const Activo &activo)
+{
+    const qsizetype corte = activo.grupo ? activo.nombre.lastIndexOf(QStringLiteral(" · ")) : -1;
+    if (corte <= 0)
+        return activo.nombre;
+    return activo.nombre.left(corte) + u'\n' + activo.nombre.mid(corte + 3);
+}
+
+} // namespace
+
 void ModeloActivos::setPiezas(std::vector<Activo> piezas)
 {
     beginResetModel();
     piezas_ = std::move(piezas);
     endResetModel();
+}
+
+void ModeloActivos::setCabezas(CabezasPorGrupo cabezas)
+{
+    cabezas_ = std::move(cabezas);
+    if (!piezas_.empty())
+        emit dataChanged(index(0), index(rowCount() - 1), {RolCabeza});
+}
+
+QString ModeloActivos::cabezaDe(const Activo &activo) const
+{
+    if (activo.tipo != QLatin1String("personaje") || !activo.grupo)
+        return {};
+    return cabeza(cabezas_, *activo.grupo, QStringLiteral("neutral")).value_or(QString());
 }
 
 int ModeloActivos::rowCount(const QModelIndex &padre) const
@@ -22,10 +49,11 @@ QVariant ModeloActivos::data(const QModelIndex &indice, int rol) const
         return {};
     const Activo &activo = pieza(indice);
     switch (rol) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: return lineasDe(activo);
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole: return activo.nombre;
     case RolRuta: return activo.ruta;
+    case RolCabeza: return cabezaDe(activo);
     default: return {};
     }
 }

@@ -74,7 +74,7 @@ void RejillaActivos::keyPressEvent(QKeyEvent *evento)
     QListView::keyPressEvent(evento);
 }
 
-QPixmap RejillaActivos::imagenArrastre(const QString &ruta) const
+QPixmap RejillaActivos::imagenArrastre(const QString &ruta, const QString &cabeza) const
 {
     const qreal razon = devicePixelRatioF();
     const QSize lado(kLadoArrastre, kLadoArrastre);
@@ -82,8 +82,10 @@ QPixmap RejillaActivos::imagenArrastre(const QString &ruta) const
     imagen.setDevicePixelRatio(razon);
     imagen.fill(Qt::transparent);
     QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(kOpacidadArrastre);
-    p.drawImage(QPoint(0, 0), svg_.imagen(ruta, lado, razon, ModoSvg::ajustar));
+    TarjetaActivo::dibujarArte(svg_, p, QRectF(QPointF(0, 0), lado), ruta, cabeza);
+    p.end();
     return imagen;
 }
 
@@ -94,7 +96,8 @@ QDrag *RejillaActivos::nuevoArrastre(const QModelIndex &indice)
         return nullptr;
     auto *arrastre = new QDrag(this);
     arrastre->setMimeData(datos);
-    arrastre->setPixmap(imagenArrastre(indice.data(ModeloActivos::RolRuta).toString()));
+    arrastre->setPixmap(imagenArrastre(indice.data(ModeloActivos::RolRuta).toString(),
+                                       indice.data(ModeloActivos::RolCabeza).toString()));
     // The canvas centres a dropped piece on the pointer, so the picture hangs
     // from the pointer by its centre: the piece lands where it was seen.
     arrastre->setHotSpot(QPoint(kLadoArrastre / 2, kLadoArrastre / 2));

@@ -1,8 +1,10 @@
 #include "editor/tira_categorias.h"
 
 #include "editor/pastilla.h"
+#include "fundido_borde.h"
 
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -29,6 +31,36 @@ TiraCategorias::TiraCategorias(QWidget *parent)
     fila_->setSpacing(kHueco);
     fila_->addStretch(1);
     setWidget(contenido_);
+    for (FundidoBorde *borde :
+         {izquierdo_ = new FundidoBorde(Qt::LeftEdge, this), derecho_ = new FundidoBorde(Qt::RightEdge, this)}) {
+        borde->hide();
+        connect(borde, &FundidoBorde::pulsado, this, [this, borde] {
+            // Most of a width on, so a chip cut at the edge comes whole into view.
+            const int paso = viewport()->width() * 2 / 3;
+            QScrollBar *barra = horizontalScrollBar();
+            barra->setValue(barra->value() + (borde->hacia() == Qt::RightEdge ? paso : -paso));
+        });
+    }
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TiraCategorias::mostrarBordes);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &TiraCategorias::mostrarBordes);
+}
+
+void TiraCategorias::mostrarBordes()
+{
+    const QScrollBar *barra = horizontalScrollBar();
+    const QRect vista = viewport()->geometry();
+    izquierdo_->setGeometry(vista.left(), vista.top(), FundidoBorde::kAncho, vista.height());
+    derecho_->setGeometry(vista.right() + 1 - FundidoBorde::kAncho, vista.top(), FundidoBorde::kAncho, vista.height());
+    izquierdo_->setVisible(barra->value() > barra->minimum());
+    derecho_->setVisible(barra->value() < barra->maximum());
+    izquierdo_->raise();
+    derecho_->raise();
+}
+
+void TiraCategorias::resizeEvent(QResizeEvent *evento)
+{
+    QScrollArea::resizeEvent(evento);
+    mostrarBordes();
 }
 
 Pastilla *TiraCategorias::nuevoChip(const QString &texto, std::optional<QString> categoria)

@@ -11,11 +11,30 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kColumnasGrupos = 2;
 
-QWidget *vistaGrupo(const HojaAtajos::Grupo &grupo, QWidget *padre)
+QFont letraTeclas(const QWidget *widget)
+{
+    return fuentePx(widget, 13, 600);
+}
+
+// One width for the keys of every group, so the actions start on one line
+// down each column of the sheet.
+int anchoTeclas(const QWidget *widget)
+{
+    const QFontMetrics medidas(letraTeclas(widget));
+    int ancho = 0;
+    for (const HojaAtajos::Grupo &grupo : HojaAtajos::grupos())
+        for (const HojaAtajos::Atajo &atajo : grupo.atajos)
+            ancho = std::max(ancho, medidas.boundingRect(QRect(), Qt::TextSingleLine, atajo.teclas).width());
+    return ancho;
+}
+
+QWidget *vistaGrupo(const HojaAtajos::Grupo &grupo, int columnaTeclas, QWidget *padre)
 {
     auto *caja = new QWidget(padre);
     auto *rejilla = new QGridLayout(caja);
@@ -28,13 +47,14 @@ QWidget *vistaGrupo(const HojaAtajos::Grupo &grupo, QWidget *padre)
     int fila = 1;
     for (const HojaAtajos::Atajo &atajo : grupo.atajos) {
         auto *teclas = new QLabel(atajo.teclas, caja);
-        teclas->setFont(fuentePx(teclas, 13, 600));
+        teclas->setFont(letraTeclas(teclas));
         auto *accion = new QLabel(atajo.accion, caja);
         accion->setWordWrap(true);
         rejilla->addWidget(teclas, fila, 0, Qt::AlignTop);
         rejilla->addWidget(accion, fila, 1, Qt::AlignTop);
         ++fila;
     }
+    rejilla->setColumnMinimumWidth(0, columnaTeclas);
     rejilla->setColumnStretch(1, 1);
     rejilla->setRowStretch(fila, 1);
     return caja;
@@ -42,6 +62,8 @@ QWidget *vistaGrupo(const HojaAtajos::Grupo &grupo, QWidget *padre)
 
 } // namespace
 
+// A measure and its unit are joined by a no-break space: "10 %" never
+// breaks across lines.
 const std::vector<HojaAtajos::Grupo> &HojaAtajos::grupos()
 {
     static const std::vector<Grupo> todos{
@@ -57,9 +79,9 @@ const std::vector<HojaAtajos::Grupo> &HojaAtajos::grupos()
           {tr("Ctrl+Alt+Flechas"), tr("Ir a la casilla vecina")},
           {tr("Esc"), tr("Quitar la selección de la capa")}}},
         {tr("Capa seleccionada"),
-         {{tr("Flechas"), tr("Mover un 1 %")},
-          {tr("Mayús+Flechas"), tr("Mover un 5 %")},
-          {tr("+, -"), tr("Agrandar o reducir un 10 %")},
+         {{tr("Flechas"), tr("Mover un 1\u00a0%")},
+          {tr("Mayús+Flechas"), tr("Mover un 5\u00a0%")},
+          {tr("+, -"), tr("Agrandar o reducir un 10\u00a0%")},
           {tr("R, Mayús+R"), tr("Girar 15° a la derecha o a la izquierda")},
           {tr("H"), tr("Voltear")},
           {tr("], ["), tr("Traer al frente, enviar al fondo")},
@@ -116,8 +138,9 @@ HojaAtajos::HojaAtajos(QWidget *parent)
     rejilla->setHorizontalSpacing(40);
     rejilla->setVerticalSpacing(22);
     const auto &todos = grupos();
+    const int teclas = anchoTeclas(contenido);
     for (std::size_t i = 0; i < todos.size(); ++i)
-        rejilla->addWidget(vistaGrupo(todos[i], contenido), int(i) / kColumnasGrupos, int(i) % kColumnasGrupos);
+        rejilla->addWidget(vistaGrupo(todos[i], teclas, contenido), int(i) / kColumnasGrupos, int(i) % kColumnasGrupos);
     // Cut to a small screen, the groups scroll and the title and "Cerrar" stay.
     auto *area = new AreaDesplazable(contenido, this);
     area->setAccessibleName(tr("Lista de atajos"));

@@ -63,6 +63,8 @@ protected:
 private:
     QCoro::Task<> _refrescar();
     QCoro::Task<> _contar();
+    // The characters' heads, asked once: a pose is shown with its neutral one.
+    QCoro::Task<> _cabezas();
     void _cambiarTipo(const QString &tipo);
     void elegirCategoria(const std::optional<QString> &categoria);
     void buscar(const QString &texto);

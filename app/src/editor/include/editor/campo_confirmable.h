@@ -49,6 +49,7 @@ private:
     void _confirmar();
     void ponerTexto(const QString &texto);
     void alEscribir();
+    void ajustarAlto();
 
     QString contenido_;
     // Typed into since the last commit or the last value shown from the owner.
@@ -59,4 +60,5 @@ private:
     QLabel *etiqueta_ = nullptr;
     QLineEdit *linea_ = nullptr;
     QPlainTextEdit *varias_ = nullptr;
+    int lineas_ = 1;
 };

@@ -51,6 +51,7 @@ public:
     void refrescar();
 
 protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
     void changeEvent(QEvent *evento) override;
 

@@ -23,8 +23,8 @@ public:
     explicit RejillaActivos(RenderizadorSvg &svg, QWidget *parent = nullptr);
 
     QSize celda() const { return celda_; }
-    // What a drag of the piece at that path shows.
-    QPixmap imagenArrastre(const QString &ruta) const;
+    // What a drag of the piece at that path (with that head, if any) shows.
+    QPixmap imagenArrastre(const QString &ruta, const QString &cabeza) const;
     // The drag of the piece at that index, ready to run; null for no piece.
     QDrag *nuevoArrastre(const QModelIndex &indice);
 

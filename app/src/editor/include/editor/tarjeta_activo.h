@@ -2,16 +2,19 @@
 
 #include <QFont>
 #include <QPersistentModelIndex>
+#include <QStringList>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+class QPainter;
 class RenderizadorSvg;
 
-// Draws one card of the library grid: the piece's art fitted on a lightly
-// tinted rounded tile, and its name on one line below. Only the cards on
-// screen are drawn, and the art comes from the SVG service, which rasterises
-// each piece once per size; a plain card's tile and art are kept in the
-// application's pixmap cache and copied, its name drawn over them.
+// Draws one card of the library grid: the piece's art (with its head, for a
+// character) fitted on a rounded tile of the panels' paper, and its name
+// below, on as many lines as the model gives it, each cut to the card's width.
+// Only the cards on screen are drawn, and the art comes from the SVG service,
+// which rasterises each piece once per size; a plain card's tile and art are
+// kept in the application's pixmap cache and copied, its name drawn over them.
 class TarjetaActivo : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -38,21 +41,30 @@ public:
     // The card being dragged shows only its faded art; an invalid index: none.
     void setArrastrada(const QPersistentModelIndex &indice) { arrastrada_ = indice; }
 
-    // Where the art goes in a cell whose name line is altoNombre high.
+    // Where the art goes in a cell whose name lines are altoNombre high.
     static QRect cajaArte(const QRect &celda, int altoNombre);
+    // A piece's art with its head, if it has one, fitted in caja.
+    static void dibujarArte(RenderizadorSvg &svg, QPainter &painter, const QRectF &caja, const QString &ruta,
+                            const QString &cabeza);
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return celda_; }
     void paint(QPainter *painter, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override;
 
 private:
+    // What a card shows of its index.
+    struct Pieza
+    {
+        QString ruta, cabeza;
+        QStringList lineas;
+    };
+    static Pieza piezaDe(const QModelIndex &indice);
+    int altoNombre(const Pieza &pieza) const;
     static bool conAnillo(QStyle::State estado);
-    const QString &prefijoClave(QSize tamano, qreal razon, const QPalette &paleta) const;
-    void dibujar(QPainter &painter, const QRect &celda, const QPalette &paleta, QStyle::State estado,
-                 const QString &ruta, const QString &nombre) const;
-    // The tinted tile with its art, and the name line below it.
+    const QString &prefijoClave(QSize tamano, qreal razon) const;
+    // The tile with its art, above the name lines.
     void dibujarLosa(QPainter &painter, const QRect &celda, const QPalette &paleta, QStyle::State estado,
-                     const QString &ruta) const;
-    void dibujarNombre(QPainter &painter, const QRect &celda, const QPalette &paleta, const QString &nombre) const;
+                     const Pieza &pieza) const;
+    void dibujarNombre(QPainter &painter, const QRect &celda, const QPalette &paleta, const QStringList &lineas) const;
 
     RenderizadorSvg &svg_;
     QSize celda_;
@@ -62,7 +74,6 @@ private:
         QString texto;
         QSize tamano;
         qreal razon = 0;
-        QRgb tinte = 0;
         quint64 sello = 0;
     };
     mutable Prefijo prefijo_;

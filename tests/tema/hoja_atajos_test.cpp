@@ -1,0 +1,52 @@
+#include "tema/hoja_atajos.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+// A measure and its unit never part at the end of a line.
+TEST(HojaAtajosTest, NingunaMedidaSeSeparaDeSuUnidad)
+{
+    const QRegularExpression partida(QStringLiteral("\\d[ \\t](%|°|pt\\b|px\\b)"));
+    int medidas = 0;
+    for (const HojaAtajos::Grupo &grupo : HojaAtajos::grupos())
+        for (const HojaAtajos::Atajo &atajo : grupo.atajos) {
+            EXPECT_FALSE(partida.match(atajo.accion).hasMatch()) << atajo.accion.toStdString();
+            medidas += atajo.accion.contains(QStringLiteral("\u00a0%"));
+        }
+    EXPECT_GE(medidas, 3);
+}
+
+// Every group starts its actions at one distance from its keys, so the sheet
+// reads as one table, however long each group's keys are.
+TEST(HojaAtajosTest, LasTeclasDeTodosLosGruposTienenUnSoloAncho)
+{
+    QWidget pagina;
+    pagina.resize(1400, 1000);
+    pagina.show();
+    HojaAtajos *hoja = HojaAtajos::abrir(&pagina);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hoja));
+    std::set<QString> acciones;
+    for (const HojaAtajos::Grupo &grupo : HojaAtajos::grupos())
+        for (const HojaAtajos::Atajo &atajo : grupo.atajos)
+            acciones.insert(atajo.accion);
+    std::set<int> inicios;
+    int vistas = 0;
+    for (const QLabel *etiqueta : hoja->findChildren<QLabel *>()) {
+        if (!acciones.contains(etiqueta->text()))
+            continue;
+        ++vistas;
+        inicios.insert(etiqueta->x());
+    }
+    EXPECT_GT(vistas, 20);
+    EXPECT_EQ(inicios.size(), 1u);
+    delete hoja;
+}
+
+} // namespace
