@@ -1,6 +1,9 @@
 #include "tema/renderizador_svg.h"
 
+#include "tema/svg_admitido.h"
+
 #include <QCoreApplication>
+#include <QDebug>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -85,6 +88,10 @@ std::shared_ptr<QSvgRenderer> cargar(const Recursos &recursos, const QString &ru
     const std::optional<QByteArray> bytes = recursos.leer(ruta);
     if (!bytes)
         return nullptr;
+    if (const std::optional<QString> motivo = svg_admitido::rechazo(*bytes)) {
+        qWarning().noquote() << "No se dibuja" << ruta + QStringLiteral(":") << *motivo;
+        return nullptr;
+    }
     std::shared_ptr<QSvgRenderer> nuevo(new QSvgRenderer, [](QSvgRenderer *r) {
         if (r->thread() == QThread::currentThread())
             delete r;
