@@ -4,7 +4,7 @@
 #include "estado/estado_editor.h"
 #include "recursos/recursos.h"
 
-#include "carpeta_temporal.h"
+#include "almacen_anterior.h"
 #include "esperar.h"
 
 #include <gtest/gtest.h>
@@ -42,23 +42,7 @@ private:
     std::thread hilo_;
 };
 
-class AlmacenOcupadoTest : public ::testing::Test
-{
-protected:
-    AlmacenOcupadoTest()
-    {
-        paquete.escribir(QStringLiteral("assets/catalogo.json"),
-                         R"([{"id": "obj-mesa", "tipo": "objeto", "ruta": "assets/objetos/mesa.svg"}])");
-        BaseDatos anterior(tmp.ruta(), recursos);
-        anterior.importarAlArrancar().waitForFinished();
-    }
-
-    QString archivo() const { return tmp.archivo(QStringLiteral("zorbalin.db")); }
-
-    CarpetaTemporal paquete;
-    CarpetaTemporal tmp;
-    Recursos recursos{paquete.ruta()};
-};
+using AlmacenOcupadoTest = AlmacenAnterior;
 
 } // namespace
 
