@@ -4,7 +4,7 @@
 #include "estado/estado_editor.h"
 #include "recursos/recursos.h"
 
-#include "almacen_anterior.h"
+#include "carpeta_temporal.h"
 #include "esperar.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,23 @@ private:
     std::thread hilo_;
 };
 
-using AlmacenOcupadoTest = AlmacenAnterior;
+class AlmacenOcupadoTest : public ::testing::Test
+{
+protected:
+    AlmacenOcupadoTest()
+    {
+        paquete.escribir(QStringLiteral("assets/catalogo.json"),
+                         R"([{"id": "obj-mesa", "tipo": "objeto", "ruta": "assets/objetos/mesa.svg"}])");
+        BaseDatos anterior(tmp.ruta(), recursos);
+        anterior.importarAlArrancar().waitForFinished();
+    }
+
+    QString archivo() const { return tmp.archivo(QStringLiteral("zorbalin.db")); }
+
+    CarpetaTemporal paquete;
+    CarpetaTemporal tmp;
+    Recursos recursos{paquete.ruta()};
+};
 
 } // namespace
 

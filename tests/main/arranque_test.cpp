@@ -9,7 +9,7 @@
 #include "recursos/recursos.h"
 #include "tema/renderizador_svg.h"
 
-#include "almacen_anterior.h"
+#include "carpeta_temporal.h"
 #include "esperar.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +25,21 @@
 
 namespace {
 
-// The store a previous run left, with one storyboard kept.
-class ArranqueTest : public AlmacenAnterior
+// A one-piece art pack and a store folder as a previous run left it: catalog
+// imported and one storyboard kept.
+class ArranqueTest : public ::testing::Test
 {
 protected:
     ArranqueTest()
     {
-        BaseDatos(tmp.ruta(), recursos).guardar(Guion::nuevo(QStringLiteral("Intacto"))).waitForFinished();
+        paquete.escribir(QStringLiteral("assets/catalogo.json"),
+                         R"([{"id": "obj-mesa", "tipo": "objeto", "ruta": "assets/objetos/mesa.svg"}])");
+        BaseDatos anterior(tmp.ruta(), recursos);
+        anterior.importarAlArrancar().waitForFinished();
+        anterior.guardar(Guion::nuevo(QStringLiteral("Intacto"))).waitForFinished();
     }
+
+    QString archivo() const { return tmp.archivo(QStringLiteral("zorbalin.db")); }
 
     static QStringList textosDeBotones(const QWidget &ventana)
     {
@@ -42,6 +49,9 @@ protected:
         return textos;
     }
 
+    CarpetaTemporal paquete;
+    CarpetaTemporal tmp;
+    Recursos recursos{paquete.ruta()};
     RenderizadorSvg svg{recursos};
 };
 
