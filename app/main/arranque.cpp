@@ -46,15 +46,11 @@ void traducirQt(QApplication &app)
 
 } // namespace
 
-void nombrarPrograma(QApplication &app)
+EstadoAlmacen prepararArranque(QApplication &app, BaseDatos &baseDatos, const Recursos &recursos)
 {
     app.setApplicationName(QStringLiteral("Zorbalin"));
     app.setOrganizationName(QStringLiteral("Zorbalin"));
     app.setApplicationDisplayName(QStringLiteral("Zorbalín"));
-}
-
-EstadoAlmacen prepararArranque(QApplication &app, BaseDatos &baseDatos, const Recursos &recursos)
-{
     traducirQt(app);
     const QFuture<EstadoAlmacen> almacen = baseDatos.importarAlArrancar();
     prepararLetras(temaZorbalin(Brillo::claro), recursos);

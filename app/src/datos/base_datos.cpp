@@ -41,29 +41,17 @@ QFuture<std::vector<ResumenProyecto>> BaseDatos::proyectos()
 
 QFuture<GuionPtr> BaseDatos::cargar(QString id)
 {
-    return ejecutar([id](Almacen &a) {
-        GuionesGuardados::Cargado cargado = GuionesGuardados(a.abrir()).cargarConMarca(id);
-        a.recordarMarca(id, cargado.actualizado);
-        return cargado.guion;
-    });
+    return ejecutar([id](Almacen &a) { return GuionesGuardados(a.abrir()).cargar(id); });
 }
 
-QFuture<Conflicto> BaseDatos::guardar(GuionPtr guion)
+QFuture<void> BaseDatos::guardar(GuionPtr guion)
 {
-    return ejecutar([guion](Almacen &a) {
-        const auto guardado = GuionesGuardados(a.abrir()).guardar(*guion, a.marcaVista(guion->id));
-        a.recordarMarca(guion->id, guardado.actualizado);
-        return guardado.conflicto;
-    });
+    return ejecutar([guion](Almacen &a) { GuionesGuardados(a.abrir()).guardar(*guion); });
 }
 
 QFuture<void> BaseDatos::renombrar(QString id, QString titulo)
 {
-    return ejecutar([id, titulo](Almacen &a) {
-        const QString actualizado = GuionesGuardados(a.abrir()).renombrar(id, titulo);
-        if (a.marcaVista(id))
-            a.recordarMarca(id, actualizado);
-    });
+    return ejecutar([id, titulo](Almacen &a) { GuionesGuardados(a.abrir()).renombrar(id, titulo); });
 }
 
 QFuture<QString> BaseDatos::duplicar(QString id)
@@ -73,10 +61,7 @@ QFuture<QString> BaseDatos::duplicar(QString id)
 
 QFuture<void> BaseDatos::borrar(QString id)
 {
-    return ejecutar([id](Almacen &a) {
-        GuionesGuardados(a.abrir()).borrar(id);
-        a.recordarMarca(id, std::nullopt);
-    });
+    return ejecutar([id](Almacen &a) { GuionesGuardados(a.abrir()).borrar(id); });
 }
 
 QFuture<std::vector<ResumenVersion>> BaseDatos::versiones(QString id)

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QString>
 
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -32,12 +31,6 @@ public:
     std::optional<QString> ajuste(const QString &clave);
     void guardarAjuste(const QString &clave, const QString &valor);
 
-    // The `actualizado` of a storyboard row as this program last read or
-    // wrote it: its next save of the row checks that nobody else wrote since.
-    std::optional<QString> marcaVista(const QString &id) const;
-    // None forgets the row.
-    void recordarMarca(const QString &id, const std::optional<QString> &marca);
-
     static constexpr const char *kNombreArchivo = "/zorbalin.db";
 
 private:
@@ -45,5 +38,4 @@ private:
 
     QString carpeta_;
     std::unique_ptr<Conexion> db_;
-    std::map<QString, QString> marcas_;
 };

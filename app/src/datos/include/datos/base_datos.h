@@ -4,7 +4,6 @@
 #include "datos/almacen.h"
 #include "datos/cabezas.h"
 #include "datos/estado_almacen.h"
-#include "datos/guiones_guardados.h"
 #include "datos/resumen_proyecto.h"
 #include "datos/resumen_version.h"
 #include "datos/trabajador.h"
@@ -35,10 +34,7 @@ public:
     QFuture<std::vector<ResumenProyecto>> proyectos();
     // A null pointer when no storyboard has that id.
     QFuture<GuionPtr> cargar(QString id);
-    // A row this store read or wrote before is checked first: when another
-    // program changed or deleted it since, both are kept and the conflict is
-    // returned (GuionesGuardados::guardar).
-    QFuture<Conflicto> guardar(GuionPtr guion);
+    QFuture<void> guardar(GuionPtr guion);
     QFuture<void> renombrar(QString id, QString titulo);
     QFuture<QString> duplicar(QString id);
     QFuture<void> borrar(QString id);
