@@ -2,6 +2,7 @@
 #include "arranque.h"
 #include "engine_window.h"
 #include "guardia_cierre.h"
+#include "programa_unico.h"
 #include "senal_terminar.h"
 #include "ventana_error_arranque.h"
 
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QSessionManager>
 
 #ifdef Q_OS_WIN
@@ -22,6 +24,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+#include <windows.h>
+
+#include <shellapi.h>
 #endif
 
 namespace {
@@ -40,9 +46,46 @@ std::optional<EstadoAlmacen> abrirAlmacen(QApplication &app, BaseDatos &baseDato
             return std::nullopt;
         return empezarDeNuevo(baseDatos);
     } catch (const std::exception &e) {
-        VentanaErrorArranque(baseDatos.ruta(), QString::fromUtf8(e.what())).exec();
+        VentanaErrorArranque(baseDatos.ruta(), e).exec();
         return std::nullopt;
     }
+}
+
+// The command line after the program's name, as the user typed it: on
+// Windows from the wide command line, since the narrow one loses what the
+// code page cannot hold.
+QStringList argumentosDelPrograma(int argc, char *argv[])
+{
+    QStringList argumentos;
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int cuenta = 0;
+    if (LPWSTR *lista = CommandLineToArgvW(GetCommandLineW(), &cuenta)) {
+        for (int i = 1; i < cuenta; ++i)
+            argumentos << QString::fromWCharArray(lista[i]);
+        LocalFree(lista);
+    }
+#else
+    for (int i = 1; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+#endif
+    return argumentos;
+}
+
+// Another start handed this program its turn: what the user sees of it comes
+// to the front, a question being asked before the main window.
+void traerAlFrente(QWidget *principal)
+{
+    QWidget *frente = QApplication::activeModalWidget();
+    if (!frente)
+        frente = principal;
+    if (!frente)
+        return;
+    if (frente->isMinimized())
+        frente->showNormal();
+    frente->raise();
+    frente->activateWindow();
 }
 
 #ifdef Q_OS_WIN
@@ -70,7 +113,7 @@ void falloAntesDeLaVentana(QtMsgType tipo, const QMessageLogContext &contexto, c
 
 } // namespace
 
-int main(int, char *argv[])
+int main(int argc, char *argv[])
 {
 #ifdef Q_OS_WIN
     prepararConsola();
@@ -83,6 +126,7 @@ int main(int, char *argv[])
 #endif
     ArgumentosToolkit soloPrograma(argv[0]);
     QApplication app(soloPrograma.argc(), soloPrograma.argv());
+    nombrarPrograma(app);
 #ifdef Q_OS_WIN
     qInstallMessageHandler(anterior);
 #endif
@@ -101,6 +145,18 @@ int main(int, char *argv[])
     // The run's one store and one SVG service, handed to whoever needs them.
     // The store outlives the window: its connection closes after the last write.
     BaseDatos baseDatos({}, recursos);
+    // Two programs on one store would write over each other's saves: a later
+    // start hands its command line to the program that has the store.
+    ProgramaUnico unico(baseDatos.ruta());
+    switch (unico.reclamar(argumentosDelPrograma(argc, argv))) {
+    case ProgramaUnico::Resultado::entregado: return 0;
+    case ProgramaUnico::Resultado::sinRespuesta:
+        VentanaErrorArranque(AlmacenOcupado{baseDatos.ruta()}).exec();
+        return 1;
+    case ProgramaUnico::Resultado::primero: break;
+    }
+    QPointer<QWidget> principal;
+    QObject::connect(&unico, &ProgramaUnico::otroArranque, [&principal] { traerAlFrente(principal); });
     const std::optional<EstadoAlmacen> estado = abrirAlmacen(app, baseDatos, recursos);
     if (!estado)
         return 1;
@@ -111,6 +167,7 @@ int main(int, char *argv[])
     if (!ventana.create(QStringLiteral("Zorbalín"), QPoint(10, 10), QSize(1440, 900)))
         return 1;
     ventana.setQuitOnClose(true);
+    principal = &ventana;
     QObject::connect(&app, &QGuiApplication::commitDataRequest, ventana.guardia(),
                      [&ventana](QSessionManager &sesion) { ventana.guardia()->terminarSesion(sesion); });
     const SenalTerminar senal([&ventana] { ventana.close(); });

@@ -46,11 +46,15 @@ void traducirQt(QApplication &app)
 
 } // namespace
 
-EstadoAlmacen prepararArranque(QApplication &app, BaseDatos &baseDatos, const Recursos &recursos)
+void nombrarPrograma(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("Zorbalin"));
     app.setOrganizationName(QStringLiteral("Zorbalin"));
     app.setApplicationDisplayName(QStringLiteral("Zorbalín"));
+}
+
+EstadoAlmacen prepararArranque(QApplication &app, BaseDatos &baseDatos, const Recursos &recursos)
+{
     traducirQt(app);
     const QFuture<EstadoAlmacen> almacen = baseDatos.importarAlArrancar();
     prepararLetras(temaZorbalin(Brillo::claro), recursos);

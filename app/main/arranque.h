@@ -6,9 +6,12 @@ class BaseDatos;
 class Recursos;
 class QApplication;
 
+// The toolkit's names: they place the per-user data folder, so they come
+// before anything asks where the store is.
+void nombrarPrograma(QApplication &app);
+
 // The start-up of the application, each step finished before the next: the
-// toolkit's names (they place the per-user data folder) and its own texts in
-// Spanish, then the art pack indexed into the store, which also opens or
+// toolkit's own texts in Spanish, then the art pack indexed into the store, which also opens or
 // creates the database; this thread prepares the fonts meanwhile, the icon
 // font from the resources. Returns what the
 // store is fit for (estado_almacen.h); throws any other failure of the store.

@@ -1,6 +1,7 @@
 #include "ventana_error_arranque.h"
 
 #include "datos/estado_almacen.h"
+#include "datos/sqlite.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -17,14 +18,27 @@ VentanaErrorArranque::VentanaErrorArranque(const EstadoAlmacen &ilegible, QWidge
              ilegible.detalle);
 }
 
-VentanaErrorArranque::VentanaErrorArranque(const QString &ruta, const QString &detalle, QWidget *parent)
+VentanaErrorArranque::VentanaErrorArranque(const QString &ruta, const std::exception &fallo, QWidget *parent)
     : QMessageBox(parent)
 {
-    preparar(QStringLiteral("Zorbalín no pudo arrancar."),
-             ruta.isEmpty()
-                 ? QStringLiteral("No se pudo preparar el archivo de datos.")
-                 : QStringLiteral("No se pudo preparar el archivo de datos\n%1").arg(QDir::toNativeSeparators(ruta)),
-             detalle);
+    const QString archivo = ruta.isEmpty()
+        ? QStringLiteral("No se pudo preparar el archivo de datos.")
+        : QStringLiteral("No se pudo preparar el archivo de datos\n%1").arg(QDir::toNativeSeparators(ruta));
+    const QString motivo = QString::fromUtf8(fallo.what());
+    const QString detalle = detalleTecnico(fallo);
+    // A failure of the program's own says it in Spanish already: no details to add.
+    preparar(QStringLiteral("Zorbalín no pudo arrancar."), archivo + QStringLiteral("\n\n") + motivo,
+             detalle == motivo ? QString() : detalle);
+}
+
+VentanaErrorArranque::VentanaErrorArranque(const AlmacenOcupado &ocupado, QWidget *parent)
+    : QMessageBox(parent)
+{
+    preparar(QStringLiteral("Zorbalín ya está abierto, pero no responde."),
+             QStringLiteral("Otra ventana de Zorbalín está usando tus guiones en el archivo\n%1\ny no ha contestado. "
+                            "Ciérrala, o espera a que termine lo que está haciendo, y vuelve a abrir Zorbalín.")
+                 .arg(QDir::toNativeSeparators(ocupado.ruta)),
+             QString());
 }
 
 VentanaErrorArranque::VentanaErrorArranque(const FaltanRecursos &faltan, QWidget *parent)

@@ -2,12 +2,20 @@
 
 #include <QMessageBox>
 
+#include <exception>
+
 struct EstadoAlmacen;
 
 // The program's resources folder that start-up did not find.
 struct FaltanRecursos
 {
     QString raiz;
+};
+
+// The store at ruta, held by another start of the program that did not answer.
+struct AlmacenOcupado
+{
+    QString ruta;
 };
 
 // The window shown when the program cannot start as it is: what happened in
@@ -19,8 +27,10 @@ class VentanaErrorArranque : public QMessageBox
 public:
     // A store that is not a database or is damaged.
     explicit VentanaErrorArranque(const EstadoAlmacen &ilegible, QWidget *parent = nullptr);
-    // Any other failure of the store at ruta.
-    VentanaErrorArranque(const QString &ruta, const QString &detalle, QWidget *parent = nullptr);
+    // Any other failure of the store at ruta: its reason in the user's words,
+    // the store's own text in the details.
+    VentanaErrorArranque(const QString &ruta, const std::exception &fallo, QWidget *parent = nullptr);
+    explicit VentanaErrorArranque(const AlmacenOcupado &ocupado, QWidget *parent = nullptr);
     // An installation without its resources folder: nothing to offer but closing.
     explicit VentanaErrorArranque(const FaltanRecursos &faltan, QWidget *parent = nullptr);
 

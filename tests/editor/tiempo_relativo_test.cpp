@@ -1,4 +1,12 @@
+#include "editor/entrada_version.h"
 #include "editor/tiempo_relativo.h"
+#include "recursos/recursos.h"
+#include "tema/renderizador_svg.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,4 +33,37 @@ TEST(TiempoRelativoTest, NombraElMomentoComoLoDiriaAlguien)
     for (const Caso &caso : casos)
         EXPECT_EQ(tiempoRelativo(caso.momento, ahora), QString::fromUtf8(caso.esperado)) << caso.esperado;
     EXPECT_EQ(fechaExacta(QDateTime(QDate(2026, 12, 14), QTime(18, 5, 12))), QStringLiteral("14/12/2026 18:05:12"));
+}
+
+// The list sizes each line before it knows which one is on screen; the mark
+// that comes afterwards must not squeeze a wrapped text into one line and cut it.
+TEST(EntradaVersionTest, LaLineaActualMuestraSusTextosEnteros)
+{
+    Recursos recursos{QStringLiteral(ZORBALIN_DATA_FUENTE)};
+    RenderizadorSvg svg{recursos};
+    struct Caso
+    {
+        const char *creada;
+        int ancho;
+    };
+    // The sheet's narrowest width, where a date of another year wraps, and a roomy one.
+    const std::vector<Caso> casos{
+        {"2024-06-05T18:05:00.000", 260},
+        {"2024-12-31T23:59:59.000", 260},
+        {"2024-06-05T18:05:00.000", 420},
+        {"no es una fecha", 260},
+    };
+    for (const Caso &caso : casos) {
+        const ResumenVersion version{
+            .id = 1, .creada = QString::fromUtf8(caso.creada), .titulo = QStringLiteral("Un título"), .filas = 2};
+        EntradaVersion linea(version, nullptr, svg);
+        linea.resize(caso.ancho, linea.heightForWidth(caso.ancho));
+        linea.setActual(true);
+        linea.show();
+        QCoreApplication::processEvents();
+        for (const QLabel *texto : linea.findChildren<QLabel *>())
+            if (texto->isVisible())
+                EXPECT_GE(texto->height(), texto->heightForWidth(texto->width()))
+                    << caso.creada << " a " << caso.ancho << ": " << texto->text().toStdString();
+    }
 }

@@ -55,7 +55,8 @@ TEST_F(GuardadoTest, UnaEscrituraFallidaDejaElEstadoSucio)
     EXPECT_TRUE(estado.sucio());
     EXPECT_EQ(estado.ultimoGuardado(), antes);
     ASSERT_TRUE(estado.errorGuardado());
-    EXPECT_FALSE(estado.errorGuardado()->isEmpty());
+    EXPECT_EQ(*estado.errorGuardado(), QStringLiteral("El archivo de datos es de solo lectura."))
+        << "the status says it in the user's words";
     EXPECT_GE(avisos.count(), 1) << "the views learn that the write failed";
 
     soloLectura(db, false);
@@ -64,6 +65,46 @@ TEST_F(GuardadoTest, UnaEscrituraFallidaDejaElEstadoSucio)
     esperarHasta([&] { return !estado.sucio(); });
     EXPECT_EQ(guardado()->titulo, QStringLiteral("Sin escribir"));
     EXPECT_FALSE(estado.errorGuardado());
+}
+
+// The store refused for a while, then came back: the edit is written without
+// the user changing anything more, and the store is asked less and less often.
+TEST_F(GuardadoTest, UnaEscrituraFallidaSeReintentaSinOtroCambio)
+{
+    estado.cambiarTitulo(QStringLiteral("Pendiente"));
+    soloLectura(db, true);
+    for (const int espera : {EstadoEditor::kPrimerReintentoMs, 2 * EstadoEditor::kPrimerReintentoMs}) {
+        vencerTemporizador();
+        esperarHasta([&] { return estado.temporizadorGuardado().isActive(); });
+        ASSERT_TRUE(estado.temporizadorGuardado().isActive()) << "nothing tries the write again";
+        EXPECT_EQ(estado.temporizadorGuardado().interval(), espera);
+        EXPECT_TRUE(estado.errorGuardado());
+    }
+    soloLectura(db, false);
+    vencerTemporizador();
+    esperarHasta([&] { return !estado.sucio(); });
+    EXPECT_FALSE(estado.errorGuardado());
+    EXPECT_EQ(guardado()->titulo, QStringLiteral("Pendiente"));
+    EXPECT_FALSE(estado.temporizadorGuardado().isActive());
+}
+
+TEST_F(GuardadoTest, SiOtroProgramaCambioElGuionSeGuardanAmbosYSeDice)
+{
+    ASSERT_FALSE(esperarError(estado.guardarAhora()));
+    BaseDatos otro(tmp.ruta());
+    otro.guardar(estado.guion()->copia({.titulo = QStringLiteral("Del otro")})).waitForFinished();
+    QSignalSpy dichos(&estado, &EstadoEditor::aviso);
+
+    estado.cambiarTitulo(QStringLiteral("Mío"));
+    ASSERT_FALSE(esperarError(estado.guardarAhora()));
+    ASSERT_EQ(dichos.count(), 1);
+    EXPECT_EQ(dichos[0][0].toString(),
+              QStringLiteral("Otro programa cambió este guion mientras lo editabas: se han "
+                             "guardado tus cambios y su versión queda en el historial."));
+    EXPECT_EQ(guardado()->titulo, QStringLiteral("Mío"));
+    estado.cambiarTitulo(QStringLiteral("Después"));
+    ASSERT_FALSE(esperarError(estado.guardarAhora()));
+    EXPECT_EQ(dichos.count(), 1) << "said once";
 }
 
 TEST_F(GuardadoTest, GuardarTodoTerminaConLaUltimaEdicion)

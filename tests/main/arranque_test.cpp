@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <sqlite3.h>
+
 namespace {
 
 // A one-piece art pack and a store folder as a previous run left it: catalog
@@ -141,16 +143,27 @@ TEST_F(ArranqueTest, UnArchivoIlegibleSeOfreceApartarYSeEmpiezaVacio)
     EXPECT_EQ(apartado.readAll(), basura) << "set aside, never deleted";
 }
 
-TEST_F(ArranqueTest, OtroFalloSoloOfreceCerrar)
+TEST_F(ArranqueTest, OtroFalloSoloOfreceCerrarYLoDiceEnEspanol)
 {
-    VentanaErrorArranque ventana(archivo(), QStringLiteral("Error de la base de datos: unable to open database file"));
+    VentanaErrorArranque ventana(archivo(), ErrorSqlite(SQLITE_CANTOPEN, "unable to open database file", archivo()));
     EXPECT_EQ(ventana.text(), QStringLiteral("Zorbalín no pudo arrancar."));
     EXPECT_TRUE(ventana.informativeText().contains(QDir::toNativeSeparators(archivo())));
+    EXPECT_TRUE(ventana.informativeText().endsWith(QStringLiteral("No se puede abrir el archivo de datos.")))
+        << ventana.informativeText().toStdString();
+    EXPECT_EQ(ventana.detailedText(), QStringLiteral("Error de la base de datos: unable to open database file"));
     EXPECT_EQ(ventana.botonApartar(), nullptr);
     ventana.show();
     ventana.defaultButton()->click();
     EXPECT_FALSE(ventana.apartarElegido());
     EXPECT_FALSE(textosDeBotones(ventana).contains(QStringLiteral("Close")));
+}
+
+TEST_F(ArranqueTest, UnAlmacenDeOtroArranqueQueNoRespondeSoloOfreceCerrar)
+{
+    VentanaErrorArranque ventana(AlmacenOcupado{archivo()});
+    EXPECT_EQ(ventana.text(), QStringLiteral("Zorbalín ya está abierto, pero no responde."));
+    EXPECT_TRUE(ventana.informativeText().contains(QDir::toNativeSeparators(archivo())));
+    EXPECT_EQ(textosDeBotones(ventana), QStringList{QStringLiteral("Cerrar")});
 }
 
 TEST_F(ArranqueTest, SinCarpetaDeRecursosLaNombraYSoloOfreceCerrar)

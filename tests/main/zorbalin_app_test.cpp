@@ -204,7 +204,8 @@ TEST_F(VentanaPrincipalTest, UnaEscrituraFallidaAlCerrarPregunta)
         cerrar();
         EXPECT_TRUE(ventana.isVisible());
         ASSERT_EQ(motivos.size(), 1);
-        EXPECT_FALSE(motivos[0].isEmpty());
+        EXPECT_EQ(motivos[0], QStringLiteral("El archivo de datos es de solo lectura."))
+            << "the question gives the reason in the user's words";
 
         if (reintentar)
             respuestas = {{Respuesta::reintentar, [this] { soloLectura(db, false); }}};

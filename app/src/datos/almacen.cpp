@@ -68,6 +68,7 @@ QString Almacen::rutaArchivo() const
 QString Almacen::apartar(const QDateTime &cuando)
 {
     db_.reset();
+    marcas_.clear();
     const QString actual = rutaArchivo();
     const QString base =
         actual.chopped(3) + QStringLiteral("-apartado-") + cuando.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
@@ -111,4 +112,20 @@ void Almacen::guardarAjuste(const QString &clave, const QString &valor)
         .enlazar(1, clave)
         .enlazar(2, valor)
         .ejecutar();
+}
+
+std::optional<QString> Almacen::marcaVista(const QString &id) const
+{
+    const auto marca = marcas_.find(id);
+    if (marca == marcas_.end())
+        return std::nullopt;
+    return marca->second;
+}
+
+void Almacen::recordarMarca(const QString &id, const std::optional<QString> &marca)
+{
+    if (marca)
+        marcas_[id] = *marca;
+    else
+        marcas_.erase(id);
 }

@@ -41,17 +41,29 @@ QFuture<std::vector<ResumenProyecto>> BaseDatos::proyectos()
 
 QFuture<GuionPtr> BaseDatos::cargar(QString id)
 {
-    return ejecutar([id](Almacen &a) { return GuionesGuardados(a.abrir()).cargar(id); });
+    return ejecutar([id](Almacen &a) {
+        GuionesGuardados::Cargado cargado = GuionesGuardados(a.abrir()).cargarConMarca(id);
+        a.recordarMarca(id, cargado.actualizado);
+        return cargado.guion;
+    });
 }
 
-QFuture<void> BaseDatos::guardar(GuionPtr guion)
+QFuture<Conflicto> BaseDatos::guardar(GuionPtr guion)
 {
-    return ejecutar([guion](Almacen &a) { GuionesGuardados(a.abrir()).guardar(*guion); });
+    return ejecutar([guion](Almacen &a) {
+        const auto guardado = GuionesGuardados(a.abrir()).guardar(*guion, a.marcaVista(guion->id));
+        a.recordarMarca(guion->id, guardado.actualizado);
+        return guardado.conflicto;
+    });
 }
 
 QFuture<void> BaseDatos::renombrar(QString id, QString titulo)
 {
-    return ejecutar([id, titulo](Almacen &a) { GuionesGuardados(a.abrir()).renombrar(id, titulo); });
+    return ejecutar([id, titulo](Almacen &a) {
+        const QString actualizado = GuionesGuardados(a.abrir()).renombrar(id, titulo);
+        if (a.marcaVista(id))
+            a.recordarMarca(id, actualizado);
+    });
 }
 
 QFuture<QString> BaseDatos::duplicar(QString id)
@@ -61,7 +73,10 @@ QFuture<QString> BaseDatos::duplicar(QString id)
 
 QFuture<void> BaseDatos::borrar(QString id)
 {
-    return ejecutar([id](Almacen &a) { GuionesGuardados(a.abrir()).borrar(id); });
+    return ejecutar([id](Almacen &a) {
+        GuionesGuardados(a.abrir()).borrar(id);
+        a.recordarMarca(id, std::nullopt);
+    });
 }
 
 QFuture<std::vector<ResumenVersion>> BaseDatos::versiones(QString id)

@@ -13,22 +13,9 @@ bool esIlegible(const ErrorSqlite &e)
     return codigo == SQLITE_NOTADB || codigo == SQLITE_CORRUPT;
 }
 
-QString motivoSinEscritura(const ErrorSqlite &e)
-{
-    if (e.codigo() == SQLITE_READONLY_DIRECTORY)
-        return QStringLiteral("la carpeta del archivo de datos es de solo lectura");
-    switch (e.codigo() & 0xff) {
-    case SQLITE_READONLY: return QStringLiteral("el archivo de datos es de solo lectura");
-    case SQLITE_FULL: return QStringLiteral("el disco está lleno");
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return QStringLiteral("otro programa está usando el archivo de datos");
-    default: return QStringLiteral("no se puede escribir en el archivo de datos");
-    }
-}
-
 EstadoAlmacen ilegible(const QString &ruta, const ErrorSqlite &e)
 {
-    return {EstadoAlmacen::Uso::ilegible, {}, QString::fromUtf8(e.what()), ruta};
+    return {EstadoAlmacen::Uso::ilegible, {}, QString::fromStdString(e.detalle()), ruta};
 }
 
 } // namespace
@@ -42,14 +29,15 @@ EstadoAlmacen importarAlArrancar(Almacen &almacen, const Recursos &recursos)
         ImportadorCatalogo(db, recursos).sincronizar();
         // The import may have found nothing to write; a change undone at once
         // still needs the file, its folder and some space to be writable.
+        const std::int64_t version = db.userVersion();
         Transaccion prueba(db);
-        db.fijarUserVersion(db.userVersion());
+        db.fijarUserVersion(version);
     } catch (const ErrorSqlite &fallo) {
         if (esIlegible(fallo))
             return ilegible(estado.ruta, fallo);
         estado.uso = EstadoAlmacen::Uso::soloLectura;
-        estado.motivo = motivoSinEscritura(fallo);
-        estado.detalle = QString::fromUtf8(fallo.what());
+        estado.motivo = fallo.motivo();
+        estado.detalle = QString::fromStdString(fallo.detalle());
     }
     // A truncated file can take the import and still have lost its storyboards.
     try {

@@ -14,11 +14,40 @@ std::string textoDe(const Sentencia &s, int columna)
     return std::string(s.utf8(columna));
 }
 
-std::optional<QString> creadoPrevio(Conexion &db, const QString &id)
+// The row a save is about to replace.
+struct FilaPrevia
 {
-    Sentencia s = db.preparar("SELECT creado FROM proyecto WHERE id = ? LIMIT 1");
+    std::optional<QString> creado;
+    std::optional<QString> actualizado;
+};
+
+std::optional<FilaPrevia> filaPrevia(Conexion &db, const QString &id)
+{
+    Sentencia s = db.preparar("SELECT creado, actualizado FROM proyecto WHERE id = ? LIMIT 1");
     s.enlazar(1, id);
-    return s.paso() ? s.textoOpcional(0) : std::nullopt;
+    if (!s.paso())
+        return std::nullopt;
+    return FilaPrevia{s.textoOpcional(0), s.textoOpcional(1)};
+}
+
+Conflicto conflictoCon(const std::optional<FilaPrevia> &previa, const std::optional<QString> &visto)
+{
+    if (!visto)
+        return Conflicto::ninguno;
+    if (!previa)
+        return Conflicto::borradoFuera;
+    return previa->actualizado == visto ? Conflicto::ninguno : Conflicto::cambiadoFuera;
+}
+
+// The row's document becomes a version of its own, dated when it was
+// written, unless the newest version already holds it (a save writes both).
+void conservarComoVersion(Conexion &db, const QString &id)
+{
+    db.preparar("INSERT INTO version (proyecto_id, datos, creada) SELECT id, datos, actualizado FROM proyecto "
+                "WHERE id = ?1 AND datos IS NOT NULL "
+                "AND datos IS NOT (SELECT datos FROM version WHERE proyecto_id = ?1 ORDER BY id DESC LIMIT 1)")
+        .enlazar(1, id)
+        .ejecutar();
 }
 
 // One pass in table order, sorted afterwards: `actualizado` is stored after
@@ -117,23 +146,28 @@ std::vector<ResumenProyecto> GuionesGuardados::proyectos()
     return lista;
 }
 
-GuionPtr GuionesGuardados::cargar(const QString &id)
+GuionesGuardados::Cargado GuionesGuardados::cargarConMarca(const QString &id)
 {
-    Sentencia s = db_.preparar("SELECT datos FROM proyecto WHERE id = ? LIMIT 1");
+    Sentencia s = db_.preparar("SELECT datos, actualizado FROM proyecto WHERE id = ? LIMIT 1");
     s.enlazar(1, id);
     if (!s.paso())
-        return nullptr;
+        return {};
     if (s.esNulo(0))
         throw ErrorLectura("Documento no válido: el guion no tiene datos");
-    return Guion::fromTexto(textoDe(s, 0));
+    return {Guion::fromTexto(textoDe(s, 0)), s.textoOpcional(1)};
 }
 
-void GuionesGuardados::guardar(const Guion &guion)
+GuionesGuardados::Guardado GuionesGuardados::guardar(const Guion &guion, const std::optional<QString> &visto)
 {
     const QString ahora = marcaTiempo();
     const std::string datos = guion.aTexto();
 
-    const QString creado = creadoPrevio(db_, guion.id).value_or(ahora);
+    Transaccion t(db_);
+    const std::optional<FilaPrevia> previa = filaPrevia(db_, guion.id);
+    const Conflicto conflicto = conflictoCon(previa, visto);
+    if (conflicto == Conflicto::cambiadoFuera)
+        conservarComoVersion(db_, guion.id);
+    const QString creado = previa && previa->creado ? *previa->creado : ahora;
 
     db_.preparar("INSERT OR REPLACE INTO proyecto (id, titulo, sinopsis, filas, columnas, datos, creado, actualizado) "
                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
@@ -147,9 +181,6 @@ void GuionesGuardados::guardar(const Guion &guion)
         .enlazar(8, ahora)
         .ejecutar();
 
-    // The version and its summary are one commit, so a save waits for the
-    // disk no more often than before.
-    Transaccion t(db_);
     db_.preparar("INSERT INTO version (proyecto_id, datos, creada) VALUES (?, ?, ?)")
         .enlazar(1, guion.id)
         .enlazar(2, std::string_view(datos))
@@ -159,7 +190,6 @@ void GuionesGuardados::guardar(const Guion &guion)
     resumen.id = db_.ultimoId();
     resumen.creada = ahora;
     ResumenesGuardados(db_).guardar(resumen);
-    t.confirmar();
 
     // The row id grows with every insert, so it orders saves even when the
     // wall clock goes back; `creada` would not.
@@ -169,19 +199,23 @@ void GuionesGuardados::guardar(const Guion &guion)
         .enlazar(2, guion.id)
         .enlazar(3, kVersionesConservadas)
         .ejecutar();
+    t.confirmar();
+    return {ahora, conflicto};
 }
 
-void GuionesGuardados::renombrar(const QString &id, const QString &titulo)
+QString GuionesGuardados::renombrar(const QString &id, const QString &titulo)
 {
+    const QString ahora = marcaTiempo();
     Transaccion t(db_);
     const std::optional<std::string> datos = documentoRetitulado(db_, id, titulo);
     Sentencia u =
         db_.preparar("UPDATE proyecto SET titulo = ?, actualizado = ?, datos = COALESCE(?, datos) WHERE id = ?");
-    u.enlazar(1, titulo).enlazar(2, marcaTiempo()).enlazar(4, id);
+    u.enlazar(1, titulo).enlazar(2, ahora).enlazar(4, id);
     if (datos)
         u.enlazar(3, std::string_view(*datos));
     u.ejecutar();
     t.confirmar();
+    return ahora;
 }
 
 QString GuionesGuardados::duplicar(const QString &id)

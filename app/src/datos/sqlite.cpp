@@ -1,5 +1,9 @@
 #include "datos/sqlite.h"
 
+#include "datos/motivo_sqlite.h"
+
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace {
@@ -7,15 +11,39 @@ namespace {
 [[noreturn]] void fallar(sqlite3 *db, int codigo)
 {
     const char *mensaje = db ? sqlite3_errmsg(db) : sqlite3_errstr(codigo);
-    throw ErrorSqlite(codigo, mensaje);
+    const char *archivo = db ? sqlite3_db_filename(db, "main") : nullptr;
+    throw ErrorSqlite(codigo, mensaje, archivo ? QString::fromUtf8(archivo) : QString());
+}
+
+// Only a file that cannot be opened asks: the folder is looked at then alone.
+bool carpetaEscribible(int codigo, const QString &ruta)
+{
+    if ((codigo & 0xff) != SQLITE_CANTOPEN || ruta.isEmpty())
+        return true;
+    const QFileInfo carpeta(QFileInfo(ruta).absolutePath());
+    return !carpeta.isDir() || carpeta.isWritable();
 }
 
 } // namespace
 
-ErrorSqlite::ErrorSqlite(int codigo, const std::string &mensaje)
-    : std::runtime_error("Error de la base de datos: " + mensaje)
-    , codigo_(codigo)
+ErrorSqlite::ErrorSqlite(int codigo, const std::string &mensaje, const QString &ruta)
+    : ErrorSqlite(codigo, motivoSqlite(codigo, carpetaEscribible(codigo, ruta)), mensaje)
 {
+}
+
+ErrorSqlite::ErrorSqlite(int codigo, QString motivo, const std::string &mensaje)
+    : std::runtime_error(fraseCompleta(motivo).toStdString())
+    , codigo_(codigo)
+    , motivo_(std::move(motivo))
+    , detalle_("Error de la base de datos: " + mensaje)
+{
+}
+
+QString detalleTecnico(const std::exception &e)
+{
+    if (const auto *sqlite = dynamic_cast<const ErrorSqlite *>(&e))
+        return QString::fromStdString(sqlite->detalle());
+    return QString::fromUtf8(e.what());
 }
 
 Sentencia::Sentencia(sqlite3 *db, std::string_view sql)
@@ -147,9 +175,10 @@ Conexion::Conexion(const QString &ruta)
     if (rc != SQLITE_OK) {
         const std::string mensaje = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         sqlite3_close(db_);
-        throw ErrorSqlite(rc, mensaje);
+        throw ErrorSqlite(rc, mensaje, ruta);
     }
     sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kEsperaOcupadoMs);
 }
 
 Conexion::~Conexion()
@@ -178,6 +207,11 @@ std::int64_t Conexion::ultimoId() const
     return sqlite3_last_insert_rowid(db_);
 }
 
+bool Conexion::enTransaccion() const
+{
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
 bool Conexion::tieneTabla(std::string_view nombre)
 {
     Sentencia s = preparar("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
@@ -185,21 +219,22 @@ bool Conexion::tieneTabla(std::string_view nombre)
     return s.paso();
 }
 
-// Outside a transaction a savepoint begins one, deferred as BEGIN would, and
-// its release commits it.
 Transaccion::Transaccion(Conexion &conexion, bool exclusiva)
     : conexion_(conexion)
-    , exclusiva_(exclusiva)
+    , anidada_(!exclusiva && conexion.enTransaccion())
 {
-    conexion_.ejecutar(exclusiva ? "BEGIN EXCLUSIVE" : "SAVEPOINT transaccion");
+    if (anidada_)
+        conexion_.ejecutar("SAVEPOINT transaccion");
+    else
+        conexion_.ejecutar(exclusiva ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
 }
 
 Transaccion::~Transaccion()
 {
     if (abierta_) {
         try {
-            conexion_.ejecutar(exclusiva_ ? "ROLLBACK" : "ROLLBACK TO transaccion");
-            if (!exclusiva_)
+            conexion_.ejecutar(anidada_ ? "ROLLBACK TO transaccion" : "ROLLBACK");
+            if (anidada_)
                 conexion_.ejecutar("RELEASE transaccion");
         } catch (const ErrorSqlite &) {
             // SQLite may already have rolled back on its own after the failure.
@@ -209,6 +244,6 @@ Transaccion::~Transaccion()
 
 void Transaccion::confirmar()
 {
-    conexion_.ejecutar(exclusiva_ ? "COMMIT" : "RELEASE transaccion");
+    conexion_.ejecutar(anidada_ ? "RELEASE transaccion" : "COMMIT");
     abierta_ = false;
 }

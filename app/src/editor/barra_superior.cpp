@@ -3,6 +3,7 @@
 #include "editor/boton_exportar.h"
 #include "editor/campo_confirmable.h"
 #include "estado/estado_editor.h"
+#include "tema/aviso_transitorio.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
 
@@ -75,6 +76,12 @@ BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolve
 
     ponerIconos();
     connect(&editor_, &EstadoEditor::cambiado, this, &BarraSuperior::refrescar);
+    // A save that kept another program's changes beside the user's: read
+    // more slowly than the usual notices.
+    connect(&editor_, &EstadoEditor::aviso, this, [this](const QString &texto) {
+        if (isVisible())
+            AvisoTransitorio::mostrar(this, texto, 2 * AvisoTransitorio::duracionPorDefectoMs);
+    });
     refrescar();
 }
 

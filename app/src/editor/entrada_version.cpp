@@ -32,6 +32,12 @@ EntradaVersion::EntradaVersion(ResumenVersion version, const ResumenVersion *ant
     // The line may quote a title, which is never markup.
     detalle_->setTextFormat(Qt::PlainText);
     marca_->setFont(fuentePx(this, 10.5, QFont::Bold));
+    // The list sizes each line once, before it knows which one is on screen:
+    // the mark's room is kept while it is hidden, so showing it later cannot
+    // squeeze a wrapped time into one line and cut its hour off.
+    QSizePolicy sitio = marca_->sizePolicy();
+    sitio.setRetainSizeWhenHidden(true);
+    marca_->setSizePolicy(sitio);
     marca_->setVisible(false);
 
     // Long dates wrap rather than push the line past the sheet's width.

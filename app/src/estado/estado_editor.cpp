@@ -100,6 +100,8 @@ void EstadoEditor::limitarPanelSeleccionado()
 void EstadoEditor::dispose()
 {
     temporizador_.stop();
+    // A write still running may fail afterwards and restart the timer: it writes nothing then.
+    disconnect(&temporizador_, nullptr, this, nullptr);
     disconnect(this, &EstadoEditor::cambiado, nullptr, nullptr);
 }
 

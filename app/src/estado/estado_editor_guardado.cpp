@@ -1,11 +1,26 @@
 #include "estado/estado_editor.h"
 
-#include "datos/esperar_para.h"
+#include "datos/sqlite.h"
 
 #include <QCoroFuture>
+#include <QDebug>
 #include <QPointer>
 
+#include <algorithm>
 #include <stdexcept>
+
+namespace {
+
+QString textoConflicto(Conflicto conflicto)
+{
+    return conflicto == Conflicto::borradoFuera
+        ? QStringLiteral("Otro programa borró este guion mientras lo editabas: se ha vuelto a guardar con "
+                         "tus cambios.")
+        : QStringLiteral("Otro programa cambió este guion mientras lo editabas: se han guardado tus cambios "
+                         "y su versión queda en el historial.");
+}
+
+} // namespace
 
 QCoro::Task<void> EstadoEditor::abrir(GuionPtr g)
 {
@@ -31,9 +46,11 @@ QCoro::Task<void> EstadoEditor::guardar()
         co_return;
     const QPointer<EstadoEditor> vivo(this);
     const quint64 cambiosEscritos = cambios_;
+    Conflicto conflicto = Conflicto::ninguno;
     try {
-        co_await baseDatos_.guardar(guion_);
+        conflicto = co_await baseDatos_.guardar(guion_);
     } catch (const std::exception &e) {
+        qWarning().noquote() << "Guardar el guion falló:" << detalleTecnico(e);
         if (vivo)
             anotarFallo(QString::fromUtf8(e.what()));
         throw;
@@ -45,13 +62,28 @@ QCoro::Task<void> EstadoEditor::guardar()
         sucio_ = false;
     ultimoGuardado_ = QDateTime::currentDateTime();
     errorGuardado_.reset();
+    fallosSeguidos_ = 0;
+    if (conflicto != Conflicto::ninguno)
+        emit aviso(textoConflicto(conflicto));
     emit cambiado();
 }
 
+// The store may be refusing for a moment (another program holding it, a
+// full disk being cleared): the write is tried again without waiting for the
+// next change. A change meanwhile restarts the usual, shorter wait.
 void EstadoEditor::anotarFallo(const QString &motivo)
 {
     errorGuardado_ = motivo;
+    if (!temporizador_.isActive())
+        temporizador_.start(esperaReintento());
+    ++fallosSeguidos_;
     emit cambiado();
+}
+
+int EstadoEditor::esperaReintento() const
+{
+    const int duplicaciones = std::min(fallosSeguidos_, 5);
+    return std::min(kPrimerReintentoMs << duplicaciones, kUltimoReintentoMs);
 }
 
 QCoro::Task<void> EstadoEditor::guardarAhora()
@@ -71,8 +103,11 @@ QCoro::Task<void> EstadoEditor::guardarTodo()
 
 QCoro::Task<void> EstadoEditor::autoguardar()
 {
-    // Nobody waits for a timer's save. A failed write leaves the state dirty
-    // and its reason in errorGuardado(), so the status shows it and the next
-    // change or explicit save writes again.
-    co_await esperarPara(this, guardar(), {"Autoguardado"});
+    // Nobody waits for a timer's save. A failed write is logged, leaves the
+    // state dirty and its reason in errorGuardado(), so the status shows it,
+    // and is tried again by itself.
+    try {
+        co_await guardar();
+    } catch (...) {
+    }
 }

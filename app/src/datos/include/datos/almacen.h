@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,12 @@ public:
     std::optional<QString> ajuste(const QString &clave);
     void guardarAjuste(const QString &clave, const QString &valor);
 
+    // The `actualizado` of a storyboard row as this program last read or
+    // wrote it: its next save of the row checks that nobody else wrote since.
+    std::optional<QString> marcaVista(const QString &id) const;
+    // None forgets the row.
+    void recordarMarca(const QString &id, const std::optional<QString> &marca);
+
     static constexpr const char *kNombreArchivo = "/zorbalin.db";
 
 private:
@@ -38,4 +45,5 @@ private:
 
     QString carpeta_;
     std::unique_ptr<Conexion> db_;
+    std::map<QString, QString> marcas_;
 };

@@ -4,6 +4,7 @@
 #include "datos/almacen.h"
 #include "datos/cabezas.h"
 #include "datos/estado_almacen.h"
+#include "datos/guiones_guardados.h"
 #include "datos/resumen_proyecto.h"
 #include "datos/resumen_version.h"
 #include "datos/trabajador.h"
@@ -34,7 +35,10 @@ public:
     QFuture<std::vector<ResumenProyecto>> proyectos();
     // A null pointer when no storyboard has that id.
     QFuture<GuionPtr> cargar(QString id);
-    QFuture<void> guardar(GuionPtr guion);
+    // A row this store read or wrote before is checked first: when another
+    // program changed or deleted it since, both are kept and the conflict is
+    // returned (GuionesGuardados::guardar).
+    QFuture<Conflicto> guardar(GuionPtr guion);
     QFuture<void> renombrar(QString id, QString titulo);
     QFuture<QString> duplicar(QString id);
     QFuture<void> borrar(QString id);

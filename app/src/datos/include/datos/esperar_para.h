@@ -1,5 +1,7 @@
 #pragma once
 
+#include "datos/sqlite.h"
+
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QDebug>
@@ -22,7 +24,8 @@ template<typename T>
 using ValorDe = std::conditional_t<std::is_void_v<T>, Hecho, T>;
 
 // Where a failed call's message goes: always to the log under the operation's
-// name, and to `aviso` (the notice the screen shows) while the receiver lives.
+// name, with the store's own English detail, and to `aviso` (the notice the
+// screen shows) in the user's words while the receiver lives.
 struct AlFallar
 {
     // A literal: GCC 12 destroys twice what an aggregate built inside a
@@ -53,6 +56,7 @@ QCoro::Task<std::optional<ValorDe<T>>> esperarPara(QObject *receptor, Llamada ll
 {
     const QPointer<QObject> vivo(receptor);
     QString error;
+    QString detalle;
     try {
         if constexpr (std::is_void_v<T>) {
             co_await llamada;
@@ -66,10 +70,11 @@ QCoro::Task<std::optional<ValorDe<T>>> esperarPara(QObject *receptor, Llamada ll
         co_return std::nullopt;
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());
+        detalle = detalleTecnico(e);
     } catch (...) {
-        error = QStringLiteral("error desconocido");
+        error = detalle = QStringLiteral("error desconocido");
     }
-    qWarning().noquote() << alFallar.operacion << "falló:" << error;
+    qWarning().noquote() << alFallar.operacion << "falló:" << detalle;
     if (vivo && alFallar.aviso)
         alFallar.aviso(error);
     co_return std::nullopt;

@@ -11,16 +11,31 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// An error reported by SQLite, with its result code.
+// An error reported by SQLite, with its result code. what() says it in
+// words for the user (motivo_sqlite.h); SQLite's own English text is kept
+// apart for the log and a message's details.
 class ErrorSqlite : public std::runtime_error
 {
 public:
-    ErrorSqlite(int codigo, const std::string &mensaje);
+    // ruta: the database file, when known; it tells a folder that cannot be
+    // written from any other file that cannot be opened.
+    ErrorSqlite(int codigo, const std::string &mensaje, const QString &ruta = {});
     int codigo() const { return codigo_; }
+    // The reason as a phrase to go inside a sentence: "el disco está lleno".
+    const QString &motivo() const { return motivo_; }
+    // "Error de la base de datos: " and SQLite's text.
+    const std::string &detalle() const { return detalle_; }
 
 private:
+    ErrorSqlite(int codigo, QString motivo, const std::string &mensaje);
+
     int codigo_;
+    QString motivo_;
+    std::string detalle_;
 };
+
+// The English detail of a store's error for the log; what() for any other error.
+QString detalleTecnico(const std::exception &e);
 
 // One prepared statement. Parameters are numbered from 1, columns from 0.
 class Sentencia
@@ -60,10 +75,14 @@ private:
     sqlite3_stmt *stmt_ = nullptr;
 };
 
-// An open database file; closed when destroyed.
+// An open database file; closed when destroyed. A file another connection
+// holds locked is waited for up to kEsperaOcupadoMs before a call fails, so
+// a moment's write elsewhere does not stop a start or a save.
 class Conexion
 {
 public:
+    static constexpr int kEsperaOcupadoMs = 6000;
+
     explicit Conexion(const QString &ruta);
     ~Conexion();
     Conexion(const Conexion &) = delete;
@@ -76,13 +95,16 @@ public:
     // The row id of the last row this connection inserted.
     std::int64_t ultimoId() const;
     bool tieneTabla(std::string_view nombre);
+    bool enTransaccion() const;
 
 private:
     sqlite3 *db_ = nullptr;
 };
 
 // Rolls back unless confirmed. One that is not exclusive may run inside
-// another: it is then part of it, committed when the outer one is.
+// another: it is then part of it, committed when the outer one is. The
+// outermost one takes the write lock as it begins: a transaction that read
+// first could not wait for the lock later, SQLite would refuse it at once.
 class Transaccion
 {
 public:
@@ -94,6 +116,6 @@ public:
 
 private:
     Conexion &conexion_;
-    bool exclusiva_;
+    bool anidada_;
     bool abierta_ = true;
 };

@@ -39,6 +39,10 @@ public:
     static constexpr std::size_t kMaximoDeshacer = 80;
     static constexpr int kEsperaTrasCambioMs = 900;
     static constexpr int kEsperaTrasHistorialMs = 600;
+    // After a failed write the store is tried again by itself, waiting twice
+    // as long after each refusal, up to the last wait.
+    static constexpr int kPrimerReintentoMs = 2000;
+    static constexpr int kUltimoReintentoMs = 60000;
 
     using CambioCapa = ediciones::CambioCapa;
 
@@ -56,7 +60,7 @@ public:
     const QTimer &temporizadorGuardado() const { return temporizador_; }
     const std::optional<QDateTime> &ultimoGuardado() const { return ultimoGuardado_; }
     bool sucio() const { return sucio_; }
-    // Why the last write failed, until a write goes through.
+    // Why the last write failed, in the user's words, until a write goes through.
     const std::optional<QString> &errorGuardado() const { return errorGuardado_; }
 
     const PanelPtr &panelActivo() const;
@@ -114,6 +118,9 @@ public:
 
 signals:
     void cambiado();
+    // Something the user should know about a write that went through: another
+    // program had changed or deleted the storyboard meanwhile.
+    void aviso(const QString &texto);
 
 private:
     void registrarPaso();
@@ -125,6 +132,7 @@ private:
     void _capa(const QString &id, const CambioCapa &cambio, bool historial = true);
     QCoro::Task<void> autoguardar();
     void anotarFallo(const QString &motivo);
+    int esperaReintento() const;
     void limitarPanelSeleccionado();
     std::size_t indiceActivo() const { return std::size_t(panelSeleccionado_); }
 
@@ -144,4 +152,6 @@ private:
     // Counts every change that makes the state dirty, so that a write can tell
     // whether the storyboard moved on while it was running.
     quint64 cambios_ = 0;
+    // Failed writes since the last one that went through.
+    int fallosSeguidos_ = 0;
 };
