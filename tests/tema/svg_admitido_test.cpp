@@ -27,6 +27,7 @@ TEST(SvgAdmitidoTest, SoloLoQueEstaDentroDelArchivoSeAdmite)
     } casos[] = {
         {"plain shapes", svg(R"x(<rect width="5" height="5" fill="#f00"/>)x"), true},
         {"a gradient by url(#id)", svg(R"x(<defs><linearGradient id="g"/></defs><rect fill="url(#g)"/>)x"), true},
+        {"a quoted, spaced url(#id)", svg(R"x(<rect style="fill: URL( '#g' )"/><rect fill='url( "#g")'/>)x"), true},
         {"a part of the same file", svg(R"x(<defs><circle id="c" r="2"/></defs><use xlink:href="#c"/>)x"), true},
         {"an inline image", svg(R"x(<image xlink:href="data:image/png;base64,iVBORw0KGgo=" width="1"/>)x"), true},
         {"an image from a path", svg(R"x(<image xlink:href="/etc/passwd.png" width="1" height="1"/>)x"), false},
@@ -37,6 +38,8 @@ TEST(SvgAdmitidoTest, SoloLoQueEstaDentroDelArchivoSeAdmite)
         {"a fill from another file", svg(R"x(<rect fill="url(otro.svg#g)" width="1" height="1"/>)x"), false},
         {"a style sheet importing", svg(R"x(<style>@import url(estilo.css);</style>)x"), false},
         {"a style with an outside url", svg(R"x(<style>rect { fill: url('x.svg#g') }</style>)x"), false},
+        {"a spaced, quoted outside url", svg(R"x(<rect style="fill:Url(  &quot; file:///x#g&quot;)"/>)x"), false},
+        {"a second url outside", svg(R"x(<rect style="fill:url(#g); stroke:url(b.svg#g)"/>)x"), false},
         {"a style sheet instruction", R"x(<?xml-stylesheet href="x.css"?>)x" + svg(""), false},
         {"an external entity",
          R"x(<!DOCTYPE svg [<!ENTITY e SYSTEM "file:///etc/hostname">]>)x" + svg("<text>&e;</text>"), false},

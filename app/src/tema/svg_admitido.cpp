@@ -1,6 +1,5 @@
 #include "tema/svg_admitido.h"
 
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace {
@@ -16,12 +15,29 @@ bool hrefAdmitido(QStringView elemento, QStringView valor)
     return limpio.startsWith(u'#') || (esImagen(elemento) && limpio.startsWith(u"data:", Qt::CaseInsensitive));
 }
 
-// url(...) anywhere in a value or a style text, pointing anywhere but into the file.
+qsizetype saltarEspacios(QStringView texto, qsizetype i)
+{
+    while (i < texto.size() && texto[i].isSpace())
+        ++i;
+    return i;
+}
+
+// url(...) anywhere in a value or a style text, pointing anywhere but into
+// the file. Scanned by hand: files are checked on worker threads, and a
+// regular expression there leaves the thread a matching stack that the
+// Windows build crashed freeing when the thread ended at exit.
 bool urlExterna(QStringView texto)
 {
-    static const QRegularExpression url(QStringLiteral(R"(url\(\s*['"]?\s*([^#'"\s)]))"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    return url.match(texto).hasMatch();
+    constexpr QStringView kUrl(u"url(");
+    for (qsizetype i = texto.indexOf(kUrl, 0, Qt::CaseInsensitive); i >= 0;
+         i = texto.indexOf(kUrl, i + 1, Qt::CaseInsensitive)) {
+        qsizetype j = saltarEspacios(texto, i + kUrl.size());
+        if (j < texto.size() && (texto[j] == u'\'' || texto[j] == u'"'))
+            j = saltarEspacios(texto, j + 1);
+        if (j < texto.size() && !texto[j].isSpace() && !QStringView(u"#'\")").contains(texto[j]))
+            return true;
+    }
+    return false;
 }
 
 std::optional<QString> rechazoDeElemento(const QXmlStreamReader &lector)
