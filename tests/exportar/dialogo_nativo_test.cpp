@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QSettings>
 #include <QTimer>
 
 namespace {
@@ -106,5 +107,45 @@ TEST_F(DialogoNativoTest, CarpetaRecordadaQueYaNoExiste)
     db.ajuste(DialogoNativo::kClaveCarpeta).waitForFinished();
     EXPECT_EQ(dialogo.carpetaInicial(), QDir::homePath());
 }
+
+#ifdef Q_OS_WIN
+// Qt's widget dialog answers a test, and writes its memory where Windows's
+// own would: the registry, which every Qt program shares.
+class DialogoNativoRegistroTest : public DialogoNativoTest
+{
+protected:
+    void SetUp() override { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true); }
+    void TearDown() override { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); }
+
+    static QVariantMap memoriaDeQt()
+    {
+        QSettings memoria(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QtProject"));
+        memoria.beginGroup(QStringLiteral("FileDialog"));
+        QVariantMap valores;
+        for (const QString &clave : memoria.allKeys())
+            valores.insert(clave, memoria.value(clave));
+        return valores;
+    }
+};
+
+// Another Qt program's memory of its dialog stays as it was, and none is added.
+TEST_F(DialogoNativoRegistroTest, LaMemoriaDeQtEnElRegistroQuedaComoEstaba)
+{
+    const QString destino = QDir(tmp.archivo(QStringLiteral("destino"))).absolutePath();
+    for (const QVariantMap &antes : {QVariantMap{},
+                                     QVariantMap{{QStringLiteral("lastVisited"), QStringLiteral("file:///C:/otro")}}}) {
+        {
+            QSettings memoria(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QtProject"));
+            memoria.remove(QStringLiteral("FileDialog"));
+            for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+                memoria.setValue(QStringLiteral("FileDialog/") + it.key(), it.value());
+        }
+        DialogoNativo dialogo(&db);
+        const QString ruta = destino + QStringLiteral("/tablero.png");
+        EXPECT_EQ(guardarComo(dialogo, ruta), ruta);
+        EXPECT_EQ(memoriaDeQt(), antes);
+    }
+}
+#endif
 
 } // namespace

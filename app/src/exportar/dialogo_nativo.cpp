@@ -12,20 +12,52 @@
 namespace {
 
 // Qt's file dialog keeps its history, sidebar and last folder in the user's
-// Qt settings, a file beside every other program's settings and shared by
-// every Qt program. Pointed where no folder can be made, that file is never
-// written; the program keeps what it needs in its own store. On Windows
-// those settings are in the registry, which this does not reach.
-void sinMemoriaDeQt()
+// Qt settings, shared by every Qt program; the program keeps what it needs
+// in its own store instead. Elsewhere those settings are a file: pointed
+// where no folder can be made, it is never written. On Windows they are in
+// the registry, which no path reaches: what the dialog writes there is put
+// back as it was once the dialog is gone.
+class MemoriaDeQtIntacta
 {
-#ifndef Q_OS_WIN
-    static const bool hecho = [] {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/zorbalin"));
-        return true;
-    }();
-    Q_UNUSED(hecho);
+public:
+    MemoriaDeQtIntacta()
+    {
+#ifdef Q_OS_WIN
+        QSettings memoria(QSettings::NativeFormat, QSettings::UserScope, kOrganizacion);
+        memoria.beginGroup(kGrupo);
+        for (const QString &clave : memoria.allKeys())
+            antes_.insert(clave, memoria.value(clave));
+#else
+        static const bool hecho = [] {
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/zorbalin"));
+            return true;
+        }();
+        Q_UNUSED(hecho);
 #endif
-}
+    }
+
+#ifdef Q_OS_WIN
+    ~MemoriaDeQtIntacta()
+    {
+        QSettings memoria(QSettings::NativeFormat, QSettings::UserScope, kOrganizacion);
+        if (antes_.isEmpty()) {
+            memoria.remove(kGrupo);
+            return;
+        }
+        memoria.beginGroup(kGrupo);
+        for (const QString &clave : memoria.allKeys())
+            if (!antes_.contains(clave))
+                memoria.remove(clave);
+        for (auto it = antes_.cbegin(); it != antes_.cend(); ++it)
+            memoria.setValue(it.key(), it.value());
+    }
+
+private:
+    static inline const QString kOrganizacion = QStringLiteral("QtProject");
+    static inline const QString kGrupo = QStringLiteral("FileDialog");
+    QVariantMap antes_;
+#endif
+};
 
 bool esCarpeta(const QString &ruta)
 {
@@ -84,7 +116,7 @@ void DialogoNativo::recordar(const QString &carpeta)
 
 std::optional<QString> DialogoNativo::pedirRuta(QWidget *padre, const TipoArchivo &tipo, const QString &nombreSugerido)
 {
-    sinMemoriaDeQt();
+    const MemoriaDeQtIntacta memoria;
     // Made on the heap and watched: if the window goes away while the
     // dialog is open it takes the dialog with it, which a dialog on the
     // stack would not survive.

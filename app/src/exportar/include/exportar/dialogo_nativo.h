@@ -8,8 +8,8 @@ class BaseDatos;
 
 // The platform's save dialog. It opens in the folder the user last saved
 // in, kept in the program's own settings in the store, else in the user's
-// documents folder, else in the home folder. Qt's own memory of the dialog
-// (a settings file shared by every Qt program) is not written.
+// documents folder, else in the home folder. Qt's own memory of the dialog,
+// shared by every Qt program, is left as it was.
 class DialogoNativo : public DialogoGuardar
 {
 public:
