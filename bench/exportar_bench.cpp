@@ -8,6 +8,7 @@
 #include "datos/ejemplo.h"
 #include "editor/pagina_editor.h"
 #include "estado/estado_editor.h"
+#include "exportar/documento_pdf.h"
 #include "exportar/exportador.h"
 #include "exportar/maqueta_pdf.h"
 #include "tema/renderizador_svg.h"
@@ -140,10 +141,28 @@ void guardarPdf(benchmark::State &state)
     e.dialogo.ruta = e.ruta(QStringLiteral("guion.pdf"));
     const GuionPtr guion = e.pagina->editor().guion();
     for (auto _ : state)
-        esperar(Exportador::guardarPdf(guion, e.claves, &e.dialogo));
+        esperar(Exportador::guardarPdf(guion, e.claves, &e.dialogo, e.pagina->editor().arteConocido()));
     porPanelYTamano(state, e.dialogo.ruta, kPaneles);
 }
 BENCHMARK(guardarPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same document as Qt's writer draws it, untagged: what the tags for
+// screen readers are measured against.
+void pdfSinEtiquetas(benchmark::State &state)
+{
+    Escenario &e = escenario();
+    const QString ruta = e.ruta(QStringLiteral("sin-etiquetas.pdf"));
+    const GuionPtr guion = e.pagina->editor().guion();
+    const std::map<int, double> razones = Exportador::razonesPdf(*guion, e.claves);
+    for (auto _ : state) {
+        std::map<int, QImage> imagenes;
+        for (const auto &[indice, clave] : e.claves)
+            imagenes[indice] = imagenDe(clave, razones.at(indice));
+        escribir(ruta, DocumentoPdf::sinEtiquetas(*guion, imagenes));
+    }
+    porPanelYTamano(state, ruta, kPaneles);
+}
+BENCHMARK(pdfSinEtiquetas)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the same panels rendered at the document's ratios (print
 // resolution on the page) and drawn at the same sizes by a bare PDF writer,

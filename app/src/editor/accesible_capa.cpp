@@ -1,8 +1,8 @@
 #include "accesible_capa.h"
 
-#include "descripcion_capa.h"
 #include "editor/capa_item.h"
 #include "editor/lienzo_panel.h"
+#include "estado/descripcion_capa.h"
 #include "estado/estado_editor.h"
 
 AccesibleCapa::AccesibleCapa(LienzoPanel *lienzo, QString id)

@@ -391,8 +391,8 @@ void PaginaEditor::_exportarPdf()
     std::map<int, Exportador::Clave> claves;
     for (int i = 0; i < int(guion->paneles.size()); ++i)
         claves[i] = claveCasilla(i);
-    const Exportacion accion = [guion, claves, dialogo = &dialogoGuardar_] {
-        return Exportador::guardarPdf(guion, claves, dialogo);
+    const Exportacion accion = [guion, claves, dialogo = &dialogoGuardar_, arte = _editor->arteConocido()] {
+        return Exportador::guardarPdf(guion, claves, dialogo, arte);
     };
     exportar(accion, tr("PDF guardado en "));
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -34,9 +35,14 @@ QCoro::Task<void> EstadoEditor::abrir(GuionPtr g)
     pilaRehacer_.clear();
     const QPointer<EstadoEditor> vivo(this);
     CabezasPorGrupo cabezas = co_await baseDatos_.cabezasPorGrupo();
+    const std::vector<Activo> escenas =
+        co_await baseDatos_.activos(QStringLiteral("escena"), {}, std::numeric_limits<int>::max());
     if (!vivo)
         co_return;
     mapaCabezas_ = std::move(cabezas);
+    nombresEscenas_.clear();
+    for (const Activo &escena : escenas)
+        nombresEscenas_[escena.ruta] = escena.nombre;
     emit cambiado();
 }
 

@@ -1,6 +1,8 @@
-#include "documento_pdf.h"
+#include "exportar/documento_pdf.h"
 
+#include "estado/descripcion_capa.h"
 #include "exportar/maqueta_pdf.h"
+#include "pdf_accesible.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -9,10 +11,6 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextLayout>
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
-#include "autor_pdf.h"
-#endif
 
 #include <functional>
 #include <stdexcept>
@@ -146,9 +144,11 @@ struct Hoja
 class Pintor
 {
 public:
-    Pintor(QPdfWriter &escritor, const Guion &guion)
+    Pintor(QPdfWriter &escritor, const Guion &guion, EstructuraPdf &estructura, const ArteConocido &arte)
         : escritor_(escritor)
         , guion_(guion)
+        , estructura_(estructura)
+        , arte_(arte)
         , pintor_(&escritor)
         , titulo_(letra(DocumentoPdf::kLetraTitulo, true))
         , pagina_(letra(DocumentoPdf::kLetraPagina, false))
@@ -161,8 +161,14 @@ public:
         cabecera(numero);
         const Hoja hoja(guion_, numero, altoCabecera_, &escritor_,
                         [&](int indice) { return imagenes.at(indice).deviceIndependentSize(); });
-        for (std::size_t i = 0; i < hoja.notas.size(); ++i)
-            casilla(hoja.lugares[i], imagenes.at(hoja.primero + int(i)), hoja.notas[i]);
+        estructura_.paginas.emplace_back();
+        for (std::size_t i = 0; i < hoja.notas.size(); ++i) {
+            const int indice = hoja.primero + int(i);
+            estructura_.paginas.back().push_back(
+                {descripcionCasilla(*guion_.paneles[std::size_t(indice)], indice, int(guion_.paneles.size()), arte_),
+                 hoja.lugares[i]});
+            casilla(hoja.lugares[i], imagenes.at(indice), hoja.notas[i]);
+        }
     }
 
 private:
@@ -174,14 +180,16 @@ private:
         pintor_.setFont(pagina_);
         pintor_.setPen(DocumentoPdf::kGrisPagina);
         pintor_.drawText(fila, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, derecha);
+        estructura_.textos.emplace_back(derecha, pagina_);
         const double libre =
             fila.width() - QFontMetricsF(pagina_, &escritor_).horizontalAdvance(derecha) - kHuecoCabecera * kPorPunto;
         pintor_.setFont(titulo_);
         pintor_.setPen(Qt::black);
         QString titulo = guion_.titulo;
         titulo.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        pintor_.drawText(fila, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         QFontMetricsF(titulo_, &escritor_).elidedText(titulo, Qt::ElideRight, libre));
+        titulo = QFontMetricsF(titulo_, &escritor_).elidedText(titulo, Qt::ElideRight, libre);
+        pintor_.drawText(fila, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, titulo);
+        estructura_.textos.emplace_back(titulo, titulo_);
     }
 
     void casilla(const QRectF &lugar, const QImage &imagen, const Nota &nota)
@@ -195,10 +203,14 @@ private:
         pintor_.drawRect(destino);
         pintor_.setPen(Qt::black);
         nota.dibujar(pintor_, QPointF(lugar.left(), lugar.bottom() + MaquetaPdf::kSobreNota));
+        for (const QString &linea : nota.lineas)
+            estructura_.textos.emplace_back(linea, nota.fuente);
     }
 
     QPdfWriter &escritor_;
     const Guion &guion_;
+    EstructuraPdf &estructura_;
+    const ArteConocido &arte_;
     QPainter pintor_;
     QFont titulo_;
     QFont pagina_;
@@ -213,13 +225,34 @@ void prepararEscritor(QPdfWriter &escritor)
 
 } // namespace
 
-QByteArray DocumentoPdf::dibujar(const Guion &guion, const std::map<int, QImage> &imagenes)
+QByteArray DocumentoPdf::dibujar(const Guion &guion, const std::map<int, QImage> &imagenes, const ArteConocido &arte)
+{
+    EstructuraPdf estructura;
+    const QByteArray pdf = pintar(guion, imagenes, arte, estructura);
+    return PdfAccesible::etiquetar(pdf, estructura);
+}
+
+QByteArray DocumentoPdf::sinEtiquetas(const Guion &guion, const std::map<int, QImage> &imagenes)
+{
+    EstructuraPdf estructura;
+    return pintar(guion, imagenes, {}, estructura);
+}
+
+QByteArray DocumentoPdf::pintar(const Guion &guion, const std::map<int, QImage> &imagenes, const ArteConocido &arte,
+                                EstructuraPdf &estructura)
 {
     const int paneles = int(guion.paneles.size());
     for (int i = 0; i < paneles; ++i)
         if (!imagenes.contains(i))
             throw std::runtime_error(QStringLiteral("Falta la imagen del panel %1.").arg(i + 1).toStdString());
 
+    estructura.titulo = guion.titulo;
+    estructura.letraTitulo = kLetraTitulo * kPorPunto;
+    estructura.letraPagina = kLetraPagina * kPorPunto;
+    estructura.letraNota = kLetraNota * kPorPunto;
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+    estructura.autor = kAutor;
+#endif
     QByteArray bytes;
     {
         QBuffer salida(&bytes);
@@ -231,18 +264,14 @@ QByteArray DocumentoPdf::dibujar(const Guion &guion, const std::map<int, QImage>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
         escritor.setAuthor(kAutor);
 #endif
-        Pintor pintor(escritor, guion);
+        Pintor pintor(escritor, guion, estructura, arte);
         for (int numero = 1; numero <= MaquetaPdf::paginas(paneles); ++numero) {
             if (numero > 1)
                 escritor.newPage();
             pintor.pagina(numero, imagenes);
         }
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
     return bytes;
-#else
-    return conAutor(bytes, kAutor);
-#endif
 }
 
 std::map<int, QRectF> DocumentoPdf::lugares(const Guion &guion, const std::map<int, QSizeF> &tamanos)

@@ -1,7 +1,7 @@
 #include "exportar/exportador.h"
 
-#include "documento_pdf.h"
 #include "error_estado.h"
+#include "exportar/documento_pdf.h"
 #include "exportar/escritura_entera.h"
 
 #include <QBuffer>
@@ -75,7 +75,7 @@ QCoro::Task<std::optional<QString>> Exportador::guardarPng(Clave clave, QString 
 }
 
 QCoro::Task<std::optional<QString>> Exportador::guardarPdf(GuionPtr guion, std::map<int, Clave> claves,
-                                                           DialogoGuardar *dialogo)
+                                                           DialogoGuardar *dialogo, ArteConocido arte)
 {
     // The pictures stay decoded until the document is drawn: going through
     // PNG and back would only cost time, the document compresses them anyway.
@@ -90,7 +90,7 @@ QCoro::Task<std::optional<QString>> Exportador::guardarPdf(GuionPtr guion, std::
     std::optional<QString> ruta =
         elegido(dialogo).pedirRuta(ventana, kTipoPdf, _limpio(guion->titulo) + QStringLiteral(".pdf"));
     if (ruta)
-        escribirEntero(*ruta, DocumentoPdf::dibujar(*guion, imagenes));
+        escribirEntero(*ruta, DocumentoPdf::dibujar(*guion, imagenes, arte));
     co_return ruta;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datos/base_datos.h"
+#include "estado/descripcion_capa.h"
 #include "estado/ediciones.h"
 
 #include <QCoroTask>
@@ -54,6 +55,8 @@ public:
     const std::optional<QString> &capaSeleccionadaId() const { return capaSeleccionadaId_; }
     const std::optional<QString> &capaEnEdicion() const { return capaEnEdicion_; }
     const CabezasPorGrupo &mapaCabezas() const { return mapaCabezas_; }
+    // What describing the panels needs from the library, as read when the storyboard was opened.
+    ArteConocido arteConocido() const { return {mapaCabezas_, nombresEscenas_}; }
     const std::deque<GuionPtr> &pilaDeshacer() const { return pilaDeshacer_; }
     const std::deque<GuionPtr> &pilaRehacer() const { return pilaRehacer_; }
     // Active while an autosave is pending.
@@ -142,6 +145,7 @@ private:
     std::optional<QString> capaSeleccionadaId_{};
     std::optional<QString> capaEnEdicion_{};
     CabezasPorGrupo mapaCabezas_{};
+    std::map<QString, QString> nombresEscenas_{};
     std::deque<GuionPtr> pilaDeshacer_{};
     std::deque<GuionPtr> pilaRehacer_{};
     QTimer temporizador_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dominio/guion.h"
+#include "estado/descripcion_capa.h"
 #include "exportar/dialogo_guardar.h"
 
 #include <QByteArray>
@@ -34,9 +35,10 @@ public:
     // means the platform's own.
     static QCoro::Task<std::optional<QString>> guardarPng(Clave clave, QString nombre, double ratio,
                                                           DialogoGuardar *dialogo = nullptr);
-    // claves holds one key per panel index of the storyboard.
+    // claves holds one key per panel index of the storyboard; arte names
+    // what the panels show for readers of the document.
     static QCoro::Task<std::optional<QString>> guardarPdf(GuionPtr guion, std::map<int, Clave> claves,
-                                                          DialogoGuardar *dialogo = nullptr);
+                                                          DialogoGuardar *dialogo = nullptr, ArteConocido arte = {});
     // The ratio each drawn panel is captured at for the document (panels
     // whose area is not drawn are left out).
     static std::map<int, double> razonesPdf(const Guion &guion, const std::map<int, Clave> &claves);

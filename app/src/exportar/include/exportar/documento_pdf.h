@@ -1,12 +1,15 @@
 #pragma once
 
 #include "dominio/guion.h"
+#include "estado/descripcion_capa.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QRectF>
 
 #include <map>
+
+struct EstructuraPdf;
 
 // The storyboard as a PDF document: four panels a page with their notes,
 // under a header with the title and the page number. Text stays text, in the
@@ -26,10 +29,18 @@ public:
     // The least resolution of a picture on the page, in pixels per inch: print quality.
     static constexpr double kPixelesPorPulgada = 200;
 
-    // The document's bytes; imagenes holds each panel's picture by index.
+    // The document's bytes, tagged for screen readers with each panel
+    // described from arte; imagenes holds each panel's picture by index.
     // Throws when a panel has no picture.
-    static QByteArray dibujar(const Guion &guion, const std::map<int, QImage> &imagenes);
+    static QByteArray dibujar(const Guion &guion, const std::map<int, QImage> &imagenes, const ArteConocido &arte);
+    // The same pages as the writer draws them, without the tags: what the
+    // tagged document must look and read like.
+    static QByteArray sinEtiquetas(const Guion &guion, const std::map<int, QImage> &imagenes);
     // Where the pictures of the given logical sizes (by panel index) go on
     // their pages, in points, as dibujar puts them.
     static std::map<int, QRectF> lugares(const Guion &guion, const std::map<int, QSizeF> &tamanos);
+
+private:
+    static QByteArray pintar(const Guion &guion, const std::map<int, QImage> &imagenes, const ArteConocido &arte,
+                             EstructuraPdf &estructura);
 };

@@ -1,9 +1,11 @@
-#include "descripcion_capa.h"
+#include "estado/descripcion_capa.h"
 
 #include "estado/estado_editor.h"
 
 #include <QFileInfo>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +35,13 @@ QString expresionDe(const Capa &capa, const CabezasPorGrupo &cabezas)
                 return expresion;
     }
     return QFileInfo(*capa.rutaCabeza).completeBaseName();
+}
+
+// A scene the library no longer lists is named by its file.
+QString nombreEscena(const QString &ruta, const std::map<QString, QString> &escenas)
+{
+    const auto it = escenas.find(ruta);
+    return it != escenas.end() ? it->second : QFileInfo(ruta).completeBaseName();
 }
 
 } // namespace
@@ -65,4 +74,18 @@ QString descripcionCapa(const Capa &capa, const CabezasPorGrupo &cabezas)
         partes << QStringLiteral("«%1»").arg(texto);
     partes << posicionEnPalabras(capa.x, capa.y);
     return partes.join(QStringLiteral(", "));
+}
+
+QString descripcionCasilla(const Panel &panel, int indice, int total, const ArteConocido &arte)
+{
+    QStringList partes;
+    if (!panel.fondoRuta.isEmpty())
+        partes << nombreEscena(panel.fondoRuta, arte.escenas);
+    std::vector<CapaPtr> capas = panel.capas;
+    std::ranges::stable_sort(capas, {}, [](const CapaPtr &capa) { return capa->z; });
+    for (const CapaPtr &capa : capas)
+        partes << descripcionCapa(*capa, arte.cabezas);
+    if (partes.isEmpty())
+        partes << QStringLiteral("vacía");
+    return QStringLiteral("Casilla %1 de %2: %3").arg(indice + 1).arg(total).arg(partes.join(QStringLiteral("; ")));
 }
