@@ -2,9 +2,11 @@
 // pack, with the SVG cache on and off in the same run, and how many panel
 // canvases each drag frame repaints; what opening the largest board the
 // store accepts costs; and the cost of one step of the inspector's rotation
-// slider with the inspector shown and hidden; and opening the documents
-// that once froze it.
+// slider with the inspector shown and hidden; opening the documents
+// that once froze it; and what fitting balloon text to its balloon costs
+// a keystroke and an opening.
 #include "editor/deslizador.h"
+#include "editor/editor_texto.h"
 #include "editor/inspector.h"
 #include "editor/lienzo_panel.h"
 #include "editor/pagina_editor.h"
@@ -22,6 +24,7 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <algorithm>
@@ -135,6 +138,81 @@ void abrirGuionDesmedido(benchmark::State &state)
     state.counters["bloqueo_maximo_ms"] = double(bloqueoMaximo);
 }
 BENCHMARK(abrirGuionDesmedido)->ArgName("caso")->DenseRange(0, 2)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A storyboard of filas x columnas panels with `globos` balloons spread over
+// them, each saying `texto`.
+GuionPtr guionConGlobos(int filas, int columnas, int globos, const QString &texto)
+{
+    GuionPtr g = Guion::nuevo()->conDistribucion(filas, columnas)->copia({.id = QStringLiteral("guion-globos")});
+    std::vector<std::vector<CapaPtr>> porPanel(g->paneles.size());
+    for (int i = 0; i < globos; ++i) {
+        auto capa = std::make_shared<Capa>();
+        capa->id = QStringLiteral("txt-%1").arg(i);
+        capa->tipo = TipoCapa::bocadillo;
+        capa->ruta = QStringLiteral("assets/globos/redondo.svg");
+        capa->x = 0.3 + 0.1 * (i % 4);
+        capa->y = 0.25 + 0.15 * (i % 4);
+        capa->ancho = 0.62;
+        capa->alto = 0.31;
+        capa->texto = texto;
+        porPanel[std::size_t(i) % porPanel.size()].push_back(capa);
+    }
+    for (std::size_t i = 0; i < porPanel.size(); ++i)
+        g = g->conPanel(i, g->paneles[i]->copia({.capas = std::move(porPanel[i])}));
+    return g;
+}
+
+const QString kTextoCorto = QStringLiteral("¡Hola!");
+// 300 characters: more than a balloon holds at its chosen size.
+const QString kTextoLargo =
+    QStringLiteral("¿Has visto lo que ha pasado en el patio esta mañana? ").repeated(6).left(300);
+
+// One keystroke in the in-place editor of a balloon, until the panel is
+// drawn again: a letter and its deletion in turn, so the text keeps its
+// length. Short text fits at once (0); 300 characters make the balloon grow
+// and its letters smaller (1).
+void teclaEnBocadillo(benchmark::State &state)
+{
+    QTemporaryDir carpeta;
+    BaseDatos db{carpeta.path()};
+    RenderizadorSvg svg{recursosBanco()};
+    const GuionPtr guion = guionConGlobos(2, 3, 1, state.range(0) ? kTextoLargo : kTextoCorto);
+    db.guardar(guion).waitForFinished();
+    PaginaEditor pagina(
+        guion->id, [] {}, db, svg);
+    mostrarCargada(pagina);
+    pagina.editor().seleccionarPanel(0);
+    pagina.editor().empezarEdicionTexto(QStringLiteral("txt-0"));
+    QApplication::processEvents();
+    QWidget *vista = pagina.lienzo(0)->viewport();
+    QTextCursor fin = pagina.lienzo(0)->capaItem(QStringLiteral("txt-0"))->editorTexto()->textCursor();
+    fin.movePosition(QTextCursor::End);
+    pagina.lienzo(0)->capaItem(QStringLiteral("txt-0"))->editorTexto()->setTextCursor(fin);
+    int tecla = 0;
+    for (auto _ : state) {
+        QTest::keyClick(vista, (tecla++ % 2) ? Qt::Key_Backspace : Qt::Key_A);
+        QApplication::processEvents();
+    }
+    state.counters["letra_px"] = pagina.lienzo(0)->capaItem(QStringLiteral("txt-0"))->ajuste().tamLetra;
+}
+BENCHMARK(teclaEnBocadillo)->ArgName("largo")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Opening a 12-panel storyboard with 40 balloons until the page has drawn it:
+// short texts (0), or 300 characters each, which every balloon must fit (1).
+void abrirGuionConGlobos(benchmark::State &state)
+{
+    QTemporaryDir carpeta;
+    BaseDatos db{carpeta.path()};
+    RenderizadorSvg svg{recursosBanco()};
+    const GuionPtr guion = guionConGlobos(3, 4, 40, state.range(0) ? kTextoLargo : kTextoCorto);
+    db.guardar(guion).waitForFinished();
+    for (auto _ : state) {
+        PaginaEditor pagina(
+            guion->id, [] {}, db, svg);
+        mostrarCargada(pagina);
+    }
+}
+BENCHMARK(abrirGuionConGlobos)->ArgName("largo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A drag of the "Rotación" slider of a selected layer, held from its
 // construction to its end; the inspector keeps its place in the row when hidden.

@@ -1,5 +1,6 @@
 #include "descripcion_capa.h"
 
+#include "estado/ediciones.h"
 #include "estado/estado_editor.h"
 
 #include <QFileInfo>
@@ -35,6 +36,24 @@ QString expresionDe(const Capa &capa, const CabezasPorGrupo &cabezas)
     return QFileInfo(*capa.rutaCabeza).completeBaseName();
 }
 
+QString colaEnPalabras(const Capa &capa, const Panel &panel)
+{
+    switch (capa.cola.tipo) {
+    case ColaBocadillo::Tipo::dibujo: return {};
+    case ColaBocadillo::Tipo::ninguna: return QStringLiteral("sin cola");
+    case ColaBocadillo::Tipo::punto:
+        return ediciones::puntaCola(panel, capa)
+            ? QStringLiteral("cola hacia un punto (%1)").arg(posicionEnPalabras(capa.cola.x, capa.cola.y))
+            : QString();
+    case ColaBocadillo::Tipo::capa: break;
+    }
+    const CapaPtr personaje = ediciones::capaDeCola(panel, capa);
+    if (!personaje)
+        return {};
+    return QStringLiteral("apunta a %1")
+        .arg(personaje->nombre.isEmpty() ? tipoEnPalabras(personaje->tipo).toLower() : personaje->nombre);
+}
+
 } // namespace
 
 QString posicionEnPalabras(double x, double y)
@@ -49,7 +68,7 @@ QString posicionEnPalabras(double x, double y)
     return QString::fromUtf8(palabras[fila][columna]);
 }
 
-QString descripcionCapa(const Capa &capa, const CabezasPorGrupo &cabezas)
+QString descripcionCapa(const Capa &capa, const Panel &panel, const CabezasPorGrupo &cabezas)
 {
     // A piece named after its kind ("Bocadillo redondo") says the kind itself.
     const QString tipo = tipoEnPalabras(capa.tipo);
@@ -63,6 +82,8 @@ QString descripcionCapa(const Capa &capa, const CabezasPorGrupo &cabezas)
     const QString texto = capa.texto.simplified();
     if (!texto.isEmpty())
         partes << QStringLiteral("«%1»").arg(texto);
+    if (const QString cola = colaEnPalabras(capa, panel); !cola.isEmpty())
+        partes << cola;
     partes << posicionEnPalabras(capa.x, capa.y);
     return partes.join(QStringLiteral(", "));
 }
