@@ -31,7 +31,7 @@ TEST(AjusteTextoTest, ElTextoCabeEnSuCajaCreciendoEncogiendoYSoloAlFinalRecortan
     const QString frase = QStringLiteral("¿Has visto lo que ha pasado en el patio esta mañana antes del recreo?");
     const Caso casos[] = {
         {"corto", QStringLiteral("Hola"), {298, 108}, 300, false, false, false},
-        {"vacío", QString(), {298, 108}, 300, false, false, false},
+        {"vacío en una caja baja", QString(), {298, 10}, 300, false, false, false},
         {"pensamiento de 110 letras", frase + frase.left(40), {298, 108}, 300, true, false, false},
         {"cuatro líneas", QStringLiteral("Una\ndos\ntres\ncuatro"), {298, 108}, 300, true, false, false},
         {"largo en casilla baja", repetido("palabra ", 15), {298, 60}, 140, false, true, false},
@@ -47,7 +47,9 @@ TEST(AjusteTextoTest, ElTextoCabeEnSuCajaCreciendoEncogiendoYSoloAlFinalRecortan
             medida, {.texto = caso.texto, .tamLetra = kElegido, .caja = caso.caja, .altoMaximo = caso.altoPanel});
         // The text's share of a box: 13 % of its width off each side, 18 % of its height off the top and bottom.
         const QSizeF area(caso.caja.width() * 0.74, r.altoCaja * 0.64);
-        EXPECT_LE(medida.size().height(), area.height() + 1e-6);
+        // An empty document is a line high, yet asks for no room.
+        if (!r.texto.isEmpty())
+            EXPECT_LE(medida.size().height(), area.height() + 1e-6);
         EXPECT_LE(medida.idealWidth(), area.width() + 1e-6);
         EXPECT_EQ(medida.toPlainText(), r.texto);
         EXPECT_GE(r.altoCaja, caso.caja.height());
@@ -60,6 +62,16 @@ TEST(AjusteTextoTest, ElTextoCabeEnSuCajaCreciendoEncogiendoYSoloAlFinalRecortan
             EXPECT_TRUE(r.texto.endsWith(QStringLiteral("…")) && caso.texto.startsWith(r.texto.chopped(1).trimmed()));
         else
             EXPECT_EQ(r.texto, caso.texto);
+        // While the in-place editor shows it all, the text is measured the same but left whole.
+        const AjusteTexto::Resultado escribiendo = AjusteTexto::ajustar(medida,
+                                                                        {.texto = caso.texto,
+                                                                         .tamLetra = kElegido,
+                                                                         .caja = caso.caja,
+                                                                         .altoMaximo = caso.altoPanel,
+                                                                         .recortar = false});
+        EXPECT_EQ(escribiendo.tamLetra, r.tamLetra);
+        EXPECT_EQ(escribiendo.altoCaja, r.altoCaja);
+        EXPECT_EQ(escribiendo.texto, caso.texto);
     }
 }
 
@@ -87,8 +99,9 @@ TEST(AjusteTextoTest, LaCajaCrecidaSeQuedaEnLaCasillaDondePuede)
         {150, 100, 100}, // centred
         {30, 100, 0}, // would go over the top
         {270, 100, 200}, // would go below the bottom
-        {10, 100, -10}, // its own box already went over the top
+        {10, 100, 0}, // its own box already went over the top
         {150, 300, 0}, // as tall as the panel
+        {150, 400, -50}, // taller than the panel: it covers it
     };
     for (const auto &caso : casos) {
         const QRectF crecida = AjusteTexto::cajaCrecida(caja, caso.alto, caso.centroY, 300);

@@ -105,7 +105,8 @@ void CapaItem::ajustarTexto()
     const AjusteTexto::Peticion peticion{.texto = c.texto,
                                          .tamLetra = tamLetra(),
                                          .caja = cajaElegida().size(),
-                                         .altoMaximo = marco ? vista_.panel.height() : 0};
+                                         .altoMaximo = marco ? vista_.panel.height() : 0,
+                                         .recortar = !vista_.editando};
     // A move or a turn asks the same: the text is not laid out again.
     if (peticion == peticion_)
         return;

@@ -21,6 +21,9 @@ struct Peticion
     double tamLetra = 0; // pixels, the user's choice at this panel size
     QSizeF caja; // the box the layer asks for, pixels
     double altoMaximo = 0; // the tallest the box may grow; its own height when it may not
+    // False while the in-place editor shows the whole text: only the size and
+    // the box count then, and finding where to cut would cost every keystroke.
+    bool recortar = true;
     bool operator==(const Peticion &) const = default;
 };
 
@@ -29,7 +32,7 @@ struct Resultado
     double tamLetra = 0;
     double altoCaja = 0; // at least the box's own height
     QString texto; // what is drawn: the text, or its beginning and "…"
-    bool recortado = false;
+    bool recortado = false; // it does not fit even at the smallest size
     bool operator==(const Resultado &) const = default;
 };
 
@@ -38,10 +41,10 @@ struct Resultado
 // saves most of the search while the user types.
 Resultado ajustar(QTextDocument &medida, const Peticion &peticion, std::optional<double> pista = {});
 
-// The grown box, kept within the panel where it can: centred on the layer's
-// own centre unless that would push it over the panel's top or bottom edge
-// (beyond where the layer's own box already reaches). All in pixels; the
-// box is in the layer's coordinates, centreY the layer's centre on the panel.
+// The grown box, kept within the panel: centred on the layer's own centre
+// unless that would push it over the panel's top or bottom edge, where its
+// first or last line would be cut. All in pixels; the box is in the layer's
+// coordinates, centroY the layer's centre on the panel.
 QRectF cajaCrecida(const QRectF &caja, double altoCaja, double centroY, double altoPanel);
 
 } // namespace AjusteTexto
