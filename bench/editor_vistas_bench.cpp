@@ -2,9 +2,11 @@
 // pack, with the SVG cache on and off in the same run, and how many panel
 // canvases each drag frame repaints; what opening the largest board the
 // store accepts costs; and the cost of one step of the inspector's rotation
-// slider with the inspector shown and hidden; and opening the documents
-// that once froze it.
+// slider with the inspector shown and hidden; opening the documents
+// that once froze it; and what fitting balloon text to its balloon costs
+// a keystroke and an opening.
 #include "editor/deslizador.h"
+#include "editor/editor_texto.h"
 #include "editor/inspector.h"
 #include "editor/lienzo_panel.h"
 #include "editor/pagina_editor.h"
@@ -22,6 +24,7 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <algorithm>
@@ -135,6 +138,87 @@ void abrirGuionDesmedido(benchmark::State &state)
     state.counters["bloqueo_maximo_ms"] = double(bloqueoMaximo);
 }
 BENCHMARK(abrirGuionDesmedido)->ArgName("caso")->DenseRange(0, 2)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A storyboard of filas x columnas panels with `globos` balloons spread over
+// them, each saying `texto` in a box of `caja` (fractions of its panel).
+GuionPtr guionConGlobos(int filas, int columnas, int globos, const QString &texto, QSizeF caja = {0.62, 0.31})
+{
+    GuionPtr g = Guion::nuevo()->conDistribucion(filas, columnas)->copia({.id = QStringLiteral("guion-globos")});
+    std::vector<std::vector<CapaPtr>> porPanel(g->paneles.size());
+    for (int i = 0; i < globos; ++i) {
+        auto capa = std::make_shared<Capa>();
+        capa->id = QStringLiteral("txt-%1").arg(i);
+        capa->tipo = TipoCapa::bocadillo;
+        capa->ruta = QStringLiteral("assets/globos/redondo.svg");
+        capa->x = globos == 1 ? 0.5 : 0.3 + 0.1 * (i % 4);
+        capa->y = globos == 1 ? 0.5 : 0.25 + 0.15 * (i % 4);
+        capa->ancho = caja.width();
+        capa->alto = caja.height();
+        capa->texto = texto;
+        porPanel[std::size_t(i) % porPanel.size()].push_back(capa);
+    }
+    for (std::size_t i = 0; i < porPanel.size(); ++i)
+        g = g->conPanel(i, g->paneles[i]->copia({.capas = std::move(porPanel[i])}));
+    return g;
+}
+
+const QString kTextoCorto = QStringLiteral("¡Hola!");
+// 300 characters: more than a balloon of the usual size holds at its chosen size.
+const QString kTextoLargo =
+    QStringLiteral("¿Has visto lo que ha pasado en el patio esta mañana? ").repeated(6).left(300);
+
+// One keystroke in the in-place editor of the balloon of a one-panel board,
+// until the panel is drawn again: a letter and its deletion in turn, so the
+// text keeps its length. 300 characters in a balloon where they fit at once
+// (0), the same in a balloon of the usual size, which grows and sets them
+// smaller (1), and a short text (2).
+void teclaEnBocadillo(benchmark::State &state)
+{
+    QTemporaryDir carpeta;
+    BaseDatos db{carpeta.path()};
+    RenderizadorSvg svg{recursosBanco()};
+    const int caso = int(state.range(0));
+    const GuionPtr guion = guionConGlobos(1, 1, 1, caso == 2 ? kTextoCorto : kTextoLargo,
+                                          caso == 0 ? QSizeF(0.95, 0.9) : QSizeF(0.4, 0.2));
+    db.guardar(guion).waitForFinished();
+    PaginaEditor pagina(
+        guion->id, [] {}, db, svg);
+    mostrarCargada(pagina);
+    const QString id = QStringLiteral("txt-0");
+    pagina.editor().seleccionarPanel(0);
+    pagina.editor().empezarEdicionTexto(id);
+    QApplication::processEvents();
+    LienzoPanel *lienzo = pagina.lienzo(0);
+    QTextCursor fin = lienzo->capaItem(id)->editorTexto()->textCursor();
+    fin.movePosition(QTextCursor::End);
+    lienzo->capaItem(id)->editorTexto()->setTextCursor(fin);
+    int tecla = 0;
+    for (auto _ : state) {
+        QTest::keyClick(lienzo->viewport(), (tecla++ % 2) ? Qt::Key_Backspace : Qt::Key_A);
+        QApplication::processEvents();
+    }
+    const CapaItem *item = lienzo->capaItem(id);
+    state.counters["letra_px"] = item->ajuste().tamLetra;
+    state.counters["crece"] = item->ajuste().altoCaja / (item->vista().capa->alto * item->vista().panel.height());
+}
+BENCHMARK(teclaEnBocadillo)->ArgName("caso")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// Opening a 12-panel storyboard with 40 balloons until the page has drawn it:
+// short texts (0), or 300 characters each, which every balloon must fit (1).
+void abrirGuionConGlobos(benchmark::State &state)
+{
+    QTemporaryDir carpeta;
+    BaseDatos db{carpeta.path()};
+    RenderizadorSvg svg{recursosBanco()};
+    const GuionPtr guion = guionConGlobos(3, 4, 40, state.range(0) ? kTextoLargo : kTextoCorto);
+    db.guardar(guion).waitForFinished();
+    for (auto _ : state) {
+        PaginaEditor pagina(
+            guion->id, [] {}, db, svg);
+        mostrarCargada(pagina);
+    }
+}
+BENCHMARK(abrirGuionConGlobos)->ArgName("largo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A drag of the "Rotación" slider of a selected layer, held from its
 // construction to its end; the inspector keeps its place in the row when hidden.

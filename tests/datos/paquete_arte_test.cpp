@@ -106,7 +106,12 @@ TEST_F(PaqueteArteTest, CadaEntradaNombraUnaPiezaDibujableYNadaQuedaSinNombrar)
         EXPECT_TRUE(ids.insert(texto(e, "id")).second) << "repeated id";
         EXPECT_TRUE(std::set<std::string>({"escena", "objeto", "texto"}).contains(texto(e, "tipo")));
         rotulado(e);
-        pieza(texto(e, "ruta"), e.value("ancho", 0.0), e.value("alto", 0.0));
+        const std::string ruta = texto(e, "ruta");
+        pieza(ruta, e.value("ancho", 0.0), e.value("alto", 0.0));
+        // A balloon's body without its tail, which the canvas draws when it draws the tail itself.
+        const std::string sinCola = "assets/globos/sin-cola/" + ruta.substr(ruta.rfind('/') + 1);
+        if (ruta.starts_with("assets/globos/") && recursos.leer(QString::fromStdString(sinCola)))
+            pieza(sinCola, e.value("ancho", 0.0), e.value("alto", 0.0));
     }
 
     const nlohmann::json personajes = entradas(ImportadorCatalogo::kCatalogoPersonajes);

@@ -225,6 +225,55 @@ TEST(JsonGuionTest, AnidamientoHastaElLimiteSeLeeYMasAllaEsUnErrorDeLectura)
     }
 }
 
+// A tail written by this build reads back as it was; the keys appear only for
+// a tail other than the art's, after every key an older build knows.
+TEST(JsonGuionTest, LaColaDeUnBocadilloVaYVuelveYSoloSeEscribeCuandoHayUna)
+{
+    const struct
+    {
+        ColaBocadillo cola;
+        const char *claves;
+    } casos[] = {
+        {ColaBocadillo{}, R"("nombre":"Globo redondo"})"},
+        {ColaBocadillo::haciaPunto(0.25, 1.0), R"("nombre":"Globo redondo","colaX":0.25,"colaY":1.0})"},
+        {ColaBocadillo::haciaCapa(QStringLiteral("per-1")), R"("nombre":"Globo redondo","colaCapa":"per-1"})"},
+        {ColaBocadillo::sinCola(), R"("nombre":"Globo redondo","sinCola":true})"},
+    };
+    const GuionPtr g = guionCompleto();
+    for (const auto &caso : casos) {
+        const Capa &original = *g->paneles[0]->capas[0];
+        const PanelPtr panel =
+            g->paneles[0]->copia({.capas = std::vector<CapaPtr>{original.copia({.cola = caso.cola})}});
+        const std::string texto = g->conPanel(0, panel)->aTexto();
+        EXPECT_NE(texto.find(caso.claves), std::string::npos) << texto;
+        EXPECT_EQ(texto, Json::parse(texto).dump());
+        EXPECT_EQ(Guion::fromTexto(texto)->paneles[0]->capas[0]->cola, caso.cola) << caso.claves;
+    }
+}
+
+TEST(JsonGuionTest, UnaColaQueFaltaEsNulaOSeSaleDelPanelSeLeeSinFallar)
+{
+    const struct
+    {
+        const char *claves;
+        ColaBocadillo esperada;
+    } casos[] = {
+        {"", ColaBocadillo{}},
+        {R"(,"colaX":null,"colaY":null,"colaCapa":null,"sinCola":null)", ColaBocadillo{}},
+        {R"(,"colaX":0.3)", ColaBocadillo{}},
+        {R"(,"colaX":-4,"colaY":1e300)", ColaBocadillo::haciaPunto(0, 1)},
+        {R"(,"colaX":0.3,"colaY":0.9,"colaCapa":"per-2")", ColaBocadillo::haciaCapa(QStringLiteral("per-2"))},
+        {R"(,"sinCola":false,"colaCapa":"per-2")", ColaBocadillo::haciaCapa(QStringLiteral("per-2"))},
+        {R"(,"sinCola":true,"colaCapa":"per-2")", ColaBocadillo::sinCola()},
+    };
+    for (const auto &caso : casos) {
+        const std::string texto =
+            std::string(R"({"filas":1,"columnas":1,"paneles":[{"id":"p","capas":[{"id":"c")") + caso.claves + "}]}]}";
+        EXPECT_EQ(leer(texto.c_str())->paneles[0]->capas[0]->cola, caso.esperada) << caso.claves;
+    }
+    EXPECT_THROW(leer(R"({"paneles":[{"id":"p","capas":[{"id":"c","colaX":"0.5","colaY":0.5}]}]})"), ErrorLectura);
+}
+
 TEST(JsonGuionTest, UnaMedidaNoFinitaNoSeEscribe)
 {
     // JSON has no such numbers: the writer would put null, which reads back as another value.
@@ -233,7 +282,8 @@ TEST(JsonGuionTest, UnaMedidaNoFinitaNoSeEscribe)
     const Capa &capa = *g->paneles[0]->capas[0];
     for (const Capa::Cambios &cambio :
          {Capa::Cambios{.x = std::nan("")}, Capa::Cambios{.alto = inf}, Capa::Cambios{.rotacion = -inf},
-          Capa::Cambios{.z = inf}, Capa::Cambios{.tamTexto = std::nan("")}}) {
+          Capa::Cambios{.z = inf}, Capa::Cambios{.tamTexto = std::nan("")},
+          Capa::Cambios{.cola = ColaBocadillo::haciaPunto(inf, 0.5)}}) {
         const PanelPtr panel = g->paneles[0]->copia({.capas = std::vector<CapaPtr>{capa.copia(cambio)}});
         EXPECT_THROW(g->conPanel(0, panel)->aTexto(), std::domain_error);
     }

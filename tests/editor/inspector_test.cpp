@@ -168,6 +168,35 @@ TEST_F(InspectorPaginaTest, LaDistribucionMuestraLaActualYCambiaElTablero)
     EXPECT_EQ(estado().guion()->paneles[0]->capas.size(), 2u) << "one undo brings dropped panels back";
 }
 
+// A balloon's tail is aimed by name at a character of its panel, or taken
+// away, in one undo step; a character has no tail to aim.
+TEST_F(InspectorPaginaTest, ApuntarAOfreceLosPersonajesDeLaCasillaYSinCola)
+{
+    seleccionar(0, QStringLiteral("b"));
+    auto *combo = control<QComboBox>(QStringLiteral("Apuntar la cola a"));
+    ASSERT_TRUE(combo);
+    EXPECT_TRUE(combo->isVisibleTo(inspector));
+    QStringList entradas;
+    for (int i = 0; i < combo->count(); ++i)
+        entradas << combo->itemText(i);
+    EXPECT_EQ(
+        entradas,
+        QStringList({QStringLiteral("La cola del dibujo"), QStringLiteral("Personaje"), QStringLiteral("Sin cola")}));
+    EXPECT_EQ(combo->currentIndex(), 0);
+
+    const std::size_t pasos = estado().pilaDeshacer().size();
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(b()->cola, ColaBocadillo::haciaCapa(QStringLiteral("p")));
+    EXPECT_EQ(estado().pilaDeshacer().size(), pasos + 1);
+    emit combo->activated(2);
+    EXPECT_EQ(b()->cola, ColaBocadillo::sinCola());
+    EXPECT_EQ(combo->currentIndex(), 2);
+
+    seleccionar(0, QStringLiteral("p"));
+    EXPECT_FALSE(combo->isVisibleTo(inspector));
+}
+
 // The drop-down stands in the column of text fields and takes their height, in either theme.
 TEST_F(InspectorPaginaTest, LaDistribucionTieneElAltoDeLosCampos)
 {

@@ -2,6 +2,7 @@
 
 #include "editor/arrastre_activo.h"
 #include "editor/editor_texto.h"
+#include "editor/forma_globo.h"
 #include "editor/mango_esquina.h"
 #include "editor/tablero.h"
 #include "tema/aplicar_tema.h"
@@ -10,7 +11,10 @@
 #include "tema/renderizador_svg.h"
 #include "tema/tema.h"
 
+#include <QAccessible>
+#include <QDirIterator>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QScopeGuard>
@@ -510,6 +514,83 @@ TEST_F(LienzoTest, UnaCapaDoceVecesMayorQueElPanelSoloSeRasterizaDondeSeVe)
     }
     EXPECT_LT(distintos, vista.width() * vista.height() / 100);
     pagina.reset();
+}
+
+} // namespace
+
+namespace {
+
+using ColaTest = EntornoPagina;
+
+// A long text makes the balloon taller on the board, inside the panel, with
+// every letter shown at the chosen size; the stored box stays as it was.
+TEST_F(ColaTest, UnTextoLargoAgrandaElBocadilloDentroDeLaCasilla)
+{
+    abrir();
+    const CapaPtr antes = capaDe(0, "b");
+    const QRectF corto = lienzo(0)->capaItem("b")->sceneBoundingRect();
+    estado().setTextoVivo(QStringLiteral("b"), QStringLiteral("Una\ndos\ntres\ncuatro\ncinco"));
+    CapaItem *item = lienzo(0)->capaItem("b");
+    const QRectF largo = item->sceneBoundingRect();
+    EXPECT_GT(largo.height(), corto.height());
+    EXPECT_GE(largo.top(), 0);
+    EXPECT_LE(largo.bottom(), lienzo(0)->viewport()->height());
+    EXPECT_FALSE(item->ajuste().recortado);
+    EXPECT_EQ(capaDe(0, "b")->alto, antes->alto);
+}
+
+// The tail follows its character, points nowhere once the character is gone,
+// and its handle aims it at a point in one undo step.
+TEST_F(ColaTest, LaColaApuntaAlPersonajeLoSigueYSuMangoLaLleva)
+{
+    abrir();
+    estado().seleccionarPanel(0);
+    estado().seleccionarCapa(QStringLiteral("b"));
+    lienzo(0)->setFocus();
+    QTest::keyClick(lienzo(0), Qt::Key_T);
+    ASSERT_EQ(capaDe(0, "b")->cola, ColaBocadillo::haciaCapa(QStringLiteral("p")));
+    CapaItem *item = lienzo(0)->capaItem("b");
+    const QPointF cabeza = item->vista().punta.value();
+    const QSizeF tam = lienzo(0)->viewport()->size();
+    const QPointF enEscena(cabeza.x() * tam.width(), cabeza.y() * tam.height());
+    EXPECT_TRUE(item->sceneBoundingRect().adjusted(-2, -2, 2, 2).contains(enEscena));
+    QAccessibleInterface *casilla = QAccessible::queryAccessibleInterface(lienzo(0));
+    QStringList nombres;
+    for (int i = 0; i < casilla->childCount(); ++i)
+        nombres << casilla->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(nombres.join(u'|').contains(QStringLiteral("apunta a"))) << nombres.join(u'|').toStdString();
+
+    estado().setPosicion(QStringLiteral("p"), {.x = 0.2});
+    EXPECT_LT(lienzo(0)->capaItem("b")->vista().punta.value().x(), cabeza.x());
+
+    ASSERT_TRUE(item->mangoCola());
+    const std::size_t pasos = estado().pilaDeshacer().size();
+    const QPoint desde = lienzo(0)->mapFromScene(item->mangoCola()->scenePos());
+    arrastrar(lienzo(0), desde, QPoint(20, int(tam.height()) - 10));
+    const ColaBocadillo cola = capaDe(0, "b")->cola;
+    EXPECT_EQ(cola.tipo, ColaBocadillo::Tipo::punto);
+    EXPECT_NEAR(cola.x, 20 / tam.width(), 0.02);
+    EXPECT_EQ(estado().pilaDeshacer().size(), pasos + 1);
+    estado().deshacer();
+    EXPECT_EQ(capaDe(0, "b")->cola, ColaBocadillo::haciaCapa(QStringLiteral("p")));
+
+    estado().seleccionarCapa(QStringLiteral("p"));
+    estado().eliminarCapa(QStringLiteral("p"));
+    EXPECT_FALSE(lienzo(0)->capaItem("b")->vista().punta);
+}
+
+// The canvas draws a tail of its own over the art's body alone: every balloon
+// of the pack has that body, or is one already.
+TEST_F(ColaTest, CadaGloboDelPaqueteTieneUnCuerpoSinColaDibujable)
+{
+    QDirIterator globos(QStringLiteral(ZORBALIN_DATA_FUENTE "/assets/globos"), {QStringLiteral("*.svg")}, QDir::Files);
+    int vistos = 0;
+    while (globos.hasNext()) {
+        const QString ruta = QStringLiteral("assets/globos/") + QFileInfo(globos.next()).fileName();
+        EXPECT_TRUE(svg.valido(FormaGlobo::de(ruta).rutaSinCola())) << ruta.toStdString();
+        ++vistos;
+    }
+    EXPECT_GT(vistos, 0);
 }
 
 } // namespace

@@ -432,3 +432,63 @@ TEST(EdicionesTest, ExpresionesDeUnPersonajeEnOrden)
     ajena.ruta = q("objetos/mesa.svg");
     EXPECT_TRUE(ediciones::expresionesDe(ajena, cabezas()).isEmpty());
 }
+
+namespace {
+
+// A panel with two characters and a balloon, in list order "ana", "b", "luis".
+Panel panelConPersonajes()
+{
+    Panel panel;
+    for (const char *id : {"ana", "b", "luis"}) {
+        auto c = std::make_shared<Capa>(*capa(id, 1));
+        c->tipo = QLatin1String(id) == QLatin1String("b") ? TipoCapa::bocadillo : TipoCapa::personaje;
+        panel.capas.push_back(c);
+    }
+    return panel;
+}
+
+} // namespace
+
+// Each press aims at the next character, then takes the tail away, then gives
+// the art's tail back; a tail aimed where no character is starts over.
+TEST(EdicionesTest, LaColaRecorreLosPersonajesDelPanelYLuegoNinguna)
+{
+    const Panel panel = panelConPersonajes();
+    const ColaBocadillo ana = ColaBocadillo::haciaCapa(q("ana"));
+    const ColaBocadillo luis = ColaBocadillo::haciaCapa(q("luis"));
+    const std::pair<ColaBocadillo, ColaBocadillo> pasos[] = {
+        {ColaBocadillo{}, ana},
+        {ana, luis},
+        {luis, ColaBocadillo::sinCola()},
+        {ColaBocadillo::sinCola(), ColaBocadillo{}},
+        {ColaBocadillo::haciaPunto(0.2, 0.2), ana},
+        {ColaBocadillo::haciaCapa(q("borrada")), ana},
+    };
+    for (const auto &[antes, despues] : pasos)
+        EXPECT_EQ(ediciones::siguienteCola(panel, antes), despues);
+    EXPECT_EQ(ediciones::siguienteCola(Panel{}, ColaBocadillo{}), ColaBocadillo::sinCola());
+}
+
+TEST(EdicionesTest, LaPuntaDeLaColaEsElPuntoOLaCabezaDelPersonajeSiSigueEnElPanel)
+{
+    const Panel panel = panelConPersonajes();
+    const Capa &bocadillo = *panel.capas[1];
+    const auto punta = [&](const ColaBocadillo &cola) {
+        return ediciones::puntaCola(panel, *bocadillo.copia({.cola = cola}));
+    };
+    EXPECT_EQ(punta(ColaBocadillo::haciaPunto(0.25, 1)), QPointF(0.25, 1));
+    EXPECT_FALSE(punta(ColaBocadillo::haciaPunto(1.5, 0.5)));
+    EXPECT_FALSE(punta(ColaBocadillo::haciaPunto(kNaN, 0.5)));
+    EXPECT_FALSE(punta(ColaBocadillo::haciaCapa(q("borrada"))));
+    EXPECT_FALSE(punta(ColaBocadillo::haciaCapa(q("b"))));
+    EXPECT_FALSE(punta(ColaBocadillo{}));
+    EXPECT_FALSE(punta(ColaBocadillo::sinCola()));
+    // The head is in the top part of the character's box (y 0.25 to 0.75).
+    const std::optional<QPointF> cabeza = punta(ColaBocadillo::haciaCapa(q("ana")));
+    ASSERT_TRUE(cabeza);
+    EXPECT_EQ(cabeza->x(), 0.5);
+    EXPECT_GT(cabeza->y(), 0.25);
+    EXPECT_LT(cabeza->y(), 0.4);
+
+    EXPECT_EQ(ediciones::conCola(bocadillo, ColaBocadillo::haciaPunto(-3, 7))->cola, ColaBocadillo::haciaPunto(0, 1));
+}

@@ -28,8 +28,10 @@ bool dentroDeLosLimites(const Guion &guion)
 {
     return std::ranges::all_of(guion.paneles, [](const PanelPtr &panel) {
         return panel->capas.size() <= Panel::kMaximoCapas && std::ranges::all_of(panel->capas, [](const CapaPtr &capa) {
+                   const ColaBocadillo &cola = capa->cola;
                    return capa->texto.size() <= Capa::kMaximoTexto && capa->tamTexto >= Capa::kTamTextoMinimo
-                       && capa->tamTexto <= Capa::kTamTextoMaximo;
+                       && capa->tamTexto <= Capa::kTamTextoMaximo && cola.x >= 0 && cola.x <= 1 && cola.y >= 0
+                       && cola.y <= 1;
                });
     });
 }

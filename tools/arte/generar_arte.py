@@ -87,6 +87,9 @@ def generar(raiz_data):
         catalogo.append(dict(id=ident, tipo="texto", ruta=ruta, categoria=categoria, nombre=nombre,
                              etiquetas=["texto"] + etiquetas, ancho=svg.ancho, alto=svg.alto))
 
+    for nombre, dibujo in globos.SIN_COLA:
+        _escribir(raiz_data, "assets/globos/sin-cola/%s.svg" % nombre, dibujo().texto())
+
     _json(raiz_data, "assets/catalogo.json", {"activos": catalogo})
 
     reparto = []

@@ -66,7 +66,7 @@ def _cola(espejo):
     return "M%s %s Q%s %s %s %s Q%s %s %s %s" % tuple(num(v) for xy in pts for v in xy)
 
 
-def _globo_con_cola(punta_izquierda=True, discontinuo=False):
+def _globo_con_cola(punta_izquierda=True, discontinuo=False, con_cola=True):
     s = Svg(W, H)
     extra = {"stroke_dasharray": "14 10"} if discontinuo else {}
     cola = _cola(not punta_izquierda)
@@ -74,8 +74,9 @@ def _globo_con_cola(punta_izquierda=True, discontinuo=False):
     # contorno completo (cuerpo + cola) y después el relleno blanco encima,
     # para que la unión entre ambos no deje línea
     s.path(cuerpo, "#ffffff", stroke=TINTA, sw=GROSOR, **extra)
-    s.path(cola + " Z", "#ffffff", stroke=TINTA, sw=GROSOR, **extra)
-    s.path(cola + " Z", "#ffffff", stroke=None)
+    if con_cola:
+        s.path(cola + " Z", "#ffffff", stroke=TINTA, sw=GROSOR, **extra)
+        s.path(cola + " Z", "#ffffff", stroke=None)
     s.path(suave(_superelipse(rx=RX - GROSOR / 2 - 1, ry=RY - GROSOR / 2 - 1)), "#ffffff", stroke=None)
     return s
 
@@ -92,7 +93,7 @@ def susurro():
     return _globo_con_cola(True, discontinuo=True)
 
 
-def pensamiento(discontinuo=False):
+def pensamiento(discontinuo=False, con_cola=True):
     s = Svg(W, H)
     extra = {"stroke_dasharray": "10 8"} if discontinuo else {}
     bultos = []
@@ -103,7 +104,7 @@ def pensamiento(discontinuo=False):
     for x, y, r in bultos:
         s.circ(x, y, r - GROSOR / 2, "#ffffff", stroke=None)
     s.path(suave(_superelipse(**NUBE)), "#ffffff", stroke=None)
-    for x, y, r in ((28, 280, 10), (12, 294, 5)):
+    for x, y, r in ((28, 280, 10), (12, 294, 5)) if con_cola else ():
         s.circ(x, y, r, "#ffffff", stroke=TINTA, sw=4, **extra)
     return s
 
@@ -122,12 +123,13 @@ def _puntas(dentro, fuera, n):
     return pts
 
 
-def grito():
+def grito(con_cola=True):
     s = Svg(W, H)
     pts = _puntas(GRITO_DENTRO, GRITO_FUERA, 22)
     # el pico más cercano a la esquina inferior izquierda se alarga y hace de cola
     k = min(range(1, len(pts), 2), key=lambda i: math.dist(pts[i], (30, 292)))
-    pts[k] = (30, 292)
+    if con_cola:
+        pts[k] = (30, 292)
     s.poli(pts, "#ffffff", stroke=TINTA, sw=GROSOR)
     return s
 
@@ -156,14 +158,15 @@ def pergamino():
     return s
 
 
-def voz_telefono():
+def voz_telefono(con_cola=True):
     """Voz que llega por teléfono o por radio: contorno en zigzag y cola de rayo."""
     s = Svg(W, H)
     pts = _puntas(TELEFONO_DENTRO, TELEFONO_FUERA, 30)
     rayo = [(104, 246), (132, 254), (96, 272), (114, 274), (40, 298), (80, 266), (62, 266), (86, 246)]
     s.poli(pts, "#ffffff", stroke=TINTA, sw=GROSOR)
-    s.poli(rayo, "#ffffff", stroke=TINTA, sw=GROSOR)
-    s.poli(rayo, "#ffffff", stroke=None)
+    if con_cola:
+        s.poli(rayo, "#ffffff", stroke=TINTA, sw=GROSOR)
+        s.poli(rayo, "#ffffff", stroke=None)
     s.path(suave(_superelipse(cx=200, cy=146, rx=178, ry=110)), "#ffffff", stroke=None)
     return s
 
@@ -209,6 +212,19 @@ GLOBOS = [
     ("globo-pensamiento-susurrado", "Pensamiento susurrado", "Bocadillos",
      ["pensamiento", "susurro", "soñar", "nube", "secreto"], pensamiento_susurrado),
     ("globo-pum", "Onomatopeya ¡PUM!", "Onomatopeyas", ["pum", "golpe", "explosión", "ruido", "onomatopeya"], pum),
+]
+
+
+# Los cuerpos sin cola de los globos que la tienen: el lienzo los dibuja
+# cuando el usuario apunta la cola a otro sitio y dibuja él la cola.
+SIN_COLA = [
+    ("redondo", lambda: _globo_con_cola(True, con_cola=False)),
+    ("dialogo-derecha", lambda: _globo_con_cola(False, con_cola=False)),
+    ("susurro", lambda: _globo_con_cola(True, discontinuo=True, con_cola=False)),
+    ("pensamiento", lambda: pensamiento(con_cola=False)),
+    ("pensamiento-susurrado", lambda: pensamiento(discontinuo=True, con_cola=False)),
+    ("grito", lambda: grito(con_cola=False)),
+    ("telefono", lambda: voz_telefono(con_cola=False)),
 ]
 
 

@@ -23,6 +23,7 @@ CapaPtr Capa::copia(const Cambios &c) const
     nueva->texto = c.texto.value_or(texto);
     nueva->colorTexto = c.colorTexto.value_or(colorTexto);
     nueva->tamTexto = c.tamTexto.value_or(tamTexto);
+    nueva->cola = c.cola.value_or(cola);
     return nueva;
 }
 
@@ -50,7 +51,7 @@ QString Capa::nuevoId(const QString &prefijo)
 bool Capa::finita() const
 {
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(ancho) && std::isfinite(alto)
-        && std::isfinite(rotacion) && std::isfinite(z) && std::isfinite(tamTexto);
+        && std::isfinite(rotacion) && std::isfinite(z) && std::isfinite(tamTexto) && cola.finita();
 }
 
 QString Capa::textoAcotado(const QString &texto)
@@ -82,6 +83,7 @@ void Capa::escribir(EscritorJson &e) const
     e.clave("colorTexto").entero(colorTexto);
     e.clave("tamTexto").real(tamTexto);
     e.clave("nombre").texto(nombre);
+    cola.escribir(e);
     e.cerrarObjeto();
 }
 
@@ -108,5 +110,6 @@ CapaPtr Capa::fromJson(const Json &m, bool *recortada)
     capa->colorTexto = static_cast<quint32>(l::entero(m, "colorTexto", kColorTextoPorDefecto));
     capa->tamTexto = std::clamp(l::real(m, "tamTexto", 20), kTamTextoMinimo, kTamTextoMaximo);
     capa->nombre = l::texto(m, "nombre");
+    capa->cola = ColaBocadillo::fromJson(m);
     return capa;
 }

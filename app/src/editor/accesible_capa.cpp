@@ -32,7 +32,9 @@ QString AccesibleCapa::text(QAccessible::Text t) const
     if (t != QAccessible::Name || !isValid())
         return {};
     const CapaItem *item = lienzo_->capaItem(id_);
-    return descripcionCapa(*item->vista().capa, lienzo_->editor().mapaCabezas());
+    const EstadoEditor &editor = lienzo_->editor();
+    const PanelPtr &panel = editor.guion()->paneles.at(std::size_t(lienzo_->indice()));
+    return descripcionCapa(*item->vista().capa, *panel, editor.mapaCabezas());
 }
 
 QRect AccesibleCapa::rect() const

@@ -40,6 +40,7 @@ ModoSvg modoArte(TipoCapa tipo)
 CapaItem::~CapaItem()
 {
     delete mango_.data();
+    delete mangoCola_.data();
     delete contorno_.data();
 }
 
@@ -48,12 +49,22 @@ MangoEsquina *CapaItem::mango() const
     return mango_.data();
 }
 
+MangoEsquina *CapaItem::mangoCola() const
+{
+    return mangoCola_.data();
+}
+
 ContornoSeleccion *CapaItem::contorno() const
 {
     return contorno_.data();
 }
 
 QRectF CapaItem::caja() const
+{
+    return AjusteTexto::cajaCrecida(cajaElegida(), ajuste_.altoCaja, pos().y(), vista_.panel.height());
+}
+
+QRectF CapaItem::cajaElegida() const
 {
     // Whole pixels: an upright layer's art is then copied, not resampled, on every frame.
     const double w = std::round(vista_.capa->ancho * vista_.panel.width());
@@ -71,19 +82,68 @@ bool CapaItem::actualizar(const Vista &vista)
     if (vista == vista_)
         return false;
     prepareGeometryChange();
+    if (!vista_.capa || vista_.capa->ruta != vista.capa->ruta)
+        forma_ = FormaGlobo::de(vista.capa->ruta);
     vista_ = vista;
     colocar();
+    ajustarTexto();
     const QRectF area = TextoCapa::areaTexto(caja());
-    if (!vista_.editando && !vista_.capa->texto.isEmpty()) {
-        texto_.setPlainText(vista_.capa->texto);
-        TextoCapa::formatear(texto_, tamLetra(), area.width());
-    }
     ponerAyudas(vista_.seleccionada);
     const bool editorSalio = ponerEditor(vista_.editando);
     if (editorTexto_)
-        editorTexto_->ajustar(tamLetra(), QColor::fromRgba(vista_.capa->colorTexto), area);
+        editorTexto_->ajustar(ajuste_.tamLetra, QColor::fromRgba(vista_.capa->colorTexto), area);
     update();
     return editorSalio;
+}
+
+void CapaItem::ajustarTexto()
+{
+    const Capa &c = *vista_.capa;
+    // Balloons and text boxes are frames for their text and may grow; a
+    // character or an object keeps its box whatever it says.
+    const bool marco = c.tipo == TipoCapa::bocadillo || c.tipo == TipoCapa::texto;
+    const AjusteTexto::Peticion peticion{.texto = c.texto,
+                                         .tamLetra = tamLetra(),
+                                         .caja = cajaElegida().size(),
+                                         .altoMaximo = marco ? vista_.panel.height() : 0,
+                                         .recortar = !vista_.editando};
+    // A move or a turn asks the same: the text is not laid out again.
+    if (peticion == peticion_)
+        return;
+    const bool casiIgual = peticion.caja == peticion_.caja && peticion.tamLetra == peticion_.tamLetra;
+    ajuste_ = AjusteTexto::ajustar(texto_, peticion, casiIgual ? std::optional(ajuste_.tamLetra) : std::nullopt);
+    peticion_ = peticion;
+}
+
+std::optional<QPointF> CapaItem::puntaLocal() const
+{
+    if (!vista_.punta || vista_.capa->cola.tipo == ColaBocadillo::Tipo::ninguna)
+        return std::nullopt;
+    return mapFromScene(QPointF(vista_.punta->x() * vista_.panel.width(), vista_.punta->y() * vista_.panel.height()));
+}
+
+QPainterPath CapaItem::cola() const
+{
+    const std::optional<QPointF> punta = puntaLocal();
+    return punta ? forma_.cola(caja(), *punta) : QPainterPath();
+}
+
+QPointF CapaItem::lugarMangoCola() const
+{
+    if (const std::optional<QPointF> punta = puntaLocal())
+        return *punta;
+    const QRectF box = caja();
+    const std::optional<QPointF> delDibujo = forma_.puntaDibujo(box);
+    // Without a tail to hold, the handle waits below the balloon for one to be pulled out.
+    if (!delDibujo || vista_.capa->cola.tipo != ColaBocadillo::Tipo::dibujo)
+        return {box.center().x(), box.bottom() + MangoEsquina::kDiametro};
+    return *delDibujo;
+}
+
+void CapaItem::moverCola(double dx, double dy)
+{
+    const QPointF punta = sceneTransform().map(lugarMangoCola()) + QPointF(dx, dy);
+    editor_.moverCola(vista_.capa->id, punta.x() / vista_.panel.width(), punta.y() / vista_.panel.height());
 }
 
 void CapaItem::colocar()
@@ -106,10 +166,23 @@ void CapaItem::ponerAyudas(bool visible)
         delete mango_.data();
         delete contorno_.data();
     }
+    const bool conCola = visible && vista_.capa->tipo == TipoCapa::bocadillo;
+    if (conCola && !mangoCola_ && scene()) {
+        // Scene axes: the tip follows the pointer whatever the balloon's turn.
+        mangoCola_ = new MangoEsquina([this] { editor_.capturaHistorial(); },
+                                      [this](double dx, double dy) { moverCola(dx, dy); });
+        mangoCola_->setCursor(Qt::SizeAllCursor);
+        mangoCola_->setToolTip(QObject::tr("Arrastra para apuntar la cola"));
+        scene()->addItem(mangoCola_);
+    } else if (!conCola) {
+        delete mangoCola_.data();
+    }
     if (contorno_)
         contorno_->colocar(caja(), sceneTransform());
     if (mango_)
         mango_->colocar(caja().bottomRight(), sceneTransform());
+    if (mangoCola_)
+        mangoCola_->colocar(sceneTransform().map(lugarMangoCola()), QTransform());
 }
 
 bool CapaItem::ponerEditor(bool visible)
@@ -138,7 +211,21 @@ void CapaItem::escalarDesdeMango(double dx, double dy)
 
 QRectF CapaItem::boundingRect() const
 {
-    return vista_.capa ? caja() : QRectF();
+    if (!vista_.capa)
+        return {};
+    const QPainterPath trazo = cola();
+    // Room for the tail's ink around its outline.
+    const double tinta = std::max(caja().width(), caja().height()) * 0.03;
+    return trazo.isEmpty() ? caja() : caja().united(trazo.boundingRect().adjusted(-tinta, -tinta, tinta, tinta));
+}
+
+QPainterPath CapaItem::shape() const
+{
+    QPainterPath forma;
+    if (!vista_.capa)
+        return forma;
+    forma.addRect(caja());
+    return forma.united(cola());
 }
 
 void CapaItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *widget)
@@ -147,8 +234,13 @@ void CapaItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     const QRectF box = caja();
     // The canvas's viewport is the panel: art beyond it is never seen, whatever size the layer says.
     const QRectF visible = widget ? QRectF(widget->rect()) : QRectF();
+    const std::optional<QPointF> punta = puntaLocal();
+    // A balloon whose tail the canvas draws, or that has none, shows its art without its own.
+    const bool sinColaPropia = punta || c.cola.tipo == ColaBocadillo::Tipo::ninguna;
     // A head shares its body's drawing area, so fitted the same way it lines up with it.
-    svg_.dibujar(*painter, box, c.ruta, modoArte(c.tipo), visible);
+    svg_.dibujar(*painter, box, sinColaPropia ? forma_.rutaSinCola() : c.ruta, modoArte(c.tipo), visible);
+    if (punta)
+        forma_.dibujarCola(*painter, box, *punta);
     if (c.rutaCabeza && !c.rutaCabeza->isEmpty())
         svg_.dibujar(*painter, box, *c.rutaCabeza, modoArte(c.tipo), visible);
     if (vista_.editando || c.texto.isEmpty())

@@ -63,13 +63,17 @@ void EditorTexto::ajustar(double tamLetra, QColor color, const QRectF &area)
 {
     if (tamLetra == tamLetra_ && area == area_ && color == defaultTextColor())
         return;
+    // A balloon that grows as the user types moves its text, but lays out no line anew.
+    const bool otrasLineas = tamLetra != tamLetra_ || area.width() != area_.width();
     tamLetra_ = tamLetra;
     area_ = area;
     setDefaultTextColor(color);
-    // Formatting is not typing: the layer's text must not be sent again for it.
-    formateando_ = true;
-    TextoCapa::formatear(*document(), tamLetra, area.width());
-    formateando_ = false;
+    if (otrasLineas) {
+        // Formatting is not typing: the layer's text must not be sent again for it.
+        formateando_ = true;
+        TextoCapa::formatear(*document(), tamLetra, area.width());
+        formateando_ = false;
+    }
     centrar();
 }
 

@@ -9,6 +9,7 @@
 #include "fila_envolvente.h"
 #include "filtro_rueda.h"
 #include "interruptor.h"
+#include "selector_cola.h"
 #include "selector_expresiones.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
@@ -233,6 +234,10 @@ QWidget *Inspector::controlesTexto()
     connect(escribir_, &QPushButton::clicked, this,
             [this] { enCapa([&](const QString &id) { editor_.empezarEdicionTexto(id); }); });
     columna->addWidget(escribir_);
+    cola_ = new SelectorCola(
+        [this](const ColaBocadillo &cola) { enCapa([&](const QString &id) { editor_.setCola(id, cola); }); }, grupo);
+    columna->addSpacing(4);
+    columna->addWidget(cola_);
     return grupo;
 }
 
@@ -351,4 +356,7 @@ void Inspector::refrescarCapa(const Capa &capa)
     letra_->setMedida(std::clamp(capa.tamTexto, Capa::kTamTextoMinimo, Capa::kTamTextoMaximo));
     for (MuestraColor *muestra : muestras_)
         muestra->setActiva(muestra->argb() == capa.colorTexto);
+    mostrarSi(cola_, capa.tipo == TipoCapa::bocadillo);
+    if (capa.tipo == TipoCapa::bocadillo)
+        cola_->mostrar(*editor_.panelActivo(), capa);
 }

@@ -4,6 +4,7 @@
 #include "editor/arrastre_activo.h"
 #include "editor/capa_item.h"
 #include "editor/editor_texto.h"
+#include "estado/ediciones.h"
 #include "estado/estado_editor.h"
 #include "tema/renderizador_svg.h"
 #include "tema/tema.h"
@@ -147,7 +148,12 @@ void LienzoPanel::reconstruir(const Vista &vista)
         }
         item->setZValue(altura++);
         const bool seleccionada = vista.capaSeleccionada == capa->id;
-        if (item->actualizar({capa, tam, seleccionada, vista.capaEnEdicion == capa->id}))
+        const CapaItem::Vista vistaCapa{.capa = capa,
+                                        .panel = tam,
+                                        .seleccionada = seleccionada,
+                                        .editando = vista.capaEnEdicion == capa->id,
+                                        .punta = ediciones::puntaCola(*vista.panel, *capa)};
+        if (item->actualizar(vistaCapa))
             editorSalio = capa->id;
         quedan.insert(capa->id, item);
     }

@@ -99,6 +99,11 @@ bool TecladoLienzo::pulsarConCapa(const QKeyEvent &tecla, Qt::KeyboardModifiers 
         return vivo([&] { editor_.setRotacion(id, girar(capa->rotacion, giro)); });
     }
     case Qt::Key_H: editor_.setVoltear(id, !capa->voltear); return true;
+    case Qt::Key_T:
+        if (capa->tipo != TipoCapa::bocadillo)
+            return false;
+        editor_.siguienteCola(id);
+        return true;
     case Qt::Key_BracketRight:
     case Qt::Key_BracketLeft: editor_.ordenarZ(id, tecla.key() == Qt::Key_BracketRight); return true;
     case Qt::Key_Delete:

@@ -28,12 +28,17 @@ QRectF areaTexto(const QRectF &caja)
                          -kMargenVertical * caja.height());
 }
 
-void formatear(QTextDocument &documento, double tamLetra, double anchoArea)
+void ponerLetra(QTextDocument &documento, double tamLetra)
 {
     QFont letra = documento.defaultFont();
     letra.setPixelSize(std::max(1, qRound(tamLetra)));
     letra.setWeight(QFont::Weight(kPesoLetra));
     documento.setDefaultFont(letra);
+}
+
+void formatear(QTextDocument &documento, double tamLetra, double anchoArea)
+{
+    ponerLetra(documento, tamLetra);
     documento.setDocumentMargin(0);
     documento.setTextWidth(std::max(1.0, anchoArea));
     QTextOption opcion = documento.defaultTextOption();

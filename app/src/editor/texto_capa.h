@@ -19,6 +19,9 @@ double factorLetra(double anchoPanel);
 // The area of a box (in the box's coordinates) that holds its text.
 QRectF areaTexto(const QRectF &caja);
 
+// Only the font (weight 600, tamLetra px) of a document formatted before.
+void ponerLetra(QTextDocument &documento, double tamLetra);
+
 // Font (weight 600, tamLetra px), line height 1.08, centred lines, no inner
 // margin, wrapped at anchoArea. Leaves the text itself alone.
 void formatear(QTextDocument &documento, double tamLetra, double anchoArea);

@@ -1,5 +1,6 @@
 #include "estado/descripcion_capa.h"
 
+#include "estado/ediciones.h"
 #include "estado/estado_editor.h"
 
 #include <QFileInfo>
@@ -44,6 +45,24 @@ QString nombreEscena(const QString &ruta, const std::map<QString, QString> &esce
     return it != escenas.end() ? it->second : QFileInfo(ruta).completeBaseName();
 }
 
+QString colaEnPalabras(const Capa &capa, const Panel &panel)
+{
+    switch (capa.cola.tipo) {
+    case ColaBocadillo::Tipo::dibujo: return {};
+    case ColaBocadillo::Tipo::ninguna: return QStringLiteral("sin cola");
+    case ColaBocadillo::Tipo::punto:
+        return ediciones::puntaCola(panel, capa)
+            ? QStringLiteral("cola hacia un punto (%1)").arg(posicionEnPalabras(capa.cola.x, capa.cola.y))
+            : QString();
+    case ColaBocadillo::Tipo::capa: break;
+    }
+    const CapaPtr personaje = ediciones::capaDeCola(panel, capa);
+    if (!personaje)
+        return {};
+    return QStringLiteral("apunta a %1")
+        .arg(personaje->nombre.isEmpty() ? tipoEnPalabras(personaje->tipo).toLower() : personaje->nombre);
+}
+
 } // namespace
 
 QString posicionEnPalabras(double x, double y)
@@ -58,7 +77,7 @@ QString posicionEnPalabras(double x, double y)
     return QString::fromUtf8(palabras[fila][columna]);
 }
 
-QString descripcionCapa(const Capa &capa, const CabezasPorGrupo &cabezas)
+QString descripcionCapa(const Capa &capa, const Panel &panel, const CabezasPorGrupo &cabezas)
 {
     // A piece named after its kind ("Bocadillo redondo") says the kind itself.
     const QString tipo = tipoEnPalabras(capa.tipo);
@@ -72,6 +91,8 @@ QString descripcionCapa(const Capa &capa, const CabezasPorGrupo &cabezas)
     const QString texto = capa.texto.simplified();
     if (!texto.isEmpty())
         partes << QStringLiteral("«%1»").arg(texto);
+    if (const QString cola = colaEnPalabras(capa, panel); !cola.isEmpty())
+        partes << cola;
     partes << posicionEnPalabras(capa.x, capa.y);
     return partes.join(QStringLiteral(", "));
 }
@@ -84,7 +105,7 @@ QString descripcionCasilla(const Panel &panel, int indice, int total, const Arte
     std::vector<CapaPtr> capas = panel.capas;
     std::ranges::stable_sort(capas, {}, [](const CapaPtr &capa) { return capa->z; });
     for (const CapaPtr &capa : capas)
-        partes << descripcionCapa(*capa, arte.cabezas);
+        partes << descripcionCapa(*capa, panel, arte.cabezas);
     if (partes.isEmpty())
         partes << QStringLiteral("vacía");
     return QStringLiteral("Casilla %1 de %2: %3").arg(indice + 1).arg(total).arg(partes.join(QStringLiteral("; ")));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace ediciones {
@@ -19,6 +20,8 @@ constexpr double kPasoCascada = 0.05;
 constexpr double kCascadaMin = 0.1;
 constexpr double kCascadaMax = 0.9;
 constexpr int kPasosCascada = 16;
+// Where a character's crown is, as a fraction of its box's height from the top.
+constexpr double kCoronaCabeza = 0.12;
 
 struct Molde
 {
@@ -234,6 +237,60 @@ CapaPtr escalarCapa(const Capa &capa, double factor)
 {
     const double ancho = std::clamp(factor * capa.ancho, kAnchoMin, kAnchoMax);
     return capa.copia({.ancho = ancho, .alto = capa.altoConAncho(ancho)});
+}
+
+CapaPtr conCola(const Capa &capa, const ColaBocadillo &cola)
+{
+    ColaBocadillo dentro = cola;
+    dentro.x = std::clamp(cola.x, 0.0, 1.0);
+    dentro.y = std::clamp(cola.y, 0.0, 1.0);
+    return capa.copia({.cola = dentro});
+}
+
+std::vector<CapaPtr> destinosCola(const Panel &panel)
+{
+    std::vector<CapaPtr> personajes;
+    std::ranges::copy_if(panel.capas, std::back_inserter(personajes),
+                         [](const CapaPtr &c) { return c->tipo == TipoCapa::personaje; });
+    return personajes;
+}
+
+ColaBocadillo siguienteCola(const Panel &panel, const ColaBocadillo &actual)
+{
+    using Tipo = ColaBocadillo::Tipo;
+    const std::vector<CapaPtr> personajes = destinosCola(panel);
+    if (actual.tipo == Tipo::ninguna)
+        return {};
+    if (actual.tipo == Tipo::capa) {
+        const auto it = std::ranges::find(personajes, actual.capaId, &Capa::id);
+        if (it != personajes.end())
+            return std::next(it) == personajes.end() ? ColaBocadillo::sinCola()
+                                                     : ColaBocadillo::haciaCapa((*std::next(it))->id);
+    }
+    return personajes.empty() ? ColaBocadillo::sinCola() : ColaBocadillo::haciaCapa(personajes.front()->id);
+}
+
+CapaPtr capaDeCola(const Panel &panel, const Capa &bocadillo)
+{
+    if (bocadillo.cola.tipo != ColaBocadillo::Tipo::capa)
+        return nullptr;
+    const CapaPtr capa = capaEn(panel, bocadillo.cola.capaId);
+    return capa && capa->id != bocadillo.id ? capa : nullptr;
+}
+
+std::optional<QPointF> puntaCola(const Panel &panel, const Capa &bocadillo)
+{
+    const ColaBocadillo &cola = bocadillo.cola;
+    if (cola.tipo == ColaBocadillo::Tipo::punto) {
+        const bool dentro = cola.x >= 0 && cola.x <= 1 && cola.y >= 0 && cola.y <= 1;
+        return dentro ? std::optional(QPointF(cola.x, cola.y)) : std::nullopt;
+    }
+    const CapaPtr personaje = capaDeCola(panel, bocadillo);
+    if (!personaje)
+        return std::nullopt;
+    // Every character of the library has its head in the top part of its
+    // art; the tip stops at its crown rather than over its face.
+    return QPointF(personaje->x, personaje->y - personaje->alto * (0.5 - kCoronaCabeza));
 }
 
 GuionPtr cambiarDistribucion(const Guion &guion, int filas, int columnas)

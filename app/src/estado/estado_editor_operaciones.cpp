@@ -111,6 +111,23 @@ void EstadoEditor::setColorTexto(const QString &id, quint32 color)
     _capa(id, [color](const Capa &c) { return c.copia({.colorTexto = color}); });
 }
 
+void EstadoEditor::setCola(const QString &id, const ColaBocadillo &cola)
+{
+    _capa(id, [&cola](const Capa &c) { return ediciones::conCola(c, cola); });
+}
+
+void EstadoEditor::moverCola(const QString &id, double x, double y)
+{
+    _capa(
+        id, [=](const Capa &c) { return ediciones::conCola(c, ColaBocadillo::haciaPunto(x, y)); }, false);
+}
+
+void EstadoEditor::siguienteCola(const QString &id)
+{
+    const Panel &panel = *panelActivo();
+    _capa(id, [&panel](const Capa &c) { return ediciones::conCola(c, ediciones::siguienteCola(panel, c.cola)); });
+}
+
 void EstadoEditor::setTextoVivo(const QString &id, const QString &texto)
 {
     _capa(

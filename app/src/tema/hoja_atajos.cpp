@@ -84,6 +84,7 @@ const std::vector<HojaAtajos::Grupo> &HojaAtajos::grupos()
           {tr("+, -"), tr("Agrandar o reducir un 10\u00a0%")},
           {tr("R, Mayús+R"), tr("Girar 15° a la derecha o a la izquierda")},
           {tr("H"), tr("Voltear")},
+          {tr("T"), tr("Apuntar la cola del bocadillo al personaje siguiente, o quitarla")},
           {tr("], ["), tr("Traer al frente, enviar al fondo")},
           {tr("Ctrl+D"), tr("Duplicar")},
           {tr("Supr, Retroceso"), tr("Eliminar")},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dominio/cola_bocadillo.h"
 #include "dominio/json.h"
 #include "dominio/tipo_capa.h"
 
@@ -36,6 +37,7 @@ struct Capa
     quint32 colorTexto = kColorTextoPorDefecto;
     double tamTexto = 20;
     QString nombre{};
+    ColaBocadillo cola{};
 
     // Absent fields keep their value, so a copy can never clear one.
     struct Cambios
@@ -52,6 +54,7 @@ struct Capa
         std::optional<QString> texto{};
         std::optional<quint32> colorTexto{};
         std::optional<double> tamTexto{};
+        std::optional<ColaBocadillo> cola{};
     };
 
     CapaPtr copia(const Cambios &cambios) const;

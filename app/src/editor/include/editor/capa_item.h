@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dominio/capa.h"
+#include "editor/ajuste_texto.h"
+#include "editor/forma_globo.h"
 
 #include <QGraphicsItem>
 #include <QPointer>
@@ -26,6 +28,8 @@ public:
         QSizeF panel;
         bool seleccionada = false;
         bool editando = false;
+        // Where the tail's tip is, fractions of the panel; none for the art's own tail.
+        std::optional<QPointF> punta{};
         bool operator==(const Vista &) const = default;
     };
 
@@ -37,9 +41,14 @@ public:
     const Vista &vista() const { return vista_; }
     EditorTexto *editorTexto() const { return editorTexto_; }
     MangoEsquina *mango() const;
+    // The round handle at the tail's tip of a selected balloon.
+    MangoEsquina *mangoCola() const;
+    // The text as drawn: its size and what of it shows.
+    const AjusteTexto::Resultado &ajuste() const { return ajuste_; }
     ContornoSeleccion *contorno() const;
 
     QRectF boundingRect() const override;
+    QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *opcion, QWidget *widget) override;
 
 protected:
@@ -49,7 +58,16 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *evento) override;
 
 private:
+    // The box the layer asks for, and the box drawn: taller when its text needs it.
+    QRectF cajaElegida() const;
     QRectF caja() const;
+    void ajustarTexto();
+    // The drawn tail, in the layer's coordinates; empty for the art's own.
+    QPainterPath cola() const;
+    std::optional<QPointF> puntaLocal() const;
+    // Where the tail handle goes, in the layer's coordinates.
+    QPointF lugarMangoCola() const;
+    void moverCola(double dx, double dy);
     double tamLetra() const;
     void colocar();
     // The selection's aids: the box's outline and its corner handle.
@@ -66,6 +84,10 @@ private:
     // delete them first when it goes.
     QPointer<MangoEsquina> mango_;
     QPointer<ContornoSeleccion> contorno_;
+    QPointer<MangoEsquina> mangoCola_;
+    AjusteTexto::Peticion peticion_;
+    AjusteTexto::Resultado ajuste_;
+    FormaGlobo forma_;
     EditorTexto *editorTexto_ = nullptr;
     QPointF ultimaEscena_;
     bool arrastrando_ = false;

@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class SelectorCola;
 class SelectorExpresiones;
 struct Capa;
 
@@ -96,4 +97,5 @@ private:
     Deslizador *letra_ = nullptr;
     std::array<MuestraColor *, kPaleta.size()> muestras_{};
     QPushButton *escribir_ = nullptr;
+    SelectorCola *cola_ = nullptr;
 };

@@ -77,6 +77,21 @@ CapaPtr moverCapa(const Capa &capa, double dx, double dy);
 // Keeps the layer's proportions.
 CapaPtr escalarCapa(const Capa &capa, double factor);
 
+// The tail aimed as asked; a point is kept inside the panel.
+CapaPtr conCola(const Capa &capa, const ColaBocadillo &cola);
+// The layers of a panel a tail can point at by name: its characters, in list order.
+std::vector<CapaPtr> destinosCola(const Panel &panel);
+// What one more press of the tail key aims at: the art's tail, then each
+// character of the panel, then no tail, then round again. A tail aimed at a
+// point or at a layer that is gone starts over at the first character.
+ColaBocadillo siguienteCola(const Panel &panel, const ColaBocadillo &actual);
+// The character the tail follows; null when it follows none that the panel holds.
+CapaPtr capaDeCola(const Panel &panel, const Capa &bocadillo);
+// Where the tail's tip is, as fractions of the panel: the point, or the head
+// of the character it follows. None when the balloon draws its art's tail or
+// none, or when what it points at is not on the panel.
+std::optional<QPointF> puntaCola(const Panel &panel, const Capa &bocadillo);
+
 // Throws std::invalid_argument for a side the store could not read back.
 GuionPtr cambiarDistribucion(const Guion &guion, int filas, int columnas);
 // A stored version in place of the storyboard, under the storyboard's own id.

@@ -106,6 +106,12 @@ public:
     void setVoltear(const QString &id, bool voltear);
     void setTamTexto(const QString &id, double tam);
     void setColorTexto(const QString &id, quint32 color);
+    // One undo step; a drag of the tail's tip calls capturaHistorial first and
+    // then moverCola, which records nothing.
+    void setCola(const QString &id, const ColaBocadillo &cola);
+    void moverCola(const QString &id, double x, double y);
+    // The selected balloon's tail aimed at what comes next (ediciones::siguienteCola).
+    void siguienteCola(const QString &id);
     void setExpresion(const QString &id, const QString &expresion);
     QStringList expresionesDe(const Capa &capa) const { return ediciones::expresionesDe(capa, mapaCabezas_); }
     static QString grupoDe(const Capa &capa) { return ediciones::grupoDe(capa); }
