@@ -74,6 +74,17 @@ QFuture<GuionPtr> BaseDatos::cargarVersion(std::int64_t versionId)
     return ejecutar([versionId](Almacen &a) { return VersionesGuardadas(a.abrir()).cargar(versionId); });
 }
 
+QFuture<std::int64_t> BaseDatos::guardarConNombre(GuionPtr guion, QString nombre)
+{
+    return ejecutar(
+        [guion, nombre](Almacen &a) { return GuionesGuardados(a.abrir()).guardarConNombre(*guion, nombre); });
+}
+
+QFuture<void> BaseDatos::quitarNombre(std::int64_t versionId)
+{
+    return ejecutar([versionId](Almacen &a) { VersionesGuardadas(a.abrir()).quitarNombre(versionId); });
+}
+
 QFuture<int> BaseDatos::sincronizarCatalogo()
 {
     return ejecutar([this](Almacen &a) { return ImportadorCatalogo(a.abrir(), recursos_).sincronizar(); });

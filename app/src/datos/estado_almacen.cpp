@@ -1,17 +1,12 @@
 #include "datos/estado_almacen.h"
 
 #include "datos/almacen.h"
+#include "datos/esquema.h"
 #include "datos/importador_catalogo.h"
 
 #include <sqlite3.h>
 
 namespace {
-
-bool esIlegible(const ErrorSqlite &e)
-{
-    const int codigo = e.codigo() & 0xff;
-    return codigo == SQLITE_NOTADB || codigo == SQLITE_CORRUPT;
-}
 
 QString motivoSinEscritura(const ErrorSqlite &e)
 {
@@ -24,6 +19,18 @@ QString motivoSinEscritura(const ErrorSqlite &e)
     case SQLITE_LOCKED: return QStringLiteral("otro programa está usando el archivo de datos");
     default: return QStringLiteral("no se puede escribir en el archivo de datos");
     }
+}
+
+EstadoAlmacen sinEscribir(EstadoAlmacen estado, const EstadoEsquema &esquema)
+{
+    estado.uso = EstadoAlmacen::Uso::soloLectura;
+    if (esquema.uso == EstadoEsquema::Uso::masNuevo) {
+        estado.motivo = QStringLiteral("el archivo de datos fue creado con una versión más nueva de Zorbalín");
+    } else if (esquema.fallo) {
+        estado.motivo = motivoSinEscritura(*esquema.fallo);
+        estado.detalle = QString::fromUtf8(esquema.fallo->what());
+    }
+    return estado;
 }
 
 EstadoAlmacen ilegible(const QString &ruta, const ErrorSqlite &e)
@@ -39,11 +46,16 @@ EstadoAlmacen importarAlArrancar(Almacen &almacen, const Recursos &recursos)
     estado.ruta = almacen.ruta();
     try {
         Conexion &db = almacen.abrir();
-        ImportadorCatalogo(db, recursos).sincronizar();
-        // The import may have found nothing to write; a change undone at once
-        // still needs the file, its folder and some space to be writable.
-        Transaccion prueba(db);
-        db.fijarUserVersion(db.userVersion());
+        // A schema that refused to change: the import would only meet the same refusal.
+        if (const EstadoEsquema &esquema = almacen.esquema(); esquema.uso != EstadoEsquema::Uso::alDia) {
+            estado = sinEscribir(estado, esquema);
+        } else {
+            ImportadorCatalogo(db, recursos).sincronizar();
+            // The import may have found nothing to write; a change undone at once
+            // still needs the file, its folder and some space to be writable.
+            Transaccion prueba(db);
+            db.fijarUserVersion(db.userVersion());
+        }
     } catch (const ErrorSqlite &fallo) {
         if (esIlegible(fallo))
             return ilegible(estado.ruta, fallo);

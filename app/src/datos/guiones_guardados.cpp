@@ -2,6 +2,8 @@
 
 #include "datos/fondos_documento.h"
 #include "datos/marca_tiempo.h"
+#include "datos/versiones_sobrantes.h"
+#include "nombres_versiones.h"
 #include "resumenes_guardados.h"
 
 #include <algorithm>
@@ -130,9 +132,29 @@ GuionPtr GuionesGuardados::cargar(const QString &id)
 
 void GuionesGuardados::guardar(const Guion &guion)
 {
-    const QString ahora = marcaTiempo();
-    const std::string datos = guion.aTexto();
+    escribir(guion, guion.aTexto(), {});
+}
 
+std::int64_t GuionesGuardados::guardarConNombre(const Guion &guion, const QString &nombre)
+{
+    const std::string datos = guion.aTexto();
+    Sentencia s = db_.preparar("SELECT v.id, r.huella, n.version_id FROM version v "
+                               "LEFT JOIN resumen_version r ON r.version_id = v.id "
+                               "LEFT JOIN nombre_version n ON n.version_id = v.id "
+                               "WHERE v.proyecto_id = ? ORDER BY v.id DESC LIMIT 1");
+    s.enlazar(1, guion.id);
+    if (s.paso() && !s.esNulo(1) && s.esNulo(2) && std::uint64_t(s.entero(1)) == huellaDocumento(datos)) {
+        const std::int64_t id = s.entero(0);
+        NombresVersiones(db_).nombrar(id, nombre);
+        return id;
+    }
+    return escribir(guion, datos, nombreVersion(nombre));
+}
+
+std::int64_t GuionesGuardados::escribir(const Guion &guion, const std::string &datos, const QString &nombre)
+{
+    const auto instante = reloj_();
+    const QString ahora = marcaTiempo(instante);
     const QString creado = creadoPrevio(db_, guion.id).value_or(ahora);
 
     db_.preparar("INSERT OR REPLACE INTO proyecto (id, titulo, sinopsis, filas, columnas, datos, creado, actualizado) "
@@ -147,8 +169,8 @@ void GuionesGuardados::guardar(const Guion &guion)
         .enlazar(8, ahora)
         .ejecutar();
 
-    // The version and its summary are one commit, so a save waits for the
-    // disk no more often than before.
+    // The version, its summary, its name and the thinning are one commit, so
+    // a save waits for the disk no more often than before.
     Transaccion t(db_);
     db_.preparar("INSERT INTO version (proyecto_id, datos, creada) VALUES (?, ?, ?)")
         .enlazar(1, guion.id)
@@ -159,16 +181,29 @@ void GuionesGuardados::guardar(const Guion &guion)
     resumen.id = db_.ultimoId();
     resumen.creada = ahora;
     ResumenesGuardados(db_).guardar(resumen);
+    if (!nombre.isEmpty())
+        NombresVersiones(db_).nombrar(resumen.id, nombre);
+    podar(guion.id, instante);
     t.confirmar();
+    return resumen.id;
+}
 
-    // The row id grows with every insert, so it orders saves even when the
-    // wall clock goes back; `creada` would not.
-    db_.preparar("DELETE FROM version WHERE proyecto_id = ? AND id NOT IN "
-                 "(SELECT id FROM version WHERE proyecto_id = ? ORDER BY id DESC LIMIT ?)")
-        .enlazar(1, guion.id)
-        .enlazar(2, guion.id)
-        .enlazar(3, kVersionesConservadas)
-        .ejecutar();
+void GuionesGuardados::podar(const QString &proyectoId, std::chrono::system_clock::time_point ahora)
+{
+    // The stamp comes from the small summary row; only a version saved before
+    // summaries were kept makes SQLite read its own row, past the document.
+    Sentencia s = db_.preparar("SELECT v.id, COALESCE(r.creada, v.creada), n.version_id IS NOT NULL FROM version v "
+                               "LEFT JOIN resumen_version r ON r.version_id = v.id "
+                               "LEFT JOIN nombre_version n ON n.version_id = v.id WHERE v.proyecto_id = ?");
+    s.enlazar(1, proyectoId);
+    std::vector<VersionConservada> versiones;
+    while (s.paso())
+        versiones.push_back({s.entero(0), s.texto(1), s.entero(2) != 0});
+    Sentencia borrar = db_.preparar("DELETE FROM version WHERE id = ?");
+    for (std::int64_t id : versionesSobrantes(versiones, ahora)) {
+        borrar.enlazar(1, id).ejecutar();
+        borrar.reiniciar();
+    }
 }
 
 void GuionesGuardados::renombrar(const QString &id, const QString &titulo)
@@ -177,7 +212,7 @@ void GuionesGuardados::renombrar(const QString &id, const QString &titulo)
     const std::optional<std::string> datos = documentoRetitulado(db_, id, titulo);
     Sentencia u =
         db_.preparar("UPDATE proyecto SET titulo = ?, actualizado = ?, datos = COALESCE(?, datos) WHERE id = ?");
-    u.enlazar(1, titulo).enlazar(2, marcaTiempo()).enlazar(4, id);
+    u.enlazar(1, titulo).enlazar(2, marcaTiempo(reloj_())).enlazar(4, id);
     if (datos)
         u.enlazar(3, std::string_view(*datos));
     u.ejecutar();
