@@ -1,6 +1,8 @@
 #include "editor/hoja_historial.h"
 
+#include "datos/marca_tiempo.h"
 #include "editor/entrada_version.h"
+#include "editor/tiempo_relativo.h"
 #include "tema/aplicar_tema.h"
 #include "tema/aviso_transitorio.h"
 #include "tema/fuente.h"
@@ -12,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,6 +31,8 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     : QFrame(parent)
     , svg_(svg)
     , cerrar_(new QToolButton(this))
+    , guardar_(new QPushButton(tr("Guardar versión…"), this))
+    , quitarNombre_(new QPushButton(tr("Quitar nombre"), this))
     , aviso_(new QLabel(this))
     , lista_(new QListWidget(this))
 {
@@ -39,6 +44,17 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     cerrar_->setIconSize({kIcono, kIcono});
     cerrar_->setFocusPolicy(Qt::StrongFocus);
     connect(cerrar_, &QToolButton::clicked, this, &HojaHistorial::cerrar);
+
+    guardar_->setToolTip(tr("Guardar lo que ves como una versión con nombre, que se conserva siempre (Ctrl+Mayús+S)"));
+    guardar_->setAccessibleName(tr("Guardar versión con nombre"));
+    connect(guardar_, &QPushButton::clicked, this, &HojaHistorial::guardarVersion);
+    quitarNombre_->setToolTip(tr("Volver a hacer de la versión elegida una versión corriente"));
+    quitarNombre_->setAccessibleName(tr("Quitar el nombre de la versión elegida"));
+    quitarNombre_->hide();
+    connect(quitarNombre_, &QPushButton::clicked, this, [this] {
+        if (const auto v = elegida(); v && !v->nombre.isEmpty())
+            emit quitarNombre(*v);
+    });
 
     auto *ayuda = new QLabel(tr("Elige una versión para verla. Intro la muestra; Ctrl+Intro la restaura."), this);
     ayuda->setWordWrap(true);
@@ -58,6 +74,7 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
         if (const auto v = elegida())
             emit previsualizar(*v);
     });
+    connect(lista_, &QListWidget::currentRowChanged, this, &HojaHistorial::alElegir);
 
     auto *cabecera = new QHBoxLayout;
     cabecera->addWidget(titulo, 1);
@@ -67,6 +84,11 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     columna->setSpacing(6);
     columna->addLayout(cabecera);
     columna->addWidget(ayuda);
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(guardar_);
+    botones->addWidget(quitarNombre_);
+    botones->addStretch(1);
+    columna->addLayout(botones);
     columna->addWidget(aviso_);
     columna->addWidget(lista_, 1);
     setFocusProxy(lista_);
@@ -88,20 +110,48 @@ void HojaHistorial::setVersiones(const std::vector<ResumenVersion> &versiones)
     lista_->clear();
     // The sheet has a fixed width; before it is first laid out, the width it will have.
     const int ancho = lista_->viewport()->width() > kAnchoMinimo ? lista_->viewport()->width() : kAnchoMinimo;
+    const QDate hoy = QDate::currentDate();
+    std::optional<QDate> diaAnterior;
+    int primera = -1;
     for (std::size_t i = 0; i < versiones.size(); ++i) {
         const ResumenVersion &v = versiones[i];
+        if (const QDate dia = momentoDeMarca(v.creada).date(); dia != diaAnterior) {
+            anadirDia(grupoDeFecha(dia, hoy), ancho);
+            diaAnterior = dia;
+        }
         auto *item = new QListWidgetItem(lista_);
         item->setData(kRolId, QVariant::fromValue(qint64(v.id)));
         // Newest first: the version saved before this one is the next line.
         auto *linea = new EntradaVersion(v, i + 1 < versiones.size() ? &versiones[i + 1] : nullptr, svg_);
         item->setSizeHint({ancho, linea->heightForWidth(ancho)});
         lista_->setItemWidget(item, linea);
+        if (primera < 0)
+            primera = lista_->row(item);
         if (antes && antes->id == v.id)
             lista_->setCurrentItem(item);
     }
-    if (!lista_->currentItem() && lista_->count() > 0)
-        lista_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    if (!lista_->currentItem() && primera >= 0)
+        lista_->setCurrentRow(primera, QItemSelectionModel::NoUpdate);
     marcarActual();
+    if (lista_->currentItem())
+        lista_->scrollToItem(lista_->currentItem());
+    alElegir();
+}
+
+void HojaHistorial::anadirDia(const QString &texto, int ancho)
+{
+    // A heading is neither chosen nor reached by the arrow keys.
+    auto *item = new QListWidgetItem(texto, lista_);
+    item->setFlags(Qt::NoItemFlags);
+    item->setFont(fuentePx(this, 12, QFont::Bold));
+    item->setSizeHint({ancho, 28});
+    item->setData(Qt::AccessibleTextRole, texto);
+}
+
+void HojaHistorial::alElegir()
+{
+    const std::optional<ResumenVersion> v = elegida();
+    quitarNombre_->setVisible(v && !v->nombre.isEmpty());
 }
 
 void HojaHistorial::setActual(std::optional<std::size_t> huella)
@@ -117,6 +167,8 @@ void HojaHistorial::marcarActual()
     int filaActual = -1;
     for (int fila = 0; fila < lista_->count(); ++fila) {
         EntradaVersion *linea = entrada(fila);
+        if (!linea)
+            continue;
         // Equal saves follow one another (a save without changes, a restore):
         // the newest of them is the one on screen.
         const bool actual = filaActual < 0 && huellaActual_ == linea->version().huella;
@@ -129,15 +181,19 @@ void HojaHistorial::marcarActual()
     }
     if (idActual_ == antes)
         return;
-    if (filaActual >= 0)
+    if (filaActual >= 0) {
         lista_->setCurrentRow(filaActual);
-    else
+        lista_->scrollToItem(lista_->item(filaActual));
+    } else {
         lista_->clearSelection();
+    }
 }
 
 void HojaHistorial::nombrar(int fila)
 {
     EntradaVersion *linea = entrada(fila);
+    if (!linea)
+        return;
     lista_->item(fila)->setData(Qt::AccessibleTextRole, linea->nombreAccesible());
     lista_->item(fila)->setToolTip(linea->exacta());
 }
@@ -161,10 +217,10 @@ void HojaHistorial::avisarUnRato(const QString &texto)
 
 std::optional<ResumenVersion> HojaHistorial::elegida() const
 {
-    const int fila = lista_->currentRow();
-    if (fila < 0)
+    const EntradaVersion *linea = entrada(lista_->currentRow());
+    if (!linea)
         return std::nullopt;
-    return entrada(fila)->version();
+    return linea->version();
 }
 
 bool HojaHistorial::eventFilter(QObject *objeto, QEvent *evento)
@@ -211,7 +267,8 @@ void HojaHistorial::showEvent(QShowEvent *evento)
 {
     // Relative times move on while the sheet is away.
     for (int fila = 0; fila < lista_->count(); ++fila) {
-        entrada(fila)->actualizarTiempo();
+        if (EntradaVersion *linea = entrada(fila))
+            linea->actualizarTiempo();
         nombrar(fila);
     }
     QFrame::showEvent(evento);

@@ -7,10 +7,11 @@ namespace {
 constexpr std::array<const char *, 12> kMeses = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
                                                  "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
 
+// "3 de marzo", with the year when it is not this one.
 QString dia(const QDate &fecha, const QDate &hoy)
 {
     QString texto =
-        QStringLiteral("el %1 de %2").arg(fecha.day()).arg(QString::fromUtf8(kMeses[std::size_t(fecha.month() - 1)]));
+        QStringLiteral("%1 de %2").arg(fecha.day()).arg(QString::fromUtf8(kMeses[std::size_t(fecha.month() - 1)]));
     if (fecha.year() != hoy.year())
         texto += QStringLiteral(" de %1").arg(fecha.year());
     return texto;
@@ -34,7 +35,18 @@ QString tiempoRelativo(const QDateTime &momento, const QDateTime &ahora)
         return QStringLiteral("hoy") + hora;
     if (segundos >= 0 && fecha == hoy.addDays(-1))
         return QStringLiteral("ayer") + hora;
-    return dia(fecha, hoy) + hora;
+    return QStringLiteral("el ") + dia(fecha, hoy) + hora;
+}
+
+QString grupoDeFecha(const QDate &fecha, const QDate &hoy)
+{
+    if (!fecha.isValid())
+        return QStringLiteral("Sin fecha");
+    if (fecha == hoy)
+        return QStringLiteral("Hoy");
+    if (fecha == hoy.addDays(-1))
+        return QStringLiteral("Ayer");
+    return dia(fecha, hoy);
 }
 
 QString fechaExacta(const QDateTime &momento)

@@ -11,3 +11,7 @@ QString tiempoRelativo(const QDateTime &momento, const QDateTime &ahora);
 
 // The exact moment for a tooltip: "15/12/2026 18:05:12".
 QString fechaExacta(const QDateTime &momento);
+
+// The heading of a day in the history list: "Hoy", "Ayer", "3 de marzo" and,
+// in another year, "3 de marzo de 2025".
+QString grupoDeFecha(const QDate &fecha, const QDate &hoy);
