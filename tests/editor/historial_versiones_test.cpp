@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -290,6 +291,12 @@ TEST_F(HistorialPaginaTest, LasVersionesSeAgrupanPorDiaBajoHoyAyerYLaFecha)
     hoja().lista()->setCurrentRow(fila(1));
     QTest::keyClick(hoja().lista(), Qt::Key_Down);
     EXPECT_EQ(hoja().lista()->currentRow(), fila(2));
+    // Home, whose first row is a heading, still reaches the newest version.
+    QTest::keyClick(hoja().lista(), Qt::Key_End);
+    EXPECT_EQ(hoja().lista()->currentRow(), fila(3));
+    QTest::keyClick(hoja().lista(), Qt::Key_Home);
+    EXPECT_EQ(hoja().lista()->currentRow(), fila(0));
+    EXPECT_EQ(hoja().lista()->verticalScrollBar()->value(), 0) << "the heading above it shows too";
 }
 
 TEST_F(HistorialPaginaTest, CtrlMayusSPideUnNombreYQuitarNombreLoDevuelveAVersionCorriente)
@@ -312,6 +319,17 @@ TEST_F(HistorialPaginaTest, CtrlMayusSPideUnNombreYQuitarNombreLoDevuelveAVersio
                     ->data(Qt::AccessibleTextRole)
                     .toString()
                     .startsWith(QStringLiteral("Antes de los cambios, hace un momento")));
+    // A named line holds a name, a time, its changes and the mark: none of it is cut off.
+    const auto enteras = [&] {
+        for (int linea = 0; linea < lineas(); ++linea) {
+            const EntradaVersion *e = hoja().entrada(fila(linea));
+            if (e->height() < e->heightForWidth(e->width()))
+                return false;
+        }
+        return true;
+    };
+    esperarHasta(enteras);
+    EXPECT_TRUE(enteras());
 
     hoja().lista()->setCurrentRow(fila(0));
     ASSERT_TRUE(hoja().botonQuitarNombre()->isVisible());

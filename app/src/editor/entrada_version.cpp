@@ -73,7 +73,9 @@ QString EntradaVersion::exacta() const
 
 void EntradaVersion::actualizarTiempo()
 {
-    tiempo_->setText(cuando());
+    // The line stands under its day's heading; its accessible name, read
+    // without the headings, keeps the day.
+    tiempo_->setText(tiempoBajoSuDia(momentoDeMarca(version_.creada), QDateTime::currentDateTime()));
 }
 
 QString EntradaVersion::nombreAccesible() const
@@ -88,8 +90,12 @@ QString EntradaVersion::nombreAccesible() const
 
 void EntradaVersion::setActual(bool actual)
 {
+    if (actual == actual_)
+        return;
     actual_ = actual;
     marca_->setVisible(actual);
+    // The mark is a line of its own: heightForWidth must count it or not at once.
+    layout()->invalidate();
 }
 
 void EntradaVersion::ponerTema()

@@ -15,15 +15,26 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kIcono = 20;
 constexpr int kRolId = Qt::UserRole;
 constexpr int kAnchoMinimo = 260;
+constexpr int kAltoDia = 28;
+// The room the style sheet leaves around each line (ponerIconos); the line's
+// widget is placed inside it.
+constexpr int kMargenLineaV = 2;
+constexpr int kMargenLineaDerecho = 4;
+// The sheet's two buttons share one row of the column: narrower than the
+// theme's, so that both fit beside each other.
+constexpr auto kBotonEstrecho = "QPushButton { padding: 0px 9px; } QPushButton:focus { padding: 0px 8px; }";
 
 } // namespace
 
@@ -45,8 +56,12 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     cerrar_->setFocusPolicy(Qt::StrongFocus);
     connect(cerrar_, &QToolButton::clicked, this, &HojaHistorial::cerrar);
 
-    guardar_->setToolTip(tr("Guardar lo que ves como una versión con nombre, que se conserva siempre (Ctrl+Mayús+S)"));
+    // While a version is previewed, what is kept is still the storyboard being edited.
+    guardar_->setToolTip(
+        tr("Guardar el guion como está ahora en una versión con nombre, que se conserva siempre (Ctrl+Mayús+S)"));
     guardar_->setAccessibleName(tr("Guardar versión con nombre"));
+    guardar_->setStyleSheet(QString::fromLatin1(kBotonEstrecho));
+    quitarNombre_->setStyleSheet(QString::fromLatin1(kBotonEstrecho));
     connect(guardar_, &QPushButton::clicked, this, &HojaHistorial::guardarVersion);
     quitarNombre_->setToolTip(tr("Volver a hacer de la versión elegida una versión corriente"));
     quitarNombre_->setAccessibleName(tr("Quitar el nombre de la versión elegida"));
@@ -70,6 +85,7 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     lista_->setFrameShape(QFrame::NoFrame);
     lista_->installEventFilter(this);
+    lista_->viewport()->installEventFilter(this);
     connect(lista_, &QListWidget::itemClicked, this, [this] {
         if (const auto v = elegida())
             emit previsualizar(*v);
@@ -108,22 +124,19 @@ void HojaHistorial::setVersiones(const std::vector<ResumenVersion> &versiones)
 {
     const std::optional<ResumenVersion> antes = elegida();
     lista_->clear();
-    // The sheet has a fixed width; before it is first laid out, the width it will have.
-    const int ancho = lista_->viewport()->width() > kAnchoMinimo ? lista_->viewport()->width() : kAnchoMinimo;
     const QDate hoy = QDate::currentDate();
     std::optional<QDate> diaAnterior;
     int primera = -1;
     for (std::size_t i = 0; i < versiones.size(); ++i) {
         const ResumenVersion &v = versiones[i];
         if (const QDate dia = momentoDeMarca(v.creada).date(); dia != diaAnterior) {
-            anadirDia(grupoDeFecha(dia, hoy), ancho);
+            anadirDia(grupoDeFecha(dia, hoy));
             diaAnterior = dia;
         }
         auto *item = new QListWidgetItem(lista_);
         item->setData(kRolId, QVariant::fromValue(qint64(v.id)));
         // Newest first: the version saved before this one is the next line.
         auto *linea = new EntradaVersion(v, i + 1 < versiones.size() ? &versiones[i + 1] : nullptr, svg_);
-        item->setSizeHint({ancho, linea->heightForWidth(ancho)});
         lista_->setItemWidget(item, linea);
         if (primera < 0)
             primera = lista_->row(item);
@@ -133,18 +146,51 @@ void HojaHistorial::setVersiones(const std::vector<ResumenVersion> &versiones)
     if (!lista_->currentItem() && primera >= 0)
         lista_->setCurrentRow(primera, QItemSelectionModel::NoUpdate);
     marcarActual();
+    medir();
     if (lista_->currentItem())
         lista_->scrollToItem(lista_->currentItem());
     alElegir();
 }
 
-void HojaHistorial::anadirDia(const QString &texto, int ancho)
+int HojaHistorial::anchoLineas() const
+{
+    // The sheet has a fixed width; before it is first laid out, the width it will have.
+    return std::max(lista_->viewport()->width(), kAnchoMinimo);
+}
+
+void HojaHistorial::medir()
+{
+    for (int fila = 0; fila < lista_->count(); ++fila)
+        medir(fila);
+}
+
+void HojaHistorial::medir(int fila)
+{
+    QListWidgetItem *item = lista_->item(fila);
+    const EntradaVersion *linea = entrada(fila);
+    const int ancho = anchoLineas();
+    const QSize talla(ancho, linea ? linea->heightForWidth(ancho - kMargenLineaDerecho) + 2 * kMargenLineaV : kAltoDia);
+    if (item->sizeHint() != talla)
+        item->setSizeHint(talla);
+}
+
+void HojaHistorial::irALaPrimera()
+{
+    for (int fila = 0; fila < lista_->count(); ++fila)
+        if (entrada(fila)) {
+            lista_->setCurrentRow(fila);
+            break;
+        }
+    // The day's heading above it comes into view too.
+    lista_->scrollToTop();
+}
+
+void HojaHistorial::anadirDia(const QString &texto)
 {
     // A heading is neither chosen nor reached by the arrow keys.
     auto *item = new QListWidgetItem(texto, lista_);
     item->setFlags(Qt::NoItemFlags);
     item->setFont(fuentePx(this, 12, QFont::Bold));
-    item->setSizeHint({ancho, 28});
     item->setData(Qt::AccessibleTextRole, texto);
 }
 
@@ -176,7 +222,11 @@ void HojaHistorial::marcarActual()
             filaActual = fila;
             idActual_ = linea->version().id;
         }
-        linea->setActual(actual);
+        if (actual != linea->actual()) {
+            linea->setActual(actual);
+            // The mark takes a line of its own in the line.
+            medir(fila);
+        }
         nombrar(fila);
     }
     if (idActual_ == antes)
@@ -225,11 +275,22 @@ std::optional<ResumenVersion> HojaHistorial::elegida() const
 
 bool HojaHistorial::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Lines wrap their texts: the scroll bar coming or going changes their heights.
+    if (objeto == lista_->viewport() && evento->type() == QEvent::Resize) {
+        const auto *cambio = static_cast<QResizeEvent *>(evento);
+        if (cambio->size().width() != cambio->oldSize().width())
+            medir();
+    }
     if (objeto != lista_ || evento->type() != QEvent::KeyPress)
         return QFrame::eventFilter(objeto, evento);
     const auto *tecla = static_cast<QKeyEvent *>(evento);
     if (tecla->key() == Qt::Key_Escape) {
         emit salir();
+        return true;
+    }
+    // The list's own Home goes to the first row, a day's heading, and stays put.
+    if (tecla->key() == Qt::Key_Home) {
+        irALaPrimera();
         return true;
     }
     if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
@@ -249,11 +310,18 @@ void HojaHistorial::ponerIconos()
     // A line's texts keep their own colours, so the chosen line takes a light
     // container colour rather than the strong selection colour.
     const Tema tema = temaDePaleta(palette());
-    lista_->setStyleSheet(QStringLiteral("QListWidget::item { border-radius: 10px; margin: 2px 4px 2px 0px; }"
+    // Days' headings are disabled rows: drawn in the quiet text colour, not the
+    // greyed one, and never lit by the pointer.
+    lista_->setStyleSheet(QStringLiteral("QListWidget::item { border-radius: 10px; margin: %5px %6px %5px 0px; }"
                                          "QListWidget::item:selected { background-color: %1; border: 1px solid %2; }"
-                                         "QListWidget::item:hover:!selected { background-color: %3; }")
+                                         "QListWidget::item:hover:!selected { background-color: %3; }"
+                                         "QListWidget::item:disabled, QListWidget::item:disabled:hover { "
+                                         "background-color: transparent; color: %4; }")
                               .arg(tema.colores.contenedorSecundario.name(), tema.colores.primario.name(),
-                                   tema.colores.contenedorSuperficieMaximo.name()));
+                                   tema.colores.contenedorSuperficieMaximo.name(),
+                                   tema.colores.sobreSuperficieVariante.name())
+                              .arg(kMargenLineaV)
+                              .arg(kMargenLineaDerecho));
 }
 
 void HojaHistorial::changeEvent(QEvent *evento)

@@ -1,6 +1,7 @@
 #include "editor/tiempo_relativo.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -17,6 +18,22 @@ QString dia(const QDate &fecha, const QDate &hoy)
     return texto;
 }
 
+// "hace un momento", "hace 3 min" within the last hour; none past it, nor
+// for a moment ahead of now.
+std::optional<QString> haceMinutos(qint64 segundos)
+{
+    if (segundos >= 0 && segundos < 60)
+        return QStringLiteral("hace un momento");
+    if (segundos >= 0 && segundos < 3600)
+        return QStringLiteral("hace %1 min").arg(segundos / 60);
+    return std::nullopt;
+}
+
+QString aLas(const QDateTime &momento)
+{
+    return QStringLiteral("a las ") + momento.toString(QStringLiteral("HH:mm"));
+}
+
 } // namespace
 
 QString tiempoRelativo(const QDateTime &momento, const QDateTime &ahora)
@@ -24,11 +41,9 @@ QString tiempoRelativo(const QDateTime &momento, const QDateTime &ahora)
     if (!momento.isValid())
         return QStringLiteral("sin fecha");
     const qint64 segundos = momento.secsTo(ahora);
-    if (segundos >= 0 && segundos < 60)
-        return QStringLiteral("hace un momento");
-    if (segundos >= 0 && segundos < 3600)
-        return QStringLiteral("hace %1 min").arg(segundos / 60);
-    const QString hora = QStringLiteral(" a las ") + momento.toString(QStringLiteral("HH:mm"));
+    if (const std::optional<QString> hace = haceMinutos(segundos))
+        return *hace;
+    const QString hora = QStringLiteral(" ") + aLas(momento);
     const QDate fecha = momento.date();
     const QDate hoy = ahora.date();
     if (segundos >= 0 && fecha == hoy)
@@ -36,6 +51,13 @@ QString tiempoRelativo(const QDateTime &momento, const QDateTime &ahora)
     if (segundos >= 0 && fecha == hoy.addDays(-1))
         return QStringLiteral("ayer") + hora;
     return QStringLiteral("el ") + dia(fecha, hoy) + hora;
+}
+
+QString tiempoBajoSuDia(const QDateTime &momento, const QDateTime &ahora)
+{
+    if (!momento.isValid())
+        return QStringLiteral("sin fecha");
+    return haceMinutos(momento.secsTo(ahora)).value_or(aLas(momento));
 }
 
 QString grupoDeFecha(const QDate &fecha, const QDate &hoy)

@@ -66,7 +66,13 @@ private:
     void ponerIconos();
     void nombrar(int fila);
     void marcarActual();
-    void anadirDia(const QString &texto, int ancho);
+    void anadirDia(const QString &texto);
+    int anchoLineas() const;
+    // Sizes the rows from the width the list gives them.
+    void medir();
+    void medir(int fila);
+    // The newest version, first of the list.
+    void irALaPrimera();
     void alElegir();
 
     RenderizadorSvg &svg_;
