@@ -333,10 +333,15 @@ TEST_F(HistorialPaginaTest, CtrlMayusSPideUnNombreYQuitarNombreLoDevuelveAVersio
 
     hoja().lista()->setCurrentRow(fila(0));
     ASSERT_TRUE(hoja().botonQuitarNombre()->isVisible());
-    QTest::mouseClick(hoja().botonQuitarNombre(), Qt::LeftButton);
+    // The name dialog has closed: the page is the active window again.
+    hoja().window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoja().window()));
+    hoja().botonQuitarNombre()->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(hoja().botonQuitarNombre(), Qt::Key_Space);
     esperarHasta([&] { return terminado.count() > 1; });
     EXPECT_TRUE(hoja().entrada(fila(0))->version().nombre.isEmpty());
     EXPECT_FALSE(hoja().botonQuitarNombre()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), hoja().lista()) << "the focus is not lost with the button";
 
     // Escape in the name dialog keeps nothing.
     const int antes = versiones();

@@ -197,7 +197,12 @@ void HojaHistorial::anadirDia(const QString &texto)
 void HojaHistorial::alElegir()
 {
     const std::optional<ResumenVersion> v = elegida();
-    quitarNombre_->setVisible(v && !v->nombre.isEmpty());
+    const bool conNombre = v && !v->nombre.isEmpty();
+    // The button goes away under the keyboard's focus once it has done its
+    // work: the list, where the version still is, takes the focus back.
+    if (!conNombre && quitarNombre_->hasFocus())
+        lista_->setFocus(Qt::OtherFocusReason);
+    quitarNombre_->setVisible(conNombre);
 }
 
 void HojaHistorial::setActual(std::optional<std::size_t> huella)
