@@ -57,8 +57,8 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     connect(cerrar_, &QToolButton::clicked, this, &HojaHistorial::cerrar);
 
     // While a version is previewed, what is kept is still the storyboard being edited.
-    guardar_->setToolTip(
-        tr("Guardar el guion como está ahora en una versión con nombre, que se conserva siempre (Ctrl+Mayús+S)"));
+    guardar_->setToolTip(tr("Guardar el guion como está ahora en una versión con nombre, que se conserva hasta que le "
+                            "quites el nombre (Ctrl+Mayús+S)"));
     guardar_->setAccessibleName(tr("Guardar versión con nombre"));
     guardar_->setStyleSheet(QString::fromLatin1(kBotonEstrecho));
     quitarNombre_->setStyleSheet(QString::fromLatin1(kBotonEstrecho));
