@@ -27,13 +27,15 @@ TEST(AlmacenTest, PrimerArranqueCreaCarpetaArchivoYEsquema)
     Almacen almacen(carpeta);
     Conexion &db = almacen.abrir();
     EXPECT_TRUE(QFile::exists(carpeta + QStringLiteral("/zorbalin.db")));
-    EXPECT_EQ(db.userVersion(), 1);
+    EXPECT_EQ(db.userVersion(), migraciones().back().version);
     const std::vector<std::string> esperado{
         "table activos",
         "table ajuste",
         "table cabezas",
         "index idx_activos_tipo",
         "index idx_version_proyecto",
+        "table nombre_version",
+        "trigger nombre_version_borrado",
         "table proyecto",
         "table resumen_version",
         "trigger resumen_version_borrado",
@@ -56,19 +58,6 @@ TEST(AlmacenTest, ArchivoExistenteNoVuelveACrearNada)
     const auto tablas = esquema(db);
     EXPECT_NE(std::find(tablas.begin(), tablas.end(), "table ajuste"), tablas.end());
     EXPECT_NE(std::find(tablas.begin(), tablas.end(), "table extra"), tablas.end());
-}
-
-TEST(AlmacenTest, OtraVersionDeEsquemaSoloSeMarcaComoUno)
-{
-    CarpetaTemporal tmp;
-    {
-        Conexion db(tmp.archivo(QStringLiteral("zorbalin.db")));
-        db.fijarUserVersion(7);
-    }
-    Almacen almacen(tmp.ruta());
-    Conexion &db = almacen.abrir();
-    EXPECT_EQ(db.userVersion(), 1);
-    EXPECT_EQ(esquema(db), std::vector<std::string>{"table ajuste"});
 }
 
 TEST(AlmacenTest, AjustesGuardanUnaFilaPorClave)

@@ -2,6 +2,7 @@
 #include "datos/fondos_documento.h"
 #include "datos/guiones_guardados.h"
 #include "datos/marca_tiempo.h"
+#include "datos/versiones_guardadas.h"
 
 #include "anidado.h"
 #include "carpeta_temporal.h"
@@ -10,6 +11,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -72,18 +74,54 @@ TEST_F(GuionesGuardadosTest, PrimerGuardadoEscribeFilaYVersion)
     EXPECT_EQ(guiones.cargar(QStringLiteral("no-existe")), nullptr);
 }
 
-TEST_F(GuionesGuardadosTest, ConservaLasVeinticuatroVersionesMasNuevas)
+TEST_F(GuionesGuardadosTest, CuatroDiasDeGuardadosDejanLasRecientesUnaPorHoraYUnaPorDia)
 {
+    // Every half hour from midnight for four days, with a clock the test moves.
+    QDateTime reloj(QDate(2025, 1, 10), QTime(0, 0));
+    GuionesGuardados conReloj(db, [&reloj] {
+        return std::chrono::system_clock::time_point(std::chrono::milliseconds(reloj.toMSecsSinceEpoch()));
+    });
     const GuionPtr g = Guion::nuevo();
     const GuionPtr otro = Guion::nuevo();
-    guiones.guardar(*otro);
-    for (int i = 0; i < 25; ++i)
-        guiones.guardar(*g);
-    const auto ids = versiones(g->id);
-    EXPECT_EQ(ids.size(), 24u);
-    EXPECT_EQ(versiones(otro->id).size(), 1u);
-    EXPECT_EQ(contar("SELECT MIN(id) FROM version WHERE proyecto_id = ?", g->id), 3) << "the first save went";
-    EXPECT_EQ(contar("SELECT creado = actualizado FROM proyecto WHERE id = ?", g->id), 0);
+    conReloj.guardar(*otro);
+    const std::int64_t nombrada = conReloj.guardarConNombre(*g, QStringLiteral("  Primera   idea "));
+    for (int i = 1; i < 4 * 48; ++i) {
+        reloj = reloj.addSecs(30 * 60);
+        conReloj.guardar(*g);
+    }
+    // The newest 24 (from 12:00 on the last day), one for each hour back to
+    // 23:00 two days before (37), the last of the first day, and the named one.
+    EXPECT_EQ(versiones(g->id).size(), 24u + 37u + 1u + 1u);
+    EXPECT_EQ(versiones(otro->id).size(), 1u) << "another storyboard's history is its own";
+    Sentencia s = db.preparar("SELECT nombre FROM nombre_version WHERE version_id = ?");
+    s.enlazar(1, nombrada);
+    ASSERT_TRUE(s.paso());
+    EXPECT_EQ(s.texto(0), QStringLiteral("Primera idea"));
+}
+
+TEST_F(GuionesGuardadosTest, GuardarConNombreNombraLaUltimaSiEsLaMismaYSinNombreLaQuitaLaPoda)
+{
+    const GuionPtr g = Guion::nuevo(QStringLiteral("Uno"));
+    guiones.guardar(*g);
+    const std::int64_t primera = guiones.guardarConNombre(*g, QStringLiteral("Boceto"));
+    EXPECT_EQ(versiones(g->id), std::vector<std::int64_t>{primera}) << "the same document is not saved twice";
+    const std::int64_t segunda = guiones.guardarConNombre(*g, QStringLiteral("Otra"));
+    EXPECT_NE(segunda, primera) << "a named version keeps its name";
+    const GuionPtr cambiado = g->copia({.titulo = QStringLiteral("Dos")});
+    EXPECT_NE(guiones.guardarConNombre(*cambiado, QStringLiteral("Tercera")), segunda);
+
+    for (const QString &malo : {QStringLiteral("   "), QString(kLargoNombreVersion + 1, QLatin1Char('x'))}) {
+        const auto antes = versiones(g->id);
+        EXPECT_THROW(guiones.guardarConNombre(*Guion::nuevo()->copia({.id = g->id}), malo), std::invalid_argument);
+        EXPECT_EQ(versiones(g->id), antes) << "a refused name writes nothing";
+    }
+
+    VersionesGuardadas(db).quitarNombre(primera);
+    for (int i = 0; i < 30; ++i)
+        guiones.guardar(*cambiado);
+    const auto quedan = versiones(g->id);
+    EXPECT_EQ(std::count(quedan.begin(), quedan.end(), primera), 0) << "an ordinary version again";
+    EXPECT_EQ(std::count(quedan.begin(), quedan.end(), segunda), 1);
 }
 
 TEST_F(GuionesGuardadosTest, RelojQueRetrocedeNoBorraLoMasNuevo)

@@ -48,6 +48,7 @@ protected:
         db.ejecutar([](Almacen &a) {
               a.abrir().ejecutar("DROP TRIGGER resumen_version_borrado");
               a.abrir().ejecutar("DROP TABLE resumen_version");
+              a.abrir().fijarUserVersion(1);
               a.cerrar();
           }).waitForFinished();
     }
@@ -129,17 +130,18 @@ TEST_F(VersionesGuardadasTest, UnAlmacenSinResumenesSeListaDesdeLosDocumentosYLo
     EXPECT_EQ(db.versiones(QStringLiteral("guion-v")).result(), lista);
     EXPECT_FALSE(otra.tieneTabla("resumen_version"));
     otra.ejecutar("ROLLBACK");
-    // Saves go on without the table.
-    EXPECT_NO_THROW(db.guardar(guardado(4)).waitForFinished());
+    // A store that could not be brought up to date takes no save until it is opened again.
+    EXPECT_THROW(db.guardar(guardado(4)).waitForFinished(), ErrorSqlite);
+
+    // Opened again, the store takes the table and fills it as it lists.
+    db.ejecutar([](Almacen &a) { a.cerrar(); }).waitForFinished();
+    EXPECT_EQ(db.versiones(QStringLiteral("guion-v")).result(), lista);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM resumen_version"), 3);
+    db.guardar(guardado(4)).waitForFinished();
     const std::vector<ResumenVersion> cuatro = db.versiones(QStringLiteral("guion-v")).result();
     ASSERT_EQ(cuatro.size(), 4u);
     EXPECT_EQ(cuatro.front().titulo, QStringLiteral("v4"));
     EXPECT_EQ(std::vector(cuatro.begin() + 1, cuatro.end()), lista);
-
-    // Opened again, the store takes the table and fills it as it lists.
-    db.ejecutar([](Almacen &a) { a.cerrar(); }).waitForFinished();
-    EXPECT_EQ(db.versiones(QStringLiteral("guion-v")).result(), cuatro);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM resumen_version"), 4);
 }
 
 TEST_F(VersionesGuardadasTest, UnaVersionDanadaSeListaConRespaldosYNoSeCarga)

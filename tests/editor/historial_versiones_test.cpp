@@ -12,11 +12,14 @@
 #include "almacen_controlado.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -46,10 +49,22 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Chooses a line with the keyboard and previews it with Enter.
-    void previsualizar(int fila)
+    // The rows of the version lines, past the days' headings.
+    std::vector<int> filasDeVersiones() const
     {
-        hoja().lista()->setCurrentRow(fila);
+        std::vector<int> filas;
+        for (int fila = 0; fila < hoja().lista()->count(); ++fila)
+            if (hoja().entrada(fila))
+                filas.push_back(fila);
+        return filas;
+    }
+    int fila(int linea) const { return filasDeVersiones().at(std::size_t(linea)); }
+    int lineas() const { return int(filasDeVersiones().size()); }
+
+    // Chooses a line with the keyboard and previews it with Enter.
+    void previsualizar(int linea)
+    {
+        hoja().lista()->setCurrentRow(fila(linea));
         QSignalSpy terminada(&historial(), &HistorialVersiones::previaTerminada);
         QTest::keyClick(hoja().lista(), Qt::Key_Return);
         esperarHasta([&] { return terminada.count() > 0; });
@@ -61,18 +76,19 @@ protected:
     // The lines marked "Actual" and the lines drawn as chosen.
     std::vector<int> actuales() const
     {
-        std::vector<int> filas;
-        for (int fila = 0; fila < hoja().lista()->count(); ++fila)
-            if (hoja().entrada(fila)->actual())
-                filas.push_back(fila);
-        return filas;
+        std::vector<int> marcadas;
+        for (int linea = 0; linea < lineas(); ++linea)
+            if (hoja().entrada(fila(linea))->actual())
+                marcadas.push_back(linea);
+        return marcadas;
     }
     std::vector<int> resaltadas() const
     {
-        std::vector<int> filas;
+        const std::vector<int> filas = filasDeVersiones();
+        std::vector<int> elegidas;
         for (const QModelIndex &indice : hoja().lista()->selectionModel()->selectedRows())
-            filas.push_back(indice.row());
-        return filas;
+            elegidas.push_back(int(std::find(filas.begin(), filas.end(), indice.row()) - filas.begin()));
+        return elegidas;
     }
 };
 
@@ -88,10 +104,10 @@ TEST_F(HistorialPaginaTest, ElBotonYCtrlHAbrenLaHojaConLasVersionesYLaActualMarc
     ASSERT_TRUE(historial().abierto());
     EXPECT_TRUE(hoja().isVisible());
     EXPECT_TRUE(hoja().isAncestorOf(QApplication::focusWidget()));
-    ASSERT_EQ(hoja().lista()->count(), 4);
+    ASSERT_EQ(lineas(), 4);
     QStringList titulos;
-    for (int fila = 0; fila < 4; ++fila)
-        titulos << hoja().entrada(fila)->version().titulo;
+    for (int linea = 0; linea < 4; ++linea)
+        titulos << hoja().entrada(fila(linea))->version().titulo;
     EXPECT_EQ(titulos, (QStringList{"Tres", "Dos", "Uno", "Prueba"})) << "the fixture's own save came first";
     EXPECT_EQ(actuales(), std::vector{0});
     // The keys are named as the shortcuts sheet names them.
@@ -160,7 +176,7 @@ TEST_F(HistorialPaginaTest, RestaurarEsUnPasoDeshacibleYElAutoguardadoAnadeUnaVe
     QSignalSpy listados(&historial(), &HistorialVersiones::listadoTerminado);
     esperarHasta([&] { return !estado().sucio() && listados.count() > 0; });
     ASSERT_EQ(versiones(), 5);
-    EXPECT_EQ(hoja().lista()->count(), 5);
+    EXPECT_EQ(lineas(), 5);
     EXPECT_EQ(actuales(), std::vector{0}) << "the restored version is the same document, but older";
     EXPECT_EQ(db.proyectos().result().front().titulo, QStringLiteral("Uno"));
 }
@@ -183,7 +199,7 @@ TEST_F(HistorialPaginaTest, UnaSolaLineaEsLaActualYElResaltadoLaSigue)
     // The undo is saved as a new version equal to the one it came back to.
     QSignalSpy listados(&historial(), &HistorialVersiones::listadoTerminado);
     esperarHasta([&] { return !estado().sucio() && listados.count() > 0; });
-    ASSERT_EQ(hoja().lista()->count(), 5);
+    ASSERT_EQ(lineas(), 5);
     EXPECT_EQ(actuales(), std::vector{0});
     EXPECT_EQ(resaltadas(), std::vector{0});
     EXPECT_TRUE(hoja().aviso()->isVisible()) << "the notice outlives the save that follows the restore";
@@ -194,10 +210,10 @@ TEST_F(HistorialPaginaTest, UnaSolaLineaEsLaActualYElResaltadoLaSigue)
 TEST_F(HistorialPaginaTest, CadaLineaDiceQueCambioDesdeLaAnterior)
 {
     abrirHoja();
-    ASSERT_EQ(hoja().lista()->count(), 4);
+    ASSERT_EQ(lineas(), 4);
     QStringList nombres;
-    for (int fila = 0; fila < 4; ++fila)
-        nombres << hoja().lista()->item(fila)->data(Qt::AccessibleTextRole).toString();
+    for (int linea = 0; linea < 4; ++linea)
+        nombres << hoja().lista()->item(fila(linea))->data(Qt::AccessibleTextRole).toString();
     EXPECT_EQ(nombres.join(QLatin1Char('\n')).toStdString(),
               "hace un momento, Título «Tres», actual\n"
               "hace un momento, Título «Dos» · 4 casillas más\n"
@@ -208,7 +224,7 @@ TEST_F(HistorialPaginaTest, CadaLineaDiceQueCambioDesdeLaAnterior)
 TEST_F(HistorialPaginaTest, CtrlEnterRestauraDesdeLaLista)
 {
     abrirHoja();
-    hoja().lista()->setCurrentRow(1);
+    hoja().lista()->setCurrentRow(fila(1));
     QTest::keyClick(hoja().lista(), Qt::Key_Return, Qt::ControlModifier);
     esperarHasta([&] { return estado().guion()->titulo == QStringLiteral("Dos"); });
     EXPECT_EQ(estado().guion()->titulo, QStringLiteral("Dos"));
@@ -223,9 +239,13 @@ TEST_F(HistorialPaginaTest, UnaVersionDanadaMuestraSuErrorYNoRestauraNada)
       }).waitForFinished();
     const GuionPtr actual = estado().guion();
     abrirHoja();
-    ASSERT_EQ(hoja().lista()->count(), 5);
-    EXPECT_TRUE(
-        hoja().lista()->item(0)->data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("Versión dañada")));
+    ASSERT_EQ(lineas(), 5);
+    EXPECT_TRUE(hoja()
+                    .lista()
+                    ->item(fila(0))
+                    ->data(Qt::AccessibleTextRole)
+                    .toString()
+                    .endsWith(QStringLiteral("Versión dañada")));
 
     previsualizar(0);
     EXPECT_FALSE(historial().previsualizando());
@@ -248,4 +268,86 @@ TEST_F(HistorialPaginaTest, LaPaginaSeVaMientrasElListadoEspera)
     bloqueo.soltar();
     db.esperarPendientes().waitForFinished();
     QTest::qWait(50);
+}
+
+TEST_F(HistorialPaginaTest, LasVersionesSeAgrupanPorDiaBajoHoyAyerYLaFecha)
+{
+    db.ejecutar([](Almacen &a) {
+          Sentencia s = a.abrir().preparar("UPDATE version SET creada = ? WHERE id = ?");
+          const QDateTime ayer = QDateTime::currentDateTime().addDays(-1);
+          s.enlazar(1, ayer.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))).enlazar(2, 2).ejecutar();
+          s.reiniciar();
+          s.enlazar(1, QStringLiteral("2024-03-05T10:00:00.000")).enlazar(2, 1).ejecutar();
+          a.abrir().ejecutar("DELETE FROM resumen_version");
+      }).waitForFinished();
+    abrirHoja();
+    QStringList encabezados;
+    for (int f = 0; f < hoja().lista()->count(); ++f)
+        if (!hoja().entrada(f))
+            encabezados << hoja().lista()->item(f)->text();
+    EXPECT_EQ(encabezados, (QStringList{"Hoy", "Ayer", "5 de marzo de 2024"}));
+    EXPECT_EQ(lineas(), 4);
+    // Headings are passed over by the arrow keys.
+    hoja().lista()->setCurrentRow(fila(1));
+    QTest::keyClick(hoja().lista(), Qt::Key_Down);
+    EXPECT_EQ(hoja().lista()->currentRow(), fila(2));
+    // Home, whose first row is a heading, still reaches the newest version.
+    QTest::keyClick(hoja().lista(), Qt::Key_End);
+    EXPECT_EQ(hoja().lista()->currentRow(), fila(3));
+    QTest::keyClick(hoja().lista(), Qt::Key_Home);
+    EXPECT_EQ(hoja().lista()->currentRow(), fila(0));
+    EXPECT_EQ(hoja().lista()->verticalScrollBar()->value(), 0) << "the heading above it shows too";
+}
+
+TEST_F(HistorialPaginaTest, CtrlMayusSPideUnNombreYQuitarNombreLoDevuelveAVersionCorriente)
+{
+    QTest::keyClick(lienzo(0)->viewport(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QLineEdit *campo = nullptr;
+    esperarHasta([&] { return (campo = qobject_cast<QLineEdit *>(QApplication::focusWidget())) != nullptr; });
+    ASSERT_TRUE(campo);
+    EXPECT_EQ(campo->accessibleName(), QStringLiteral("Nombre de la versión"));
+    QTest::keyClicks(campo, QStringLiteral("Antes de los cambios"));
+    QSignalSpy terminado(&historial(), &HistorialVersiones::nombreTerminado);
+    QTest::keyClick(campo, Qt::Key_Return);
+    esperarHasta([&] { return terminado.count() > 0; });
+    ASSERT_TRUE(historial().abierto());
+    const ResumenVersion primera = hoja().entrada(fila(0))->version();
+    EXPECT_EQ(primera.nombre, QStringLiteral("Antes de los cambios"));
+    EXPECT_TRUE(hoja()
+                    .lista()
+                    ->item(fila(0))
+                    ->data(Qt::AccessibleTextRole)
+                    .toString()
+                    .startsWith(QStringLiteral("Antes de los cambios, hace un momento")));
+    // A named line holds a name, a time, its changes and the mark: none of it is cut off.
+    const auto enteras = [&] {
+        for (int linea = 0; linea < lineas(); ++linea) {
+            const EntradaVersion *e = hoja().entrada(fila(linea));
+            if (e->height() < e->heightForWidth(e->width()))
+                return false;
+        }
+        return true;
+    };
+    esperarHasta(enteras);
+    EXPECT_TRUE(enteras());
+
+    hoja().lista()->setCurrentRow(fila(0));
+    ASSERT_TRUE(hoja().botonQuitarNombre()->isVisible());
+    // The name dialog has closed: the page is the active window again.
+    hoja().window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hoja().window()));
+    hoja().botonQuitarNombre()->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(hoja().botonQuitarNombre(), Qt::Key_Space);
+    esperarHasta([&] { return terminado.count() > 1; });
+    EXPECT_TRUE(hoja().entrada(fila(0))->version().nombre.isEmpty());
+    EXPECT_FALSE(hoja().botonQuitarNombre()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), hoja().lista()) << "the focus is not lost with the button";
+
+    // Escape in the name dialog keeps nothing.
+    const int antes = versiones();
+    QTest::mouseClick(hoja().botonGuardarVersion(), Qt::LeftButton);
+    esperarHasta([&] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr; });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    esperarHasta([&] { return terminado.count() > 2; });
+    EXPECT_EQ(versiones(), antes);
 }

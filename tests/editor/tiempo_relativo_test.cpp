@@ -67,3 +67,30 @@ TEST(EntradaVersionTest, LaLineaActualMuestraSusTextosEnteros)
                     << caso.creada << " a " << caso.ancho << ": " << texto->text().toStdString();
     }
 }
+
+// Under a day's heading a line names only the time; the heading names the day.
+TEST(TiempoRelativoTest, BajoElEncabezadoDeSuDiaSoloLaHora)
+{
+    const QDateTime ahora(QDate(2026, 12, 15), QTime(10, 30, 0));
+    struct Caso
+    {
+        QDateTime momento;
+        const char *hora;
+        const char *dia;
+    };
+    const std::vector<Caso> casos{
+        {ahora.addSecs(-30), "hace un momento", "Hoy"},
+        {ahora.addSecs(-59 * 60), "hace 59 min", "Hoy"},
+        {QDateTime(QDate(2026, 12, 15), QTime(9, 5)), "a las 09:05", "Hoy"},
+        {QDateTime(QDate(2026, 12, 14), QTime(23, 59)), "a las 23:59", "Ayer"},
+        {QDateTime(QDate(2026, 3, 3), QTime(18, 5)), "a las 18:05", "3 de marzo"},
+        {QDateTime(QDate(2025, 12, 31), QTime(8, 0)), "a las 08:00", "31 de diciembre de 2025"},
+        // Ahead of now (the clock went back): its hour, under its own date.
+        {QDateTime(QDate(2026, 12, 16), QTime(9, 0)), "a las 09:00", "16 de diciembre"},
+        {QDateTime(), "sin fecha", "Sin fecha"},
+    };
+    for (const Caso &caso : casos) {
+        EXPECT_EQ(tiempoBajoSuDia(caso.momento, ahora), QString::fromUtf8(caso.hora)) << caso.hora;
+        EXPECT_EQ(grupoDeFecha(caso.momento.date(), ahora.date()), QString::fromUtf8(caso.dia)) << caso.dia;
+    }
+}

@@ -1,42 +1,13 @@
 #include "datos/almacen.h"
 
-#include "resumenes_guardados.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <array>
-
 namespace {
 
-constexpr std::array kCreacion{
-    "CREATE TABLE activos (id TEXT PRIMARY KEY, tipo TEXT, categoria TEXT, nombre TEXT, ruta TEXT, "
-    "etiquetas TEXT, grupo TEXT, ancho REAL, alto REAL)",
-    "CREATE INDEX idx_activos_tipo ON activos (tipo, categoria)",
-    "CREATE TABLE cabezas (grupo TEXT, expresion TEXT, ruta TEXT, PRIMARY KEY (grupo, expresion))",
-    "CREATE TABLE proyecto (id TEXT PRIMARY KEY, titulo TEXT, sinopsis TEXT, filas INTEGER, columnas INTEGER, "
-    "datos TEXT, creado TEXT, actualizado TEXT)",
-    "CREATE TABLE version (id INTEGER PRIMARY KEY AUTOINCREMENT, proyecto_id TEXT, datos TEXT, creada TEXT)",
-    "CREATE INDEX idx_version_proyecto ON version (proyecto_id)",
-};
 constexpr const char *kTablaAjustes = "CREATE TABLE IF NOT EXISTS ajuste (clave TEXT PRIMARY KEY, valor TEXT)";
-constexpr int kVersionEsquema = 1;
-
-void prepararEsquema(Conexion &db)
-{
-    const auto version = db.userVersion();
-    if (version == kVersionEsquema)
-        return;
-    Transaccion t(db, true);
-    if (version == 0) {
-        for (const char *sql : kCreacion)
-            db.ejecutar(sql);
-    }
-    db.fijarUserVersion(kVersionEsquema);
-    t.confirmar();
-}
 
 } // namespace
 
@@ -89,9 +60,9 @@ Conexion &Almacen::abrir()
     if (db_)
         return *db_;
     auto db = std::make_unique<Conexion>(rutaArchivo());
-    prepararEsquema(*db);
-    db->ejecutar(kTablaAjustes);
-    ResumenesGuardados::preparar(*db);
+    esquema_ = prepararEsquema(*db);
+    if (esquema_.uso == EstadoEsquema::Uso::alDia)
+        db->ejecutar(kTablaAjustes);
     db_ = std::move(db);
     return *db_;
 }

@@ -89,6 +89,22 @@ QFuture<GuionPtr> BaseDatos::cargarVersion(std::int64_t versionId)
     return ejecutar([versionId](Almacen &a) { return VersionesGuardadas(a.abrir()).cargar(versionId); });
 }
 
+QFuture<std::int64_t> BaseDatos::guardarConNombre(GuionPtr guion, QString nombre)
+{
+    return ejecutar([guion, nombre](Almacen &a) {
+        const auto guardado = GuionesGuardados(a.abrir()).guardarConNombre(*guion, nombre, a.marcaVista(guion->id));
+        // Naming the newest version writes no row: the mark already known stays.
+        if (!guardado.actualizado.isEmpty())
+            a.recordarMarca(guion->id, guardado.actualizado);
+        return guardado.version;
+    });
+}
+
+QFuture<void> BaseDatos::quitarNombre(std::int64_t versionId)
+{
+    return ejecutar([versionId](Almacen &a) { VersionesGuardadas(a.abrir()).quitarNombre(versionId); });
+}
+
 QFuture<int> BaseDatos::sincronizarCatalogo()
 {
     return ejecutar([this](Almacen &a) { return ImportadorCatalogo(a.abrir(), recursos_).sincronizar(); });

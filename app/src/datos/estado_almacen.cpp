@@ -1,16 +1,23 @@
 #include "datos/estado_almacen.h"
 
 #include "datos/almacen.h"
+#include "datos/esquema.h"
 #include "datos/importador_catalogo.h"
 
 #include <sqlite3.h>
 
 namespace {
 
-bool esIlegible(const ErrorSqlite &e)
+EstadoAlmacen sinEscribir(EstadoAlmacen estado, const EstadoEsquema &esquema)
 {
-    const int codigo = e.codigo() & 0xff;
-    return codigo == SQLITE_NOTADB || codigo == SQLITE_CORRUPT;
+    estado.uso = EstadoAlmacen::Uso::soloLectura;
+    if (esquema.uso == EstadoEsquema::Uso::masNuevo) {
+        estado.motivo = QStringLiteral("el archivo de datos fue creado con una versión más nueva de Zorbalín");
+    } else if (esquema.fallo) {
+        estado.motivo = esquema.fallo->motivo();
+        estado.detalle = QString::fromStdString(esquema.fallo->detalle());
+    }
+    return estado;
 }
 
 EstadoAlmacen ilegible(const QString &ruta, const ErrorSqlite &e)
@@ -26,12 +33,16 @@ EstadoAlmacen importarAlArrancar(Almacen &almacen, const Recursos &recursos)
     estado.ruta = almacen.ruta();
     try {
         Conexion &db = almacen.abrir();
-        ImportadorCatalogo(db, recursos).sincronizar();
-        // The import may have found nothing to write; a change undone at once
-        // still needs the file, its folder and some space to be writable.
-        const std::int64_t version = db.userVersion();
-        Transaccion prueba(db);
-        db.fijarUserVersion(version);
+        // A schema that refused to change: the import would only meet the same refusal.
+        if (const EstadoEsquema &esquema = almacen.esquema(); esquema.uso != EstadoEsquema::Uso::alDia) {
+            estado = sinEscribir(estado, esquema);
+        } else {
+            ImportadorCatalogo(db, recursos).sincronizar();
+            // The import may have found nothing to write; a change undone at once
+            // still needs the file, its folder and some space to be writable.
+            Transaccion prueba(db);
+            db.fijarUserVersion(db.userVersion());
+        }
     } catch (const ErrorSqlite &fallo) {
         if (esIlegible(fallo))
             return ilegible(estado.ruta, fallo);

@@ -2,6 +2,8 @@
 
 #include "datos/fondos_documento.h"
 #include "datos/marca_tiempo.h"
+#include "datos/versiones_sobrantes.h"
+#include "nombres_versiones.h"
 #include "resumenes_guardados.h"
 
 #include <algorithm>
@@ -159,9 +161,34 @@ GuionesGuardados::Cargado GuionesGuardados::cargarConMarca(const QString &id)
 
 GuionesGuardados::Guardado GuionesGuardados::guardar(const Guion &guion, const std::optional<QString> &visto)
 {
-    const QString ahora = marcaTiempo();
-    const std::string datos = guion.aTexto();
+    return escribir(guion, guion.aTexto(), {}, visto);
+}
 
+GuionesGuardados::Guardado GuionesGuardados::guardarConNombre(const Guion &guion, const QString &nombre,
+                                                              const std::optional<QString> &visto)
+{
+    const std::string datos = guion.aTexto();
+    Sentencia s = db_.preparar("SELECT v.id, r.huella, n.version_id FROM version v "
+                               "LEFT JOIN resumen_version r ON r.version_id = v.id "
+                               "LEFT JOIN nombre_version n ON n.version_id = v.id "
+                               "WHERE v.proyecto_id = ? ORDER BY v.id DESC LIMIT 1");
+    s.enlazar(1, guion.id);
+    if (s.paso() && !s.esNulo(1) && s.esNulo(2) && std::uint64_t(s.entero(1)) == huellaDocumento(datos)) {
+        const std::int64_t id = s.entero(0);
+        NombresVersiones(db_).nombrar(id, nombre);
+        return {visto.value_or(QString()), Conflicto::ninguno, id};
+    }
+    return escribir(guion, datos, nombreVersion(nombre), visto);
+}
+
+GuionesGuardados::Guardado GuionesGuardados::escribir(const Guion &guion, const std::string &datos,
+                                                      const QString &nombre, const std::optional<QString> &visto)
+{
+    const auto instante = reloj_();
+    const QString ahora = marcaTiempo(instante);
+
+    // The row, its version, summary and name and the thinning are one
+    // commit, so a save waits for the disk once.
     Transaccion t(db_);
     const std::optional<FilaPrevia> previa = filaPrevia(db_, guion.id);
     const Conflicto conflicto = conflictoCon(previa, visto);
@@ -190,22 +217,34 @@ GuionesGuardados::Guardado GuionesGuardados::guardar(const Guion &guion, const s
     resumen.id = db_.ultimoId();
     resumen.creada = ahora;
     ResumenesGuardados(db_).guardar(resumen);
-
-    // The row id grows with every insert, so it orders saves even when the
-    // wall clock goes back; `creada` would not.
-    db_.preparar("DELETE FROM version WHERE proyecto_id = ? AND id NOT IN "
-                 "(SELECT id FROM version WHERE proyecto_id = ? ORDER BY id DESC LIMIT ?)")
-        .enlazar(1, guion.id)
-        .enlazar(2, guion.id)
-        .enlazar(3, kVersionesConservadas)
-        .ejecutar();
+    if (!nombre.isEmpty())
+        NombresVersiones(db_).nombrar(resumen.id, nombre);
+    podar(guion.id, instante);
     t.confirmar();
-    return {ahora, conflicto};
+    return {ahora, conflicto, resumen.id};
+}
+
+void GuionesGuardados::podar(const QString &proyectoId, std::chrono::system_clock::time_point ahora)
+{
+    // The stamp comes from the small summary row; only a version saved before
+    // summaries were kept makes SQLite read its own row, past the document.
+    Sentencia s = db_.preparar("SELECT v.id, COALESCE(r.creada, v.creada), n.version_id IS NOT NULL FROM version v "
+                               "LEFT JOIN resumen_version r ON r.version_id = v.id "
+                               "LEFT JOIN nombre_version n ON n.version_id = v.id WHERE v.proyecto_id = ?");
+    s.enlazar(1, proyectoId);
+    std::vector<VersionConservada> versiones;
+    while (s.paso())
+        versiones.push_back({s.entero(0), s.texto(1), s.entero(2) != 0});
+    Sentencia borrar = db_.preparar("DELETE FROM version WHERE id = ?");
+    for (std::int64_t id : versionesSobrantes(versiones, ahora)) {
+        borrar.enlazar(1, id).ejecutar();
+        borrar.reiniciar();
+    }
 }
 
 QString GuionesGuardados::renombrar(const QString &id, const QString &titulo)
 {
-    const QString ahora = marcaTiempo();
+    const QString ahora = marcaTiempo(reloj_());
     Transaccion t(db_);
     const std::optional<std::string> datos = documentoRetitulado(db_, id, titulo);
     Sentencia u =

@@ -4,6 +4,7 @@
 #include "lector_json.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -128,4 +129,16 @@ ResumenVersion resumirDocumento(std::string_view documento)
         return {.titulo = Guion::tituloPorDefecto(), .huella = r.huella, .legible = false};
     }
     return r;
+}
+
+QString nombreVersion(const QString &texto)
+{
+    const QString limpio = texto.simplified();
+    if (limpio.isEmpty())
+        throw std::invalid_argument("Escribe un nombre para la versión.");
+    if (limpio.size() > kLargoNombreVersion)
+        throw std::invalid_argument(QStringLiteral("El nombre es demasiado largo: como mucho %1 caracteres.")
+                                        .arg(kLargoNombreVersion)
+                                        .toStdString());
+    return limpio;
 }

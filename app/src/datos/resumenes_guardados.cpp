@@ -17,18 +17,20 @@ constexpr const char *kCreacion[] = {
 // Only the index on proyecto_id and the summaries are read: a column of the
 // version row itself would make SQLite walk past the whole document.
 constexpr const char *kConResumenes =
-    "SELECT v.id, r.version_id, r.creada, r.titulo, r.filas, r.columnas, r.capas, r.huella, r.legible, "
+    "SELECT v.id, n.nombre, r.version_id, r.creada, r.titulo, r.filas, r.columnas, r.capas, r.huella, r.legible, "
     "r.fondo1, r.fondo2, r.fondo3, r.fondo4, r.fondo5, r.fondo6 "
-    "FROM version v LEFT JOIN resumen_version r ON r.version_id = v.id WHERE v.proyecto_id = ? ORDER BY v.id DESC";
-constexpr const char *kSinResumenes = "SELECT id FROM version WHERE proyecto_id = ? ORDER BY id DESC";
+    "FROM version v LEFT JOIN resumen_version r ON r.version_id = v.id "
+    "LEFT JOIN nombre_version n ON n.version_id = v.id WHERE v.proyecto_id = ? ORDER BY v.id DESC";
+// A store that could not be brought up to date has neither table.
+constexpr const char *kSinResumenes = "SELECT id, NULL FROM version WHERE proyecto_id = ? ORDER BY id DESC";
 
-enum Columna { id, versionId, creada, titulo, filas, columnas, capas, huella, legible, fondo1 };
+enum Columna { id, nombre, versionId, creada, titulo, filas, columnas, capas, huella, legible, fondo1 };
 constexpr int kFondos = 6;
 
 // False when the version has no summary.
 bool leerResumen(const Sentencia &s, ResumenVersion &r)
 {
-    if (s.columnas() == 1 || s.esNulo(versionId))
+    if (s.columnas() <= versionId || s.esNulo(versionId))
         return false;
     r.creada = s.texto(creada);
     r.titulo = s.texto(titulo);
@@ -44,18 +46,10 @@ bool leerResumen(const Sentencia &s, ResumenVersion &r)
 
 } // namespace
 
-void ResumenesGuardados::preparar(Conexion &db)
+void ResumenesGuardados::crearTabla(Conexion &db)
 {
-    if (db.tieneTabla(kTabla) || !db.tieneTabla("version"))
-        return;
-    try {
-        Transaccion t(db);
-        for (const char *sql : kCreacion)
-            db.ejecutar(sql);
-        t.confirmar();
-    } catch (const ErrorSqlite &) {
-        // A read-only or full store: the listing reads the documents instead.
-    }
+    for (const char *sql : kCreacion)
+        db.ejecutar(sql);
 }
 
 ResumenesGuardados::Lectura ResumenesGuardados::leer(const QString &proyectoId)
@@ -64,7 +58,7 @@ ResumenesGuardados::Lectura ResumenesGuardados::leer(const QString &proyectoId)
     try {
         return leer(kConResumenes, proyectoId);
     } catch (const ErrorSqlite &) {
-        if (db_.tieneTabla(kTabla))
+        if (db_.tieneTabla(kTabla) && db_.tieneTabla("nombre_version"))
             throw;
     }
     return leer(kSinResumenes, proyectoId);
@@ -78,6 +72,8 @@ ResumenesGuardados::Lectura ResumenesGuardados::leer(const char *sql, const QStr
     while (s.paso()) {
         ResumenVersion r;
         r.id = s.entero(id);
+        if (!s.esNulo(nombre))
+            r.nombre = s.texto(nombre);
         if (!leerResumen(s, r))
             l.sinResumen.push_back(l.versiones.size());
         l.versiones.push_back(std::move(r));

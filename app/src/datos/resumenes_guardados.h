@@ -18,10 +18,9 @@ public:
     {
     }
 
-    // Adds the table to a store that has versions and lacks it, with the
-    // trigger that removes a version's summary with the version. A store that
-    // refuses the change is left as it was.
-    static void preparar(Conexion &db);
+    // The table and the trigger that removes a version's summary with the
+    // version; nothing when they are there already.
+    static void crearTabla(Conexion &db);
 
     struct Lectura
     {

@@ -1,5 +1,6 @@
 #include "datos/versiones_guardadas.h"
 
+#include "nombres_versiones.h"
 #include "resumenes_guardados.h"
 
 #include "dominio/json.h"
@@ -10,16 +11,17 @@ namespace {
 
 // The summary read from the version's own document, for a version saved
 // before its summary was kept.
-ResumenVersion resumirFila(Sentencia &s, std::int64_t id)
+ResumenVersion resumirFila(Sentencia &s, const ResumenVersion &listada)
 {
-    s.enlazar(1, id);
+    s.enlazar(1, listada.id);
     ResumenVersion r{.titulo = Guion::tituloPorDefecto(), .legible = false};
     if (s.paso()) {
         if (!s.esNulo(1))
             r = resumirDocumento(s.utf8(1));
         r.creada = s.texto(0);
     }
-    r.id = id;
+    r.id = listada.id;
+    r.nombre = listada.nombre;
     s.reiniciar();
     return r;
 }
@@ -36,7 +38,7 @@ std::vector<ResumenVersion> VersionesGuardadas::versiones(const QString &proyect
         return std::move(l.versiones);
     Sentencia s = db_.preparar("SELECT creada, datos FROM version WHERE id = ?");
     for (std::size_t i : l.sinResumen)
-        l.versiones[i] = resumirFila(s, l.versiones[i].id);
+        l.versiones[i] = resumirFila(s, l.versiones[i]);
     // Kept, so that the document is read once; the list is whole without them.
     try {
         Transaccion t(db_);
@@ -58,4 +60,14 @@ GuionPtr VersionesGuardadas::cargar(std::int64_t versionId)
     if (s.esNulo(0))
         throw ErrorLectura("Documento no válido: la versión no tiene datos");
     return Guion::fromTexto(std::string(s.utf8(0)));
+}
+
+void VersionesGuardadas::nombrar(std::int64_t versionId, const QString &nombre)
+{
+    NombresVersiones(db_).nombrar(versionId, nombre);
+}
+
+void VersionesGuardadas::quitarNombre(std::int64_t versionId)
+{
+    NombresVersiones(db_).quitar(versionId);
 }

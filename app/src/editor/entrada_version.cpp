@@ -18,6 +18,7 @@ EntradaVersion::EntradaVersion(ResumenVersion version, const ResumenVersion *ant
     : QWidget(parent)
     , version_(std::move(version))
     , mini_(new MiniTablero(svg, this))
+    , nombre_(new QLabel(version_.nombre, this))
     , tiempo_(new QLabel(this))
     , detalle_(new QLabel(cambiosDeVersion(version_, anterior), this))
     , marca_(new QLabel(QStringLiteral("Actual"), this))
@@ -26,7 +27,13 @@ EntradaVersion::EntradaVersion(ResumenVersion version, const ResumenVersion *ant
     setAttribute(Qt::WA_TransparentForMouseEvents);
     mini_->setFixedSize(kAnchoMiniatura, kAltoMiniatura);
     mini_->setDatos(version_.casillas(), version_.fondos);
-    tiempo_->setFont(fuentePx(this, 13, QFont::DemiBold));
+    nombre_->setFont(fuentePx(this, 13.5, QFont::Bold));
+    nombre_->setTextFormat(Qt::PlainText);
+    nombre_->setWordWrap(true);
+    nombre_->setVisible(!version_.nombre.isEmpty());
+    // Under a name, the time is a detail.
+    tiempo_->setFont(fuentePx(this, version_.nombre.isEmpty() ? 13 : 11.5,
+                              version_.nombre.isEmpty() ? QFont::DemiBold : QFont::Normal));
     detalle_->setFont(fuentePx(this, 11.5, QFont::Normal));
     detalle_->setProperty("tono", version_.legible ? "tenue" : "error");
     // The line may quote a title, which is never markup.
@@ -46,6 +53,7 @@ EntradaVersion::EntradaVersion(ResumenVersion version, const ResumenVersion *ant
     auto *textos = new QVBoxLayout;
     textos->setSpacing(2);
     textos->addStretch(1);
+    textos->addWidget(nombre_);
     textos->addWidget(tiempo_);
     textos->addWidget(detalle_);
     textos->addWidget(marca_, 0, Qt::AlignLeft);
@@ -71,12 +79,16 @@ QString EntradaVersion::exacta() const
 
 void EntradaVersion::actualizarTiempo()
 {
-    tiempo_->setText(cuando());
+    // The line stands under its day's heading; its accessible name, read
+    // without the headings, keeps the day.
+    tiempo_->setText(tiempoBajoSuDia(momentoDeMarca(version_.creada), QDateTime::currentDateTime()));
 }
 
 QString EntradaVersion::nombreAccesible() const
 {
     QString nombre = cuando() + QStringLiteral(", ") + detalle_->text();
+    if (!version_.nombre.isEmpty())
+        nombre = version_.nombre + QStringLiteral(", ") + nombre;
     if (actual_)
         nombre += QStringLiteral(", actual");
     return nombre;
@@ -84,8 +96,12 @@ QString EntradaVersion::nombreAccesible() const
 
 void EntradaVersion::setActual(bool actual)
 {
+    if (actual == actual_)
+        return;
     actual_ = actual;
     marca_->setVisible(actual);
+    // The mark is a line of its own: heightForWidth must count it or not at once.
+    layout()->invalidate();
 }
 
 void EntradaVersion::ponerTema()

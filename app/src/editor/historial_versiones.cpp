@@ -6,6 +6,7 @@
 #include "editor/tiempo_relativo.h"
 #include "editor/vista_version.h"
 #include "estado/estado_editor.h"
+#include "inicio/dialogo_accion.h"
 
 #include <QApplication>
 #include <QCoroFuture>
@@ -41,6 +42,8 @@ HistorialVersiones::HistorialVersiones(EstadoEditor &editor, BaseDatos &baseDato
     connect(hoja_, &HojaHistorial::restaurar, this, [this](const ResumenVersion &v) { restaurar(v); });
     connect(hoja_, &HojaHistorial::salir, this, [this] { previsualizando() ? volverALaActual() : cerrar(); });
     connect(hoja_, &HojaHistorial::cerrar, this, &HistorialVersiones::cerrar);
+    connect(hoja_, &HojaHistorial::guardarVersion, this, [this] { guardarConNombre(); });
+    connect(hoja_, &HojaHistorial::quitarNombre, this, [this](const ResumenVersion &v) { quitarNombre(v); });
     connect(vista_, &VistaVersion::restaurar, this, &HistorialVersiones::restaurarVista);
     connect(vista_, &VistaVersion::volver, this, &HistorialVersiones::volverALaActual);
     connect(&editor_, &EstadoEditor::cambiado, this, &HistorialVersiones::seguirEditor);
@@ -194,4 +197,53 @@ void HistorialVersiones::aplicar(GuionPtr version)
     volverALaActual();
     editor_.restaurar(std::move(version));
     hoja_->avisarUnRato(tr("Versión restaurada. Ctrl+Z la deshace."));
+}
+
+QCoro::Task<> HistorialVersiones::guardarConNombre()
+{
+    const QPointer<HistorialVersiones> vivo(this);
+    if (!abierto())
+        abrir();
+    // Built apart: GCC 12 destroys twice what an aggregate made inside a co_await expression owns.
+    PreguntaTexto pregunta{
+        tr("Guardar versión"), tr("Nombre de la versión"), tr("Guardar"), {}, int(kLargoNombreVersion)};
+    const std::optional<QString> nombre = co_await pedirTexto(hoja_, std::move(pregunta));
+    if (!vivo)
+        co_return;
+    if (nombre) {
+        const AlFallar fallo{"Guardar una versión con nombre", [this](const QString &e) {
+                                 hoja_->setAviso(tr("No se pudo guardar la versión: %1").arg(e), true);
+                             }};
+        // The pending changes go first, so that the named version is the newest save.
+        const std::optional<Hecho> guardado = co_await esperarPara(this, editor_.guardarAhora(), fallo);
+        std::optional<std::int64_t> nombrada;
+        if (guardado)
+            nombrada = co_await esperarPara(this, baseDatos_.guardarConNombre(editor_.guion(), *nombre), fallo);
+        if (nombrada) {
+            co_await recargar();
+            if (!vivo)
+                co_return;
+            hoja_->avisarUnRato(tr("Versión «%1» guardada. Se conserva hasta que le quites el nombre.").arg(*nombre));
+        }
+    }
+    if (!vivo)
+        co_return;
+    hoja_->setFocus(Qt::OtherFocusReason);
+    emit nombreTerminado();
+}
+
+QCoro::Task<> HistorialVersiones::quitarNombre(ResumenVersion version)
+{
+    const QPointer<HistorialVersiones> vivo(this);
+    const AlFallar fallo{"Quitar el nombre de una versión", [this](const QString &e) {
+                             hoja_->setAviso(tr("No se pudo quitar el nombre: %1").arg(e), true);
+                         }};
+    if (co_await esperarPara(this, baseDatos_.quitarNombre(version.id), fallo)) {
+        co_await recargar();
+        if (!vivo)
+            co_return;
+        hoja_->avisarUnRato(tr("«%1» es ahora una versión corriente.").arg(version.nombre));
+    }
+    if (vivo)
+        emit nombreTerminado();
 }

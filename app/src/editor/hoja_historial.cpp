@@ -1,6 +1,8 @@
 #include "editor/hoja_historial.h"
 
+#include "datos/marca_tiempo.h"
 #include "editor/entrada_version.h"
+#include "editor/tiempo_relativo.h"
 #include "tema/aplicar_tema.h"
 #include "tema/aviso_transitorio.h"
 #include "tema/fuente.h"
@@ -12,15 +14,27 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kIcono = 20;
 constexpr int kRolId = Qt::UserRole;
 constexpr int kAnchoMinimo = 260;
+constexpr int kAltoDia = 28;
+// The room the style sheet leaves around each line (ponerIconos); the line's
+// widget is placed inside it.
+constexpr int kMargenLineaV = 2;
+constexpr int kMargenLineaDerecho = 4;
+// The sheet's two buttons share one row of the column: narrower than the
+// theme's, so that both fit beside each other.
+constexpr auto kBotonEstrecho = "QPushButton { padding: 0px 9px; } QPushButton:focus { padding: 0px 8px; }";
 
 } // namespace
 
@@ -28,6 +42,8 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     : QFrame(parent)
     , svg_(svg)
     , cerrar_(new QToolButton(this))
+    , guardar_(new QPushButton(tr("Guardar versión…"), this))
+    , quitarNombre_(new QPushButton(tr("Quitar nombre"), this))
     , aviso_(new QLabel(this))
     , lista_(new QListWidget(this))
 {
@@ -39,6 +55,21 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     cerrar_->setIconSize({kIcono, kIcono});
     cerrar_->setFocusPolicy(Qt::StrongFocus);
     connect(cerrar_, &QToolButton::clicked, this, &HojaHistorial::cerrar);
+
+    // While a version is previewed, what is kept is still the storyboard being edited.
+    guardar_->setToolTip(tr("Guardar el guion como está ahora en una versión con nombre, que se conserva hasta que le "
+                            "quites el nombre (Ctrl+Mayús+S)"));
+    guardar_->setAccessibleName(tr("Guardar versión con nombre"));
+    guardar_->setStyleSheet(QString::fromLatin1(kBotonEstrecho));
+    quitarNombre_->setStyleSheet(QString::fromLatin1(kBotonEstrecho));
+    connect(guardar_, &QPushButton::clicked, this, &HojaHistorial::guardarVersion);
+    quitarNombre_->setToolTip(tr("Volver a hacer de la versión elegida una versión corriente"));
+    quitarNombre_->setAccessibleName(tr("Quitar el nombre de la versión elegida"));
+    quitarNombre_->hide();
+    connect(quitarNombre_, &QPushButton::clicked, this, [this] {
+        if (const auto v = elegida(); v && !v->nombre.isEmpty())
+            emit quitarNombre(*v);
+    });
 
     auto *ayuda = new QLabel(tr("Elige una versión para verla. Intro la muestra; Ctrl+Intro la restaura."), this);
     ayuda->setWordWrap(true);
@@ -54,10 +85,12 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     lista_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     lista_->setFrameShape(QFrame::NoFrame);
     lista_->installEventFilter(this);
+    lista_->viewport()->installEventFilter(this);
     connect(lista_, &QListWidget::itemClicked, this, [this] {
         if (const auto v = elegida())
             emit previsualizar(*v);
     });
+    connect(lista_, &QListWidget::currentRowChanged, this, &HojaHistorial::alElegir);
 
     auto *cabecera = new QHBoxLayout;
     cabecera->addWidget(titulo, 1);
@@ -67,6 +100,11 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     columna->setSpacing(6);
     columna->addLayout(cabecera);
     columna->addWidget(ayuda);
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(guardar_);
+    botones->addWidget(quitarNombre_);
+    botones->addStretch(1);
+    columna->addLayout(botones);
     columna->addWidget(aviso_);
     columna->addWidget(lista_, 1);
     setFocusProxy(lista_);
@@ -86,22 +124,85 @@ void HojaHistorial::setVersiones(const std::vector<ResumenVersion> &versiones)
 {
     const std::optional<ResumenVersion> antes = elegida();
     lista_->clear();
-    // The sheet has a fixed width; before it is first laid out, the width it will have.
-    const int ancho = lista_->viewport()->width() > kAnchoMinimo ? lista_->viewport()->width() : kAnchoMinimo;
+    const QDate hoy = QDate::currentDate();
+    std::optional<QDate> diaAnterior;
+    int primera = -1;
     for (std::size_t i = 0; i < versiones.size(); ++i) {
         const ResumenVersion &v = versiones[i];
+        if (const QDate dia = momentoDeMarca(v.creada).date(); dia != diaAnterior) {
+            anadirDia(grupoDeFecha(dia, hoy));
+            diaAnterior = dia;
+        }
         auto *item = new QListWidgetItem(lista_);
         item->setData(kRolId, QVariant::fromValue(qint64(v.id)));
         // Newest first: the version saved before this one is the next line.
         auto *linea = new EntradaVersion(v, i + 1 < versiones.size() ? &versiones[i + 1] : nullptr, svg_);
-        item->setSizeHint({ancho, linea->heightForWidth(ancho)});
         lista_->setItemWidget(item, linea);
+        if (primera < 0)
+            primera = lista_->row(item);
         if (antes && antes->id == v.id)
             lista_->setCurrentItem(item);
     }
-    if (!lista_->currentItem() && lista_->count() > 0)
-        lista_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    if (!lista_->currentItem() && primera >= 0)
+        lista_->setCurrentRow(primera, QItemSelectionModel::NoUpdate);
     marcarActual();
+    medir();
+    if (lista_->currentItem())
+        lista_->scrollToItem(lista_->currentItem());
+    alElegir();
+}
+
+int HojaHistorial::anchoLineas() const
+{
+    // The sheet has a fixed width; before it is first laid out, the width it will have.
+    return std::max(lista_->viewport()->width(), kAnchoMinimo);
+}
+
+void HojaHistorial::medir()
+{
+    for (int fila = 0; fila < lista_->count(); ++fila)
+        medir(fila);
+}
+
+void HojaHistorial::medir(int fila)
+{
+    QListWidgetItem *item = lista_->item(fila);
+    const EntradaVersion *linea = entrada(fila);
+    const int ancho = anchoLineas();
+    const QSize talla(ancho, linea ? linea->heightForWidth(ancho - kMargenLineaDerecho) + 2 * kMargenLineaV : kAltoDia);
+    if (item->sizeHint() != talla)
+        item->setSizeHint(talla);
+}
+
+void HojaHistorial::irALaPrimera()
+{
+    for (int fila = 0; fila < lista_->count(); ++fila)
+        if (entrada(fila)) {
+            lista_->setCurrentRow(fila);
+            break;
+        }
+    // The day's heading above it comes into view too.
+    lista_->scrollToTop();
+}
+
+void HojaHistorial::anadirDia(const QString &texto)
+{
+    // A heading is neither chosen nor reached by the arrow keys.
+    auto *item = new QListWidgetItem(texto, lista_);
+    item->setFlags(Qt::NoItemFlags);
+    item->setFont(fuentePx(this, 12, QFont::Bold));
+    item->setData(Qt::AccessibleTextRole, texto);
+}
+
+void HojaHistorial::alElegir()
+{
+    const std::optional<ResumenVersion> v = elegida();
+    const bool conNombre = v && !v->nombre.isEmpty();
+    // The button goes away under the keyboard's focus once it has done its
+    // work: the list, where the version still is, takes the focus back.
+    if (!conNombre && quitarNombre_->hasFocus())
+        lista_->setFocus(Qt::OtherFocusReason);
+    quitarNombre_->setVisible(conNombre);
 }
 
 void HojaHistorial::setActual(std::optional<std::size_t> huella)
@@ -117,6 +218,8 @@ void HojaHistorial::marcarActual()
     int filaActual = -1;
     for (int fila = 0; fila < lista_->count(); ++fila) {
         EntradaVersion *linea = entrada(fila);
+        if (!linea)
+            continue;
         // Equal saves follow one another (a save without changes, a restore):
         // the newest of them is the one on screen.
         const bool actual = filaActual < 0 && huellaActual_ == linea->version().huella;
@@ -124,20 +227,28 @@ void HojaHistorial::marcarActual()
             filaActual = fila;
             idActual_ = linea->version().id;
         }
-        linea->setActual(actual);
+        if (actual != linea->actual()) {
+            linea->setActual(actual);
+            // The mark takes a line of its own in the line.
+            medir(fila);
+        }
         nombrar(fila);
     }
     if (idActual_ == antes)
         return;
-    if (filaActual >= 0)
+    if (filaActual >= 0) {
         lista_->setCurrentRow(filaActual);
-    else
+        lista_->scrollToItem(lista_->item(filaActual));
+    } else {
         lista_->clearSelection();
+    }
 }
 
 void HojaHistorial::nombrar(int fila)
 {
     EntradaVersion *linea = entrada(fila);
+    if (!linea)
+        return;
     lista_->item(fila)->setData(Qt::AccessibleTextRole, linea->nombreAccesible());
     lista_->item(fila)->setToolTip(linea->exacta());
 }
@@ -161,19 +272,30 @@ void HojaHistorial::avisarUnRato(const QString &texto)
 
 std::optional<ResumenVersion> HojaHistorial::elegida() const
 {
-    const int fila = lista_->currentRow();
-    if (fila < 0)
+    const EntradaVersion *linea = entrada(lista_->currentRow());
+    if (!linea)
         return std::nullopt;
-    return entrada(fila)->version();
+    return linea->version();
 }
 
 bool HojaHistorial::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Lines wrap their texts: the scroll bar coming or going changes their heights.
+    if (objeto == lista_->viewport() && evento->type() == QEvent::Resize) {
+        const auto *cambio = static_cast<QResizeEvent *>(evento);
+        if (cambio->size().width() != cambio->oldSize().width())
+            medir();
+    }
     if (objeto != lista_ || evento->type() != QEvent::KeyPress)
         return QFrame::eventFilter(objeto, evento);
     const auto *tecla = static_cast<QKeyEvent *>(evento);
     if (tecla->key() == Qt::Key_Escape) {
         emit salir();
+        return true;
+    }
+    // The list's own Home goes to the first row, a day's heading, and stays put.
+    if (tecla->key() == Qt::Key_Home) {
+        irALaPrimera();
         return true;
     }
     if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter)
@@ -193,11 +315,18 @@ void HojaHistorial::ponerIconos()
     // A line's texts keep their own colours, so the chosen line takes a light
     // container colour rather than the strong selection colour.
     const Tema tema = temaDePaleta(palette());
-    lista_->setStyleSheet(QStringLiteral("QListWidget::item { border-radius: 10px; margin: 2px 4px 2px 0px; }"
+    // Days' headings are disabled rows: drawn in the quiet text colour, not the
+    // greyed one, and never lit by the pointer.
+    lista_->setStyleSheet(QStringLiteral("QListWidget::item { border-radius: 10px; margin: %5px %6px %5px 0px; }"
                                          "QListWidget::item:selected { background-color: %1; border: 1px solid %2; }"
-                                         "QListWidget::item:hover:!selected { background-color: %3; }")
+                                         "QListWidget::item:hover:!selected { background-color: %3; }"
+                                         "QListWidget::item:disabled, QListWidget::item:disabled:hover { "
+                                         "background-color: transparent; color: %4; }")
                               .arg(tema.colores.contenedorSecundario.name(), tema.colores.primario.name(),
-                                   tema.colores.contenedorSuperficieMaximo.name()));
+                                   tema.colores.contenedorSuperficieMaximo.name(),
+                                   tema.colores.sobreSuperficieVariante.name())
+                              .arg(kMargenLineaV)
+                              .arg(kMargenLineaDerecho));
 }
 
 void HojaHistorial::changeEvent(QEvent *evento)
@@ -211,7 +340,8 @@ void HojaHistorial::showEvent(QShowEvent *evento)
 {
     // Relative times move on while the sheet is away.
     for (int fila = 0; fila < lista_->count(); ++fila) {
-        entrada(fila)->actualizarTiempo();
+        if (EntradaVersion *linea = entrada(fila))
+            linea->actualizarTiempo();
         nombrar(fila);
     }
     QFrame::showEvent(evento);

@@ -404,7 +404,7 @@ std::optional<PaginaEditor::Atajo> PaginaEditor::atajoDe(const QKeyEvent &tecla)
         return std::nullopt;
     const bool mayus = mods & Qt::ShiftModifier;
     switch (tecla.key()) {
-    case Qt::Key_S: return mayus ? std::nullopt : std::optional(Atajo::guardar);
+    case Qt::Key_S: return mayus ? Atajo::guardarVersion : Atajo::guardar;
     case Qt::Key_Z: return mayus ? Atajo::rehacer : Atajo::deshacer;
     case Qt::Key_Y: return mayus ? std::nullopt : std::optional(Atajo::rehacer);
     case Qt::Key_E: return mayus ? std::nullopt : std::optional(Atajo::exportarPng);
@@ -421,6 +421,10 @@ void PaginaEditor::ejecutar(Atajo atajo)
         // the write below already holds its value.
         contenido_->setFocus(Qt::ShortcutFocusReason);
         _guardar();
+        break;
+    case Atajo::guardarVersion:
+        contenido_->setFocus(Qt::ShortcutFocusReason);
+        historial_->guardarConNombre();
         break;
     case Atajo::deshacer:
         // A previewed version is read-only, and so is the storyboard behind it.

@@ -8,10 +8,13 @@
 #include "velo.h"
 
 #include <QApplication>
+#include <QCoroSignal>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 DialogoAccion::DialogoAccion(const QString &encabezado, QWidget *contenido, const QString &confirmar, Tono tono,
                              QWidget *parent)
@@ -101,4 +104,37 @@ void DialogoAccion::alTocarVelo()
     }
     raise();
     activateWindow();
+}
+
+QCoro::Task<std::optional<QString>> pedirTexto(QWidget *padre, PreguntaTexto pregunta)
+{
+    auto *campo = new QLineEdit(pregunta.inicial);
+    campo->setFixedWidth(380);
+    campo->setAccessibleName(pregunta.etiqueta);
+    campo->setPlaceholderText(pregunta.etiqueta);
+    if (pregunta.largoMaximo > 0)
+        campo->setMaxLength(pregunta.largoMaximo);
+    campo->selectAll();
+    auto *contenido = new QWidget;
+    auto *etiqueta = new QLabel(pregunta.etiqueta, contenido);
+    etiqueta->setProperty("tono", QStringLiteral("tenue"));
+    etiqueta->setBuddy(campo);
+    auto *columna = new QVBoxLayout(contenido);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(6);
+    columna->addWidget(etiqueta);
+    columna->addWidget(campo);
+
+    QPointer<DialogoAccion> dialogo =
+        new DialogoAccion(pregunta.encabezado, contenido, pregunta.confirmar, DialogoAccion::Tono::normal, padre);
+    campo->setFocus();
+    dialogo->abrir();
+    const int respuesta = co_await qCoro(dialogo.data(), &QDialog::finished);
+    if (!dialogo)
+        co_return std::nullopt;
+    const QString texto = campo->text().trimmed();
+    dialogo->deleteLater();
+    if (respuesta != QDialog::Accepted || texto.isEmpty())
+        co_return std::nullopt;
+    co_return texto;
 }

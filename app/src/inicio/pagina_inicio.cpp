@@ -16,7 +16,6 @@
 #include <QCoroFuture>
 #include <QCoroSignal>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
@@ -252,33 +251,7 @@ QCoro::Task<> PaginaInicio::_nuevo()
 
 QCoro::Task<std::optional<QString>> PaginaInicio::_pedirTitulo(QString encabezado, QString confirmar, QString inicial)
 {
-    auto *campo = new QLineEdit(inicial);
-    campo->setFixedWidth(380);
-    campo->setAccessibleName(QStringLiteral("Título"));
-    campo->setPlaceholderText(QStringLiteral("Título"));
-    campo->selectAll();
-    auto *contenido = new QWidget;
-    auto *etiqueta = new QLabel(QStringLiteral("Título"), contenido);
-    etiqueta->setProperty("tono", QStringLiteral("tenue"));
-    etiqueta->setBuddy(campo);
-    auto *columna = new QVBoxLayout(contenido);
-    columna->setContentsMargins(0, 0, 0, 0);
-    columna->setSpacing(6);
-    columna->addWidget(etiqueta);
-    columna->addWidget(campo);
-
-    QPointer<DialogoAccion> dialogo =
-        new DialogoAccion(encabezado, contenido, confirmar, DialogoAccion::Tono::normal, this);
-    campo->setFocus();
-    dialogo->abrir();
-    const int respuesta = co_await qCoro(dialogo.data(), &QDialog::finished);
-    if (!dialogo)
-        co_return std::nullopt;
-    const QString titulo = campo->text().trimmed();
-    dialogo->deleteLater();
-    if (respuesta != QDialog::Accepted || titulo.isEmpty())
-        co_return std::nullopt;
-    co_return titulo;
+    return pedirTexto(this, {encabezado, QStringLiteral("Título"), confirmar, inicial});
 }
 
 QCoro::Task<bool> PaginaInicio::confirmarBorrado(QString titulo)

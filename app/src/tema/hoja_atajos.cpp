@@ -69,6 +69,7 @@ const std::vector<HojaAtajos::Grupo> &HojaAtajos::grupos()
     static const std::vector<Grupo> todos{
         {tr("En todo el editor"),
          {{tr("Ctrl+S"), tr("Guardar")},
+          {tr("Ctrl+Mayús+S"), tr("Guardar una versión con nombre")},
           {tr("Ctrl+Z"), tr("Deshacer")},
           {tr("Ctrl+Y, Ctrl+Mayús+Z"), tr("Rehacer")},
           {tr("Ctrl+E"), tr("Exportar el tablero en PNG")},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datos/esquema.h"
 #include "datos/sqlite.h"
 
 #include <QDateTime>
@@ -22,6 +23,8 @@ public:
     Conexion &abrir();
     // Closes the connection; the next call opens it again.
     void cerrar() { db_.reset(); }
+    // What the last open found the schema to be; a store that is not alDia refuses writes.
+    const EstadoEsquema &esquema() const { return esquema_; }
     // The database file; empty when the system names no data folder.
     QString ruta() const;
     // Closes the connection and moves the file, with SQLite's journals, to a
@@ -46,4 +49,5 @@ private:
     QString carpeta_;
     std::unique_ptr<Conexion> db_;
     std::map<QString, QString> marcas_;
+    EstadoEsquema esquema_;
 };

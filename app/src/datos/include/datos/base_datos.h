@@ -45,6 +45,9 @@ public:
     // The kept versions of a storyboard, newest first, and one of them by its row id.
     QFuture<std::vector<ResumenVersion>> versiones(QString id);
     QFuture<GuionPtr> cargarVersion(std::int64_t versionId);
+    // Keeps the storyboard as it is under a name (GuionesGuardados::guardarConNombre); the version's row id.
+    QFuture<std::int64_t> guardarConNombre(GuionPtr guion, QString nombre);
+    QFuture<void> quitarNombre(std::int64_t versionId);
 
     // Indexes the art pack of the resources (recursos.h); the number of
     // pieces written. Entries with wrong types or unsafe paths are skipped.

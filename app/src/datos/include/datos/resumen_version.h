@@ -13,6 +13,9 @@ struct ResumenVersion
     std::int64_t id = 0;
     // When the save was made (ISO 8601 local time, as stored).
     QString creada{};
+    // The name the user kept it under; empty for an ordinary version, which
+    // the history may thin out.
+    QString nombre{};
     QString titulo{};
     int filas = 0;
     int columnas = 0;
@@ -30,6 +33,13 @@ struct ResumenVersion
 };
 
 struct Guion;
+
+// The longest name a kept version takes, in characters.
+constexpr qsizetype kLargoNombreVersion = 60;
+// The name as it is kept: spaces at the ends dropped and runs of spaces and
+// line breaks made one space. Throws std::invalid_argument, with the reason in
+// Spanish, for an empty name or one longer than kLargoNombreVersion.
+QString nombreVersion(const QString &texto);
 
 // A fingerprint of the document text. Fingerprints are kept in the store, so
 // this is a fixed function (MurmurHash64A with a fixed seed), the same for

@@ -18,6 +18,9 @@ public:
     std::vector<ResumenVersion> versiones(const QString &proyectoId);
     // Throws when the version is gone or its document cannot be read.
     GuionPtr cargar(std::int64_t versionId);
+    // A named version is kept until its name is removed (nombre_version.h).
+    void nombrar(std::int64_t versionId, const QString &nombre);
+    void quitarNombre(std::int64_t versionId);
 
 private:
     Conexion &db_;

@@ -9,9 +9,11 @@ class MiniTablero;
 class QLabel;
 class RenderizadorSvg;
 
-// One line of the history list: the miniature of the version's board, when
-// it was saved, what changed since the version before it (anterior, null for
-// the oldest listed), and the mark of the version on screen.
+// One line of the history list: the miniature of the version's board, the
+// name the user kept it under (first, when it has one), the time it was saved
+// (the list's heading above it names the day), what changed since the version
+// before it (anterior, null for the oldest listed), and the mark of the
+// version on screen. Its height follows its width (heightForWidth).
 class EntradaVersion : public QWidget
 {
     Q_OBJECT
@@ -43,6 +45,7 @@ private:
     ResumenVersion version_;
     bool actual_ = false;
     MiniTablero *mini_;
+    QLabel *nombre_;
     QLabel *tiempo_;
     QLabel *detalle_;
     QLabel *marca_;

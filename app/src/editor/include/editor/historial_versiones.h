@@ -43,11 +43,16 @@ public:
     void volverALaActual();
     QCoro::Task<> previsualizar(ResumenVersion version);
     QCoro::Task<> restaurar(ResumenVersion version);
+    // Opens the sheet, asks for a name and keeps what is on screen under it.
+    QCoro::Task<> guardarConNombre();
+    QCoro::Task<> quitarNombre(ResumenVersion version);
 
 signals:
     // After a listing or a preview has been shown, or has failed.
     void listadoTerminado();
     void previaTerminada();
+    // After a name has been given or taken away, or that has failed.
+    void nombreTerminado();
 
 private:
     QCoro::Task<> recargar();

@@ -67,7 +67,7 @@ protected:
     bool focusNextPrevChild(bool adelante) override;
 
 private:
-    enum class Atajo { guardar, deshacer, rehacer, exportarPng, historial };
+    enum class Atajo { guardar, guardarVersion, deshacer, rehacer, exportarPng, historial };
     using Exportacion = std::function<QCoro::Task<std::optional<QString>>()>;
 
     QCoro::Task<> _cargar();

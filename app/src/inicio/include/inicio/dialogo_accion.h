@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+
+#include <optional>
 
 class QPushButton;
 
@@ -43,3 +46,19 @@ private:
     // click outside it.
     QElapsedTimer abierto_;
 };
+
+// One line of text asked for in a DialogoAccion, with a label that names the
+// field for screen readers too.
+struct PreguntaTexto
+{
+    QString encabezado;
+    QString etiqueta;
+    QString confirmar;
+    QString inicial{};
+    // Characters the field takes at most; 0 for no limit.
+    int largoMaximo = 0;
+};
+
+// The text, spaces at the ends dropped; none when the dialog is cancelled
+// (Escape, the veil, "Cancelar"), the text is left empty or padre goes away.
+QCoro::Task<std::optional<QString>> pedirTexto(QWidget *padre, PreguntaTexto pregunta);
