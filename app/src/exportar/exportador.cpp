@@ -2,10 +2,15 @@
 
 #include "documento_pdf.h"
 #include "error_estado.h"
+#include "exportar/animacion_gif.h"
 #include "exportar/escritura_entera.h"
 
 #include <QBuffer>
+#include <QCoroFuture>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <stdexcept>
 
 namespace {
 
@@ -91,6 +96,38 @@ QCoro::Task<std::optional<QString>> Exportador::guardarPdf(GuionPtr guion, std::
         elegido(dialogo).pedirRuta(ventana, kTipoPdf, _limpio(guion->titulo) + QStringLiteral(".pdf"));
     if (ruta)
         escribirEntero(*ruta, DocumentoPdf::dibujar(*guion, imagenes));
+    co_return ruta;
+}
+
+QCoro::Task<std::optional<QString>> Exportador::guardarGif(GuionPtr guion, std::map<int, Clave> claves,
+                                                           DialogoGuardar *dialogo,
+                                                           std::shared_ptr<std::atomic<int>> avance)
+{
+    std::vector<Fotograma> fotogramas;
+    QWidget *ventana = nullptr;
+    for (const auto &[indice, clave] : claves) {
+        const double ratio = clave && clave->width() > 0 ? double(kAnchoGif) / clave->width() : 1;
+        fotogramas.push_back({imagenDe(clave, ratio), guion->paneles.at(std::size_t(indice))->segundos()});
+        ventana = ventanaDe(clave);
+    }
+    std::optional<QString> ruta =
+        elegido(dialogo).pedirRuta(ventana, kTipoGif, _limpio(guion->titulo) + QStringLiteral(".gif"));
+    if (!ruta)
+        co_return std::nullopt;
+    // The failure comes back as text: an exception crossing the thread
+    // would reach here without its message.
+    const QString fallo = co_await QtConcurrent::run([fotogramas = std::move(fotogramas), destino = *ruta, avance] {
+        try {
+            if (avance)
+                *avance = 0;
+            escribirEntero(destino, animacionGif(fotogramas, avance.get()));
+            return QString();
+        } catch (const std::exception &e) {
+            return QString::fromUtf8(e.what());
+        }
+    });
+    if (!fallo.isEmpty())
+        throw std::runtime_error(fallo.toStdString());
     co_return ruta;
 }
 
