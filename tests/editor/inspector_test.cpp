@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -166,6 +167,28 @@ TEST_F(InspectorPaginaTest, LaDistribucionMuestraLaActualYCambiaElTablero)
     estado().deshacer();
     EXPECT_EQ(combo->currentText(), QStringLiteral("Cuadrícula 6 · 6 casillas"));
     EXPECT_EQ(estado().guion()->paneles[0]->capas.size(), 2u) << "one undo brings dropped panels back";
+}
+
+TEST_F(InspectorPaginaTest, LaDuracionAvanzaEnMediosSegundosYCadaPasoSeDeshace)
+{
+    auto *selector = control<QDoubleSpinBox>(QStringLiteral("Duración"));
+    EXPECT_EQ(selector->value(), 2.0) << "a panel without one shows the default";
+    EXPECT_EQ(estado().guion()->paneles[0]->duracion, std::nullopt);
+    const std::size_t pasos = estado().pilaDeshacer().size();
+    selector->stepUp();
+    EXPECT_EQ(estado().guion()->paneles[0]->duracion, 2.5);
+    selector->setValue(7.3);
+    EXPECT_EQ(estado().guion()->paneles[0]->duracion, 7.5);
+    EXPECT_EQ(selector->value(), 7.5);
+    EXPECT_EQ(estado().pilaDeshacer().size(), pasos + 2);
+
+    estado().seleccionarPanel(1);
+    EXPECT_EQ(selector->value(), 2.0) << "it follows the selected panel";
+    estado().seleccionarPanel(0);
+    estado().deshacer();
+    EXPECT_EQ(selector->value(), 2.5);
+    estado().deshacer();
+    EXPECT_EQ(estado().guion()->paneles[0]->duracion, std::nullopt);
 }
 
 // The drop-down stands in the column of text fields and takes their height, in either theme.
