@@ -139,9 +139,18 @@ TEST(JsonGuionTest, DuracionesGuardadasSeLeenAcotadasOComoSiFaltaran)
         const char *valor;
         std::optional<double> leida;
     } casos[] = {
-        {"null", std::nullopt},       {"\"dos\"", std::nullopt}, {"true", std::nullopt}, {"[1]", std::nullopt},
-        {"{}", std::nullopt},         {"-3", 0.5},               {"0", 0.5},          {"0.2", 0.5},
-        {"7.5", 7.5},                 {"4", 4.0},                {"20.0", 20.0},      {"1e300", 20.0},
+        {"null", std::nullopt},
+        {"\"dos\"", std::nullopt},
+        {"true", std::nullopt},
+        {"[1]", std::nullopt},
+        {"{}", std::nullopt},
+        {"-3", 0.5},
+        {"0", 0.5},
+        {"0.2", 0.5},
+        {"7.5", 7.5},
+        {"4", 4.0},
+        {"20.0", 20.0},
+        {"1e300", 20.0},
         {"18446744073709551615", 20.0},
     };
     for (const auto &caso : casos) {

@@ -28,8 +28,8 @@ bool dentroDeLosLimites(const Guion &guion)
 {
     return std::ranges::all_of(guion.paneles, [](const PanelPtr &panel) {
         const double s = panel->segundos();
-        return s >= Panel::kDuracionMinima && s <= Panel::kDuracionMaxima
-            && panel->capas.size() <= Panel::kMaximoCapas && std::ranges::all_of(panel->capas, [](const CapaPtr &capa) {
+        return s >= Panel::kDuracionMinima && s <= Panel::kDuracionMaxima && panel->capas.size() <= Panel::kMaximoCapas
+            && std::ranges::all_of(panel->capas, [](const CapaPtr &capa) {
                    return capa->texto.size() <= Capa::kMaximoTexto && capa->tamTexto >= Capa::kTamTextoMinimo
                        && capa->tamTexto <= Capa::kTamTextoMaximo;
                });

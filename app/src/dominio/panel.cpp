@@ -74,6 +74,5 @@ PanelPtr Panel::fromJson(const Json &m, bool *recortado)
 bool Panel::operator==(const Panel &o) const
 {
     return id == o.id && fondoRuta == o.fondoRuta && fondoActivoId == o.fondoActivoId && nota == o.nota
-        && duracion == o.duracion
-        && std::ranges::equal(capas, o.capas, mismoValor<Capa>);
+        && duracion == o.duracion && std::ranges::equal(capas, o.capas, mismoValor<Capa>);
 }
