@@ -3,6 +3,7 @@
 #include "editor/barra_superior.h"
 #include "editor/presentacion.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QToolButton>
 

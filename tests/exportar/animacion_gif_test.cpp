@@ -5,6 +5,7 @@
 #include <gif_lib.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -89,8 +90,9 @@ TEST_F(AnimacionGifTest, CancelarOCarpetaQueNoExisteNoDejanNada)
               QDir::toNativeSeparators(*dialogo.respuesta) + QStringLiteral(": la carpeta no existe."));
     EXPECT_TRUE(archivos().isEmpty());
 
+    const Exportador::Clave borrada = areas[0];
     delete areas[0];
-    EXPECT_EQ(errorDe(Exportador::guardarGif(guion, {{0, areas[0]}}, &dialogo)),
+    EXPECT_EQ(errorDe(Exportador::guardarGif(guion, {{0, borrada}}, &dialogo)),
               "Bad state: El panel todavía no está dibujado en pantalla.");
     EXPECT_EQ(dialogo.preguntas.size(), 2u) << "a panel not drawn fails before the dialog";
 }

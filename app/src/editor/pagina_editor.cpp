@@ -413,7 +413,9 @@ QCoro::Task<> PaginaEditor::_exportarGif()
     const Exportacion accion = [guion, claves = clavesPaneles(), dialogo = &dialogoGuardar_, avance] {
         return Exportador::guardarGif(guion, claves, dialogo, avance);
     };
-    co_await exportar(accion, tr("Animación guardada en "));
+    // Made apart from the wait, as in exportar: GCC 12 and temporaries across a suspension.
+    QCoro::Task<> tarea = exportar(accion, tr("Animación guardada en "));
+    co_await std::move(tarea);
     delete progreso.data();
 }
 
