@@ -114,17 +114,22 @@ TEST(PaletaGifTest, UnCieloSinBandasYLoPlanoSinRuido)
     const QImage original = cielo();
     const ImagenIndexada indexada = indexar(original);
     ASSERT_LE(indexada.paleta.size(), 256u);
-    // Averaged along a row, the dithered sky keeps the gradient's own tone:
-    // bands would put whole rows a step of the palette away.
+    // Averaged over a strip of rows, the dithered sky keeps the gradient's
+    // own tone: bands would put whole strips a step of the palette away. (A
+    // single row may not: the diffusion hands part of its error to the next.)
+    constexpr int kFranja = 4;
     double peor = 0;
-    for (int y = 0; y < 300; ++y) {
+    for (int desde = 0; desde < 300; desde += kFranja) {
         double diferencia = 0;
-        for (int x = 0; x < 600; ++x) {
-            const QRgb puesto = indexada.paleta[indexada.indices[std::size_t(y * 600 + x)]];
-            const QRgb era = original.pixel(x, y);
-            diferencia += (qRed(puesto) - qRed(era)) + (qGreen(puesto) - qGreen(era)) + (qBlue(puesto) - qBlue(era));
+        for (int y = desde; y < desde + kFranja; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                const QRgb puesto = indexada.paleta[indexada.indices[std::size_t(y * 600 + x)]];
+                const QRgb era = original.pixel(x, y);
+                diferencia +=
+                    (qRed(puesto) - qRed(era)) + (qGreen(puesto) - qGreen(era)) + (qBlue(puesto) - qBlue(era));
+            }
         }
-        peor = std::max(peor, std::abs(diferencia / 600));
+        peor = std::max(peor, std::abs(diferencia / (600 * kFranja)));
     }
     EXPECT_LT(peor, 1.5);
     for (int y = 301; y < 400; y += 7)

@@ -1,5 +1,6 @@
 #include "exportar/animacion_gif.h"
 
+#include "error_estado.h"
 #include "exportar/paleta_gif.h"
 
 #include <gif_lib.h>
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -20,7 +20,7 @@ int escribir(GifFileType *gif, const GifByteType *bytes, int largo)
 void comprobar(int resultado)
 {
     if (resultado != GIF_OK)
-        throw std::runtime_error("No se pudo crear la animación.");
+        throw ErrorEstado(QStringLiteral("No se pudo crear la animación."));
 }
 
 struct Cerrar
@@ -58,7 +58,7 @@ void ponerFotograma(GifFileType *gif, const Fotograma &fotograma)
     ImagenIndexada indexada = indexar(fotograma.imagen);
     std::unique_ptr<ColorMapObject, LiberarMapa> mapa(GifMakeMapObject(256, nullptr));
     if (!mapa)
-        throw std::runtime_error("No se pudo crear la animación.");
+        throw ErrorEstado(QStringLiteral("No se pudo crear la animación."));
     std::fill_n(mapa->Colors, 256, GifColorType{0, 0, 0});
     for (std::size_t i = 0; i < indexada.paleta.size(); ++i) {
         const QRgb c = indexada.paleta[i];
@@ -78,7 +78,7 @@ QByteArray animacionGif(const std::vector<Fotograma> &fotogramas, std::atomic<in
     int error = 0;
     Gif gif(EGifOpen(&bytes, escribir, &error));
     if (!gif)
-        throw std::runtime_error("No se pudo crear la animación.");
+        throw ErrorEstado(QStringLiteral("No se pudo crear la animación."));
     EGifSetGifVersion(gif.get(), true);
     int ancho = 1;
     int alto = 1;
@@ -95,6 +95,6 @@ QByteArray animacionGif(const std::vector<Fotograma> &fotogramas, std::atomic<in
     }
     // Closing writes the trailer; a failure there leaves a file cut short.
     if (EGifCloseFile(gif.release(), &error) != GIF_OK)
-        throw std::runtime_error("No se pudo crear la animación.");
+        throw ErrorEstado(QStringLiteral("No se pudo crear la animación."));
     return bytes;
 }

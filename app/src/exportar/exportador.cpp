@@ -47,6 +47,23 @@ QWidget *ventanaDe(const Exportador::Clave &clave)
     return clave ? clave->window() : nullptr;
 }
 
+// The animation encoded and written on a worker thread. The failure comes
+// back as text: an exception crossing the thread would arrive without it.
+QFuture<QString> escribirAnimacion(std::vector<Fotograma> fotogramas, QString destino,
+                                   std::shared_ptr<std::atomic<int>> avance)
+{
+    return QtConcurrent::run([fotogramas = std::move(fotogramas), destino = std::move(destino), avance] {
+        try {
+            if (avance)
+                *avance = 0;
+            escribirEntero(destino, animacionGif(fotogramas, avance.get()));
+            return QString();
+        } catch (const std::exception &e) {
+            return QString::fromUtf8(e.what());
+        }
+    });
+}
+
 } // namespace
 
 std::map<int, double> Exportador::razonesPdf(const Guion &guion, const std::map<int, Clave> &claves)
@@ -114,18 +131,10 @@ QCoro::Task<std::optional<QString>> Exportador::guardarGif(GuionPtr guion, std::
         elegido(dialogo).pedirRuta(ventana, kTipoGif, _limpio(guion->titulo) + QStringLiteral(".gif"));
     if (!ruta)
         co_return std::nullopt;
-    // The failure comes back as text: an exception crossing the thread
-    // would reach here without its message.
-    const QString fallo = co_await QtConcurrent::run([fotogramas = std::move(fotogramas), destino = *ruta, avance] {
-        try {
-            if (avance)
-                *avance = 0;
-            escribirEntero(destino, animacionGif(fotogramas, avance.get()));
-            return QString();
-        } catch (const std::exception &e) {
-            return QString::fromUtf8(e.what());
-        }
-    });
+    // Named apart from the wait: GCC 12 destroys a temporary that lives
+    // across a suspension twice, and this one holds the frames.
+    QFuture<QString> escritura = escribirAnimacion(std::move(fotogramas), *ruta, std::move(avance));
+    const QString fallo = co_await escritura;
     if (!fallo.isEmpty())
         throw std::runtime_error(fallo.toStdString());
     co_return ruta;

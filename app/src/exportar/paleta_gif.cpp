@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
-// Colours are gathered in cells of 5 bits a channel; each palette entry is
-// the exact mean of the pixels its cells hold, not a cell's corner.
-constexpr int kBitsCelda = 5;
+// Colours are gathered in cells of 6 bits a channel, fine enough for a sky's
+// gradient to fill the palette rather than a few dozen cells of it; each
+// entry is the exact mean of the pixels its cells hold, not a cell's corner.
+constexpr int kBitsCelda = 6;
 constexpr int kLadoCelda = 1 << kBitsCelda;
+constexpr int kResto = 8 - kBitsCelda;
 
 struct Celda
 {
@@ -18,9 +22,9 @@ struct Celda
     std::array<std::uint64_t, 3> suma{};
 };
 
-int claveCelda(QRgb c)
+int claveCelda(int r, int g, int b)
 {
-    return (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3;
+    return (r >> kResto) << (2 * kBitsCelda) | (g >> kResto) << kBitsCelda | b >> kResto;
 }
 
 std::vector<Celda> histograma(const QImage &imagen)
@@ -29,7 +33,7 @@ std::vector<Celda> histograma(const QImage &imagen)
     for (int y = 0; y < imagen.height(); ++y) {
         const auto *fila = reinterpret_cast<const QRgb *>(imagen.constScanLine(y));
         for (int x = 0; x < imagen.width(); ++x) {
-            Celda &celda = celdas[std::size_t(claveCelda(fila[x]))];
+            Celda &celda = celdas[std::size_t(claveCelda(qRed(fila[x]), qGreen(fila[x]), qBlue(fila[x])))];
             ++celda.cuenta;
             celda.suma[0] += std::uint64_t(qRed(fila[x]));
             celda.suma[1] += std::uint64_t(qGreen(fila[x]));
@@ -40,7 +44,8 @@ std::vector<Celda> histograma(const QImage &imagen)
     for (std::size_t i = 0; i < celdas.size(); ++i) {
         if (celdas[i].cuenta == 0)
             continue;
-        celdas[i].pos = {std::uint8_t(i >> 10), std::uint8_t((i >> 5) & 31), std::uint8_t(i & 31)};
+        celdas[i].pos = {std::uint8_t(i >> (2 * kBitsCelda)), std::uint8_t((i >> kBitsCelda) & (kLadoCelda - 1)),
+                         std::uint8_t(i & (kLadoCelda - 1))};
         usadas.push_back(celdas[i]);
     }
     return usadas;
@@ -115,47 +120,86 @@ QRgb media(const std::vector<Celda> &celdas, const Caja &caja)
     return qRgb(canal(0), canal(1), canal(2));
 }
 
-// The nearest palette entry of a colour, remembered per 6-bit cell: the
-// dithered colours of a frame fall in few cells, and a search is 256 steps.
+// The nearest palette entry of a colour. Per cell of the colour space it
+// keeps the few entries that can be nearest to some colour of the cell, found
+// once, and searches only those: a whole search is 256 steps, and the dithered
+// colours of a frame fall in few cells. The search is exact, so a colour of
+// the palette always takes its own entry.
 class Cercano
 {
 public:
     explicit Cercano(const std::vector<QRgb> &paleta)
         : paleta_(paleta)
-        , memoria_(1 << 18, -1)
+        , desde_(std::size_t(kLadoCelda) * kLadoCelda * kLadoCelda, -1)
     {
     }
 
     std::uint8_t operator()(int r, int g, int b)
     {
-        std::int16_t &recordado = memoria_[std::size_t((r >> 2) << 12 | (g >> 2) << 6 | (b >> 2))];
-        if (recordado < 0)
-            recordado = buscar(r | 2, g | 2, b | 2);
-        return std::uint8_t(recordado);
+        const std::size_t celda = std::size_t(claveCelda(r, g, b));
+        if (desde_[celda] < 0)
+            desde_[celda] = candidatosDe(r >> kResto << kResto, g >> kResto << kResto, b >> kResto << kResto);
+        const std::int16_t *c = &candidatos_[std::size_t(desde_[celda])];
+        std::uint8_t mejor = std::uint8_t(c[1]);
+        int menor = std::numeric_limits<int>::max();
+        for (int i = 1; i <= c[0]; ++i) {
+            const QRgb p = paleta_[std::size_t(c[i])];
+            const int d = distancia(qRed(p) - r, qGreen(p) - g, qBlue(p) - b);
+            if (d < menor) {
+                menor = d;
+                mejor = std::uint8_t(c[i]);
+            }
+        }
+        return mejor;
     }
 
 private:
     // Green weighs most and blue least, as the eye sees them.
-    std::int16_t buscar(int r, int g, int b) const
+    static int distancia(int dr, int dg, int db) { return 2 * dr * dr + 4 * dg * dg + 3 * db * db; }
+
+    // How far a channel value lies from a cell's side [desde, desde + lado):
+    // the least and the most.
+    static std::pair<int, int> lejania(int valor, int desde)
     {
-        int mejor = 0;
-        int menor = std::numeric_limits<int>::max();
+        const int hasta = desde + (1 << kResto) - 1;
+        const int cerca = valor < desde ? desde - valor : valor > hasta ? valor - hasta : 0;
+        return {cerca, std::max(std::abs(valor - desde), std::abs(valor - hasta))};
+    }
+
+    // Stored as a count followed by the entries; gives where they start.
+    int candidatosDe(int r, int g, int b)
+    {
+        std::vector<std::pair<int, int>> lejos(paleta_.size());
+        int limite = std::numeric_limits<int>::max();
         for (std::size_t i = 0; i < paleta_.size(); ++i) {
-            const int dr = qRed(paleta_[i]) - r;
-            const int dg = qGreen(paleta_[i]) - g;
-            const int db = qBlue(paleta_[i]) - b;
-            const int d = 2 * dr * dr + 4 * dg * dg + 3 * db * db;
-            if (d < menor) {
-                menor = d;
-                mejor = int(i);
+            const auto [rc, rl] = lejania(qRed(paleta_[i]), r);
+            const auto [gc, gl] = lejania(qGreen(paleta_[i]), g);
+            const auto [bc, bl] = lejania(qBlue(paleta_[i]), b);
+            lejos[i] = {distancia(rc, gc, bc), distancia(rl, gl, bl)};
+            limite = std::min(limite, lejos[i].second);
+        }
+        const int desde = int(candidatos_.size());
+        candidatos_.push_back(0);
+        for (std::size_t i = 0; i < lejos.size(); ++i) {
+            if (lejos[i].first <= limite) {
+                candidatos_.push_back(std::int16_t(i));
+                ++candidatos_[std::size_t(desde)];
             }
         }
-        return std::int16_t(mejor);
+        return desde;
     }
 
     const std::vector<QRgb> &paleta_;
-    std::vector<std::int16_t> memoria_;
+    std::vector<int> desde_;
+    std::vector<std::int16_t> candidatos_;
 };
+
+// Rounded, not cut towards zero: the small errors of a gradient, dropped
+// pixel after pixel, would shift its whole tone.
+int enteroDeDieciseisavos(int error)
+{
+    return (error + 8) >> 4;
+}
 
 // Pixels whose exact colour is in the palette take it; the error of the
 // others goes 7/16 ahead, 3/16, 5/16 and 1/16 to the row below, the scan
@@ -175,9 +219,9 @@ void difundir(const QImage &imagen, ImagenIndexada &salida)
             const int x = izquierda ? k : w - 1 - k;
             int *error = &actual[std::size_t(x + 1) * 3];
             const QRgb original = fila[x];
-            const int r = std::clamp(qRed(original) + error[0] / 16, 0, 255);
-            const int g = std::clamp(qGreen(original) + error[1] / 16, 0, 255);
-            const int b = std::clamp(qBlue(original) + error[2] / 16, 0, 255);
+            const int r = std::clamp(qRed(original) + enteroDeDieciseisavos(error[0]), 0, 255);
+            const int g = std::clamp(qGreen(original) + enteroDeDieciseisavos(error[1]), 0, 255);
+            const int b = std::clamp(qBlue(original) + enteroDeDieciseisavos(error[2]), 0, 255);
             const std::uint8_t indice = cercano(r, g, b);
             salida.indices[std::size_t(y) * std::size_t(w) + std::size_t(x)] = indice;
             const QRgb elegido = salida.paleta[indice];

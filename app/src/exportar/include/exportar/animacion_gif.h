@@ -16,5 +16,5 @@ struct Fotograma
 // The GIF file of the frames in order, each with its own palette
 // (indexar), looping for ever; the canvas is as large as the largest frame.
 // hechos, when given, counts the frames written, for a progress display on
-// another thread. Throws std::runtime_error when the encoder fails.
+// another thread. Throws ErrorEstado when the encoder fails.
 QByteArray animacionGif(const std::vector<Fotograma> &fotogramas, std::atomic<int> *hechos = nullptr);
