@@ -586,7 +586,7 @@ TEST_F(InspectorPaginaTest, CadaControlTieneNombreYLaColumnaSeDesplaza)
     seleccionar(0, QStringLiteral("b"));
     // A wheel turned over the column scrolls it; it changes no unfocused control.
     const std::size_t pasos = estado().pilaDeshacer().size();
-    for (const char *nombre : {"Rotación", "Distribución"}) {
+    for (const char *nombre : {"Rotación", "Distribución", "Duración"}) {
         QWidget *w = control(QString::fromUtf8(nombre));
         const QPointF centro = QRectF(w->rect()).center();
         QWheelEvent rueda(centro, w->mapToGlobal(centro), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,

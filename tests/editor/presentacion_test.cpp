@@ -68,9 +68,15 @@ TEST_F(PresentacionTest, ElPanelCabeEnteroConSuFormaYLaNotaDebajoSeOculta)
     EXPECT_TRUE(p->rect().contains(conNota));
     EXPECT_NEAR(double(conNota.width()) / conNota.height(), forma, 0.01);
     EXPECT_EQ(p->lienzo()->geometry(), conNota);
+    // On a wide screen the height limits the panel: the notes' room is then its own.
+    p->showNormal();
+    p->resize(1200, 600);
+    const QRect ancho = p->marcoPanel();
+    EXPECT_EQ(ancho.height(), 600 - 2 * Presentacion::kMargen - Presentacion::kAltoNota);
     tecla(Qt::Key_N);
     EXPECT_FALSE(p->notasVisibles());
-    EXPECT_GT(p->marcoPanel().height(), conNota.height()) << "without notes the panel takes their room";
+    EXPECT_EQ(p->marcoPanel().height(), 600 - 2 * Presentacion::kMargen) << "without notes the panel takes their room";
+    EXPECT_NEAR(double(p->marcoPanel().width()) / p->marcoPanel().height(), forma, 0.01);
     EXPECT_EQ(p->lienzo()->geometry(), p->marcoPanel());
     p->close();
 }

@@ -1,10 +1,12 @@
 #include "editor/campo_duracion.h"
 
 #include "dominio/panel.h"
+#include "filtro_rueda.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -33,6 +35,12 @@ CampoDuracion::CampoDuracion(QWidget *parent)
     // Typing "12" must not record 1 and then 12: the value counts once it is confirmed.
     selector_->setKeyboardTracking(false);
     selector_->setAccessibleName(tr("Duración"));
+    // The text inside takes the keyboard too: a reader landing there hears the same name.
+    if (auto *texto = selector_->findChild<QLineEdit *>())
+        texto->setAccessibleName(selector_->accessibleName());
+    // The wheel scrolls the column until the stepper is chosen.
+    selector_->setFocusPolicy(Qt::StrongFocus);
+    FiltroRueda::instalar(selector_);
     selector_->setAccessibleDescription(tr("Segundos que la casilla se ve al presentar y en la animación"));
     selector_->setToolTip(selector_->accessibleDescription());
     setFocusProxy(selector_);

@@ -67,8 +67,10 @@ Presentacion::Presentacion(EstadoEditor &editor, RenderizadorSvg &svg, double fo
 
 Presentacion *Presentacion::abrir(EstadoEditor &editor, RenderizadorSvg &svg, double forma, QWidget *desde, int inicio)
 {
+    // Owned by `desde`, not by its window: the editor state it reads goes
+    // with the page, and so must the presentation.
     QWidget *ventana = desde->window();
-    auto *presentacion = new Presentacion(editor, svg, forma, ventana);
+    auto *presentacion = new Presentacion(editor, svg, forma, desde);
     presentacion->focoAnterior_ = QApplication::focusWidget();
     QScreen *pantalla = ventana->screen();
     presentacion->setGeometry(pantalla->geometry());
