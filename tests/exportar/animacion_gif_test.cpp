@@ -51,6 +51,8 @@ TEST_F(AnimacionGifTest, CadaCasillaConSuDuracionA960DeAnchoYEnBucle)
     const GuionPtr base = Guion::nuevo(QStringLiteral("¿Qué pasa?"))->conDistribucion(1, 3);
     GuionPtr guion = base->conPanel(0, base->paneles[0]->copia({.duracion = 0.5}));
     guion = guion->conPanel(2, guion->paneles[2]->copia({.duracion = 7.5}));
+    // A board's cells may differ by a pixel; the frames may not.
+    areas[1]->resize(241, 181);
     const QString ruta = tmp.archivo(QStringLiteral("guion.gif"));
     dialogo.respuesta = ruta;
     auto avance = std::make_shared<std::atomic<int>>(-1);
@@ -75,6 +77,8 @@ TEST_F(AnimacionGifTest, CadaCasillaConSuDuracionA960DeAnchoYEnBucle)
         GraphicsControlBlock control{};
         ASSERT_EQ(DGifSavedExtensionToGCB(gif.get(), i, &control), GIF_OK);
         EXPECT_EQ(control.DelayTime, centesimas[i]) << i;
+        EXPECT_EQ(gif->SavedImages[i].ImageDesc.Width, 960) << i;
+        EXPECT_EQ(gif->SavedImages[i].ImageDesc.Height, 720) << i;
         EXPECT_EQ(colorEn(*gif, i, 480, 360), kColores[i]) << i;
     }
 }

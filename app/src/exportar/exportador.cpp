@@ -124,7 +124,12 @@ QCoro::Task<std::optional<QString>> Exportador::guardarGif(GuionPtr guion, std::
     QWidget *ventana = nullptr;
     for (const auto &[indice, clave] : claves) {
         const double ratio = clave && clave->width() > 0 ? double(kAnchoGif) / clave->width() : 1;
-        fotogramas.push_back({imagenDe(clave, ratio), guion->paneles.at(std::size_t(indice))->segundos()});
+        QImage imagen = imagenDe(clave, ratio);
+        // The board's cells may differ by a pixel: a smaller frame would
+        // leave a strip of the one before it showing.
+        if (!fotogramas.empty() && imagen.size() != fotogramas.front().imagen.size())
+            imagen = imagen.scaled(fotogramas.front().imagen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        fotogramas.push_back({std::move(imagen), guion->paneles.at(std::size_t(indice))->segundos()});
         ventana = ventanaDe(clave);
     }
     std::optional<QString> ruta =
