@@ -214,7 +214,8 @@ void guardarGif(benchmark::State &state)
         esperar(Exportador::guardarGif(guion, e.claves, &e.dialogo));
     porPanelYTamano(state, e.dialogo.ruta, kPaneles);
 }
-BENCHMARK(guardarGif)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Warmed up: the first capture at this width rasterises the art anew.
+BENCHMARK(guardarGif)->MinWarmUpTime(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: each panel rendered at the animation's width and written as a PNG file.
 void pisoGif(benchmark::State &state)
@@ -227,7 +228,7 @@ void pisoGif(benchmark::State &state)
     }
     porPanelYTamano(state, ruta, kPaneles);
 }
-BENCHMARK(pisoGif)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(pisoGif)->MinWarmUpTime(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The sample storyboard, exported once: the sizes of its files.
 void muestra(benchmark::State &state)

@@ -64,7 +64,7 @@ void pasoPresentacion(benchmark::State &state)
             p.ir(0);
         else
             p.siguiente();
-        p.repaint();
+        p.repaint(p.zonaDePaso());
     }
 }
 BENCHMARK(pasoPresentacion)->Unit(benchmark::kMillisecond)->UseRealTime();

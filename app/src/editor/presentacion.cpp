@@ -126,7 +126,12 @@ void Presentacion::ir(int indice)
     numero_.start();
     fundido_.start();
     anunciar();
-    update();
+    update(zonaDePaso());
+}
+
+QRegion Presentacion::zonaDePaso() const
+{
+    return QRegion(marcoPanel()) + QRect(0, 0, width(), kMargen * 2) + zonaNota() + zonaAvance();
 }
 
 void Presentacion::mostrarPanel()
@@ -273,7 +278,10 @@ void Presentacion::paintEvent(QPaintEvent *)
         const double completo = editor_.guion()->paneles.at(std::size_t(actual_))->segundos() * 1000;
         const double queda = std::clamp((restanteMs_ - enPanel_.elapsed()) / completo, 0.0, 1.0);
         const QRect linea = zonaAvance();
-        p.fillRect(QRect(linea.topLeft(), QSize(int(linea.width() * queda), linea.height())), LienzoPanel::colorFoco());
+        // The accent of the selection: the focus colour is chosen against
+        // paper and is lost on the dark backdrop.
+        p.fillRect(QRect(linea.topLeft(), QSize(int(linea.width() * queda), linea.height())),
+                   LienzoPanel::kColorSeleccion);
     }
 }
 

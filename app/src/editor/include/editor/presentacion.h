@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,6 +43,9 @@ public:
     LienzoPanel *lienzo() const { return lienzo_; }
     // Where the panel goes: the largest rectangle of its shape that fits.
     QRect marcoPanel() const;
+    // What a step to another panel redraws: the panel, its number, its note
+    // and the line; the backdrop around them stays.
+    QRegion zonaDePaso() const;
 
     void ir(int indice);
     void siguiente();
