@@ -3,7 +3,8 @@
 // document against rendering the panels and drawing them with a bare PDF
 // writer (and against the same going through PNG and back), the board image
 // against rendering it and encoding the PNG. The save dialog answers at once.
-// Also the sizes of the sample storyboard's document and board image.
+// The animation against capturing the same panels at the same width as PNG
+// files. Also the sizes of the sample storyboard's document and board image.
 #include "datos/base_datos.h"
 #include "datos/ejemplo.h"
 #include "editor/pagina_editor.h"
@@ -222,6 +223,31 @@ void pisoPng(benchmark::State &state)
     state.counters["bytes"] = benchmark::Counter(double(QFileInfo(ruta).size()));
 }
 BENCHMARK(pisoPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void guardarGif(benchmark::State &state)
+{
+    Escenario &e = escenario();
+    e.dialogo.ruta = e.ruta(QStringLiteral("guion.gif"));
+    const GuionPtr guion = e.pagina->editor().guion();
+    for (auto _ : state)
+        esperar(Exportador::guardarGif(guion, e.claves, &e.dialogo));
+    porPanelYTamano(state, e.dialogo.ruta, kPaneles);
+}
+// Warmed up: the first capture at this width rasterises the art anew.
+BENCHMARK(guardarGif)->MinWarmUpTime(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor: each panel rendered at the animation's width and written as a PNG file.
+void pisoGif(benchmark::State &state)
+{
+    Escenario &e = escenario();
+    const QString ruta = e.ruta(QStringLiteral("piso-casilla.png"));
+    for (auto _ : state) {
+        for (const auto &[indice, clave] : e.claves)
+            escribir(ruta, png(imagenDe(clave, double(Exportador::kAnchoGif) / clave->width())));
+    }
+    porPanelYTamano(state, ruta, kPaneles);
+}
+BENCHMARK(pisoGif)->MinWarmUpTime(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The sample storyboard, exported once: the sizes of its files.
 void muestra(benchmark::State &state)

@@ -41,8 +41,10 @@ inicio=$SECONDS
 construccion="$raiz/build-windows"
 bench=OFF
 [[ $prefijos == *benchmark* ]] && bench=ON
+giflib=$("$raiz/tools/giflib_fuente.sh")
 cmake -S "$raiz" -B "$construccion" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$raiz/tools/mingw-w64.cmake" "-DZORBALIN_WINDOWS_PREFIJOS=$prefijos" \
+  "-DZORBALIN_GIFLIB_FUENTE=$giflib" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DZORBALIN_BENCH=$bench
 cmake --build "$construccion"
 [[ $bench == ON ]] && cmake --build "$construccion" --target bench_inicio

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -36,7 +37,8 @@ GuionPtr guionCompleto()
     const PanelPtr p = g->paneles[0]->copia({.fondoRuta = QStringLiteral("assets/escenas/patio.svg"),
                                              .fondoActivoId = QStringLiteral("esc-patio"),
                                              .capas = std::vector<CapaPtr>{capa},
-                                             .nota = QStringLiteral("Plano general, día.")});
+                                             .nota = QStringLiteral("Plano general, día."),
+                                             .duracion = 3.5});
     return g->conPanel(0, p)->copia({.sinopsis = QStringLiteral("Niños y un cristal")});
 }
 
@@ -119,6 +121,47 @@ TEST(JsonGuionTest, IdaYVueltaDaElMismoValor)
     EXPECT_EQ(*leido, *g);
     EXPECT_EQ(leido->paneles[0]->capas[0]->colorTexto, 4279244060u);
     EXPECT_EQ(leido->aTexto(), g->aTexto());
+}
+
+TEST(JsonGuionTest, LaDuracionSeEscribeSoloCuandoEstaPuestaTrasLaNota)
+{
+    const GuionPtr g = guionCompleto();
+    const std::string texto = g->aTexto();
+    EXPECT_NE(texto.find("\"nota\":\"Plano general, día.\",\"duracion\":3.5}"), std::string::npos);
+    EXPECT_EQ(texto, Json::parse(texto).dump());
+    EXPECT_EQ(texto.find("duracion"), texto.rfind("duracion")) << "only the panel that has one";
+}
+
+TEST(JsonGuionTest, DuracionesGuardadasSeLeenAcotadasOComoSiFaltaran)
+{
+    const struct
+    {
+        const char *valor;
+        std::optional<double> leida;
+    } casos[] = {
+        {"null", std::nullopt},
+        {"\"dos\"", std::nullopt},
+        {"true", std::nullopt},
+        {"[1]", std::nullopt},
+        {"{}", std::nullopt},
+        {"-3", 0.5},
+        {"0", 0.5},
+        {"0.2", 0.5},
+        {"7.5", 7.5},
+        {"4", 4.0},
+        {"20.0", 20.0},
+        {"1e300", 20.0},
+        {"18446744073709551615", 20.0},
+    };
+    for (const auto &caso : casos) {
+        const std::string texto =
+            std::string(R"({"filas":1,"columnas":1,"paneles":[{"id":"p","nota":"n","duracion":)") + caso.valor + "}]}";
+        const Panel &p = *leer(texto.c_str())->paneles[0];
+        EXPECT_EQ(p.duracion, caso.leida) << caso.valor;
+        EXPECT_EQ(p.nota, QStringLiteral("n")) << caso.valor;
+        EXPECT_EQ(p.segundos(), caso.leida.value_or(2.0)) << caso.valor;
+    }
+    EXPECT_EQ(leer(R"({"filas":1,"columnas":1,"paneles":[{"id":"p"}]})")->paneles[0]->segundos(), 2.0);
 }
 
 TEST(JsonGuionTest, ObjetoVacioDaUnGuionNuevo)

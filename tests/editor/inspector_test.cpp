@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -195,6 +196,28 @@ TEST_F(InspectorPaginaTest, ApuntarAOfreceLosPersonajesDeLaCasillaYSinCola)
 
     seleccionar(0, QStringLiteral("p"));
     EXPECT_FALSE(combo->isVisibleTo(inspector));
+}
+
+TEST_F(InspectorPaginaTest, LaDuracionAvanzaEnMediosSegundosYCadaPasoSeDeshace)
+{
+    auto *selector = control<QDoubleSpinBox>(QStringLiteral("Duración"));
+    EXPECT_EQ(selector->value(), 2.0) << "a panel without one shows the default";
+    EXPECT_EQ(estado().guion()->paneles[0]->duracion, std::nullopt);
+    const std::size_t pasos = estado().pilaDeshacer().size();
+    selector->stepUp();
+    EXPECT_EQ(estado().guion()->paneles[0]->duracion, 2.5);
+    selector->setValue(7.3);
+    EXPECT_EQ(estado().guion()->paneles[0]->duracion, 7.5);
+    EXPECT_EQ(selector->value(), 7.5);
+    EXPECT_EQ(estado().pilaDeshacer().size(), pasos + 2);
+
+    estado().seleccionarPanel(1);
+    EXPECT_EQ(selector->value(), 2.0) << "it follows the selected panel";
+    estado().seleccionarPanel(0);
+    estado().deshacer();
+    EXPECT_EQ(selector->value(), 2.5);
+    estado().deshacer();
+    EXPECT_EQ(estado().guion()->paneles[0]->duracion, std::nullopt);
 }
 
 // The drop-down stands in the column of text fields and takes their height, in either theme.
@@ -592,7 +615,7 @@ TEST_F(InspectorPaginaTest, CadaControlTieneNombreYLaColumnaSeDesplaza)
     seleccionar(0, QStringLiteral("b"));
     // A wheel turned over the column scrolls it; it changes no unfocused control.
     const std::size_t pasos = estado().pilaDeshacer().size();
-    for (const char *nombre : {"Rotación", "Distribución"}) {
+    for (const char *nombre : {"Rotación", "Distribución", "Duración"}) {
         QWidget *w = control(QString::fromUtf8(nombre));
         const QPointF centro = QRectF(w->rect()).center();
         QWheelEvent rueda(centro, w->mapToGlobal(centro), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,

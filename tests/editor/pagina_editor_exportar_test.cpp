@@ -9,11 +9,12 @@
 
 #include "lector_pdf.h"
 
+#include <QImageReader>
 #include <QMenu>
 
 namespace {
 
-enum Entrada { tableroPng, casilla, guionPdf };
+enum Entrada { tableroPng, casilla, guionPdf, animacionGif };
 
 class PaginaExportarTest : public EntornoPagina
 {
@@ -61,7 +62,7 @@ protected:
     int dialogos = 0;
 };
 
-TEST_F(PaginaExportarTest, LaPastillaExportarAbreTresEntradas)
+TEST_F(PaginaExportarTest, LaPastillaExportarAbreCuatroEntradas)
 {
     abrir();
     BotonExportar *boton = pagina->barra()->botonExportar();
@@ -74,7 +75,7 @@ TEST_F(PaginaExportarTest, LaPastillaExportarAbreTresEntradas)
     QStringList textos;
     for (QAction *accion : boton->menuExportar()->actions())
         textos << accion->text();
-    EXPECT_EQ(textos, (QStringList{"Tablero en PNG", "Solo esta casilla", "Guion completo en PDF"}));
+    EXPECT_EQ(textos, (QStringList{"Tablero en PNG", "Solo esta casilla", "Guion completo en PDF", "Animación (GIF)"}));
 }
 
 // Ctrl+E saves the board: the aids are hidden while capturing and while the
@@ -120,15 +121,15 @@ TEST_F(PaginaExportarTest, CancelarNoAvisaYDevuelveLasAyudas)
 {
     abrir();
     vigilarAyudas();
-    for (Entrada entrada : {tableroPng, casilla, guionPdf}) {
+    for (Entrada entrada : {tableroPng, casilla, guionPdf, animacionGif}) {
         SCOPED_TRACE(int(entrada));
         elegir(entrada);
         EXPECT_TRUE(lienzo(0)->mostrarAyudas());
     }
-    EXPECT_EQ(dialogos, 3);
+    EXPECT_EQ(dialogos, 4);
     EXPECT_FALSE(ayudasDuranteDialogo);
     EXPECT_EQ(aviso(), QString());
-    EXPECT_TRUE(QDir(tmp.ruta()).entryList({"*.png", "*.pdf"}).isEmpty());
+    EXPECT_TRUE(QDir(tmp.ruta()).entryList({"*.png", "*.pdf", "*.gif"}).isEmpty());
 }
 
 TEST_F(PaginaExportarTest, UnFalloSeAvisaYDevuelveLasAyudas)
@@ -140,6 +141,21 @@ TEST_F(PaginaExportarTest, UnFalloSeAvisaYDevuelveLasAyudas)
     EXPECT_TRUE(aviso().startsWith(QStringLiteral("No se pudo exportar: "))) << aviso().toStdString();
     EXPECT_TRUE(aviso().contains(QStringLiteral("no-existe"))) << aviso().toStdString();
     EXPECT_TRUE(lienzo(0)->mostrarAyudas());
+}
+
+TEST_F(PaginaExportarTest, LaAnimacionLlevaLosPanelesActualesYSeAvisaComoLasOtras)
+{
+    abrir();
+    estado().cambiarDistribucion(1, 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogo.respuesta = tmp.archivo(QStringLiteral("guion.gif"));
+    elegir(animacionGif);
+    EXPECT_EQ(dialogo.preguntas.at(0).nombre, QStringLiteral("Prueba.gif"));
+    EXPECT_EQ(aviso(), QStringLiteral("Animación guardada en ") + *dialogo.respuesta);
+    QImageReader gif(*dialogo.respuesta);
+    EXPECT_EQ(gif.imageCount(), 2);
+    EXPECT_EQ(gif.size().width(), 960);
+    EXPECT_NEAR(double(gif.size().height()), 960.0 * lienzo(0)->height() / lienzo(0)->width(), 1);
 }
 
 TEST_F(PaginaExportarTest, SoloEstaCasillaGuardaElPanelElegido)

@@ -368,6 +368,7 @@ TEST(EdicionesTest, CadaEdicionCompartePanelesYCapasIntactos)
         {"eliminarCapa", [](const Guion &g) { return ediciones::eliminarCapa(g, kPanel, q("a")); }, nullptr},
         {"cambiarPanel", [](const Guion &g) { return ediciones::cambiarPanel(g, kPanel, {.nota = q("Plano")}); },
          nullptr},
+        {"cambiarDuracion", [](const Guion &g) { return ediciones::cambiarDuracion(g, kPanel, 3.5); }, nullptr},
     };
     const GuionPtr antes = tablero();
     for (const Caso &caso : casos) {
@@ -385,6 +386,19 @@ TEST(EdicionesTest, CadaEdicionCompartePanelesYCapasIntactos)
             EXPECT_EQ(nueva == vieja, !cambiada) << vieja->id.toStdString();
         }
     }
+}
+
+TEST(EdicionesTest, LaDuracionQuedaEnSusLimitesYRepetirlaNoEsUnPaso)
+{
+    const std::tuple<double, double> casos[] = {{0.5, 0.5}, {20, 20}, {0.1, 0.5}, {-4, 0.5}, {300, 20}, {kNaN, 2}};
+    for (const auto &[pedida, puesta] : casos) {
+        const GuionPtr g = ediciones::cambiarDuracion(*tablero(), kPanel, pedida);
+        ASSERT_TRUE(g) << pedida;
+        EXPECT_EQ(g->paneles[kPanel]->duracion, puesta) << pedida;
+        EXPECT_FALSE(ediciones::cambiarDuracion(*g, kPanel, pedida)) << pedida;
+    }
+    // Unset is not the default: setting 2 s stores it.
+    EXPECT_TRUE(ediciones::cambiarDuracion(*tablero(), kPanel, Panel::kDuracionPorDefecto));
 }
 
 TEST(EdicionesTest, OtraDistribucionConservaLosPrimerosPaneles)

@@ -41,6 +41,7 @@ TEST_F(HistorialTest, CadaOperacionRegistraProgramaYAvisaComoDebe)
         {"setVoltear", [](EstadoEditor &e) { e.setVoltear("a", true); }, 1, 900, 1},
         {"cambiarTitulo", [](EstadoEditor &e) { e.cambiarTitulo(""); }, 1, 900, 1},
         {"cambiarNota", [](EstadoEditor &e) { e.cambiarNota(1, "Plano general"); }, 1, 900, 1},
+        {"cambiarDuracion", [](EstadoEditor &e) { e.cambiarDuracion(1, 4.5); }, 1, 900, 1},
         {"moverCapa", [](EstadoEditor &e) { e.moverCapa("a", 0.1, 0); }, 0, 900, 1},
         {"setTextoVivo", [](EstadoEditor &e) { e.setTextoVivo("a", "Hola"); }, 0, 900, 1},
         {"setTextoVivo sin esa capa", [](EstadoEditor &e) { e.setTextoVivo("nadie", "Hola"); }, 0, 0, 0},

@@ -27,7 +27,9 @@ struct Tienda
 bool dentroDeLosLimites(const Guion &guion)
 {
     return std::ranges::all_of(guion.paneles, [](const PanelPtr &panel) {
-        return panel->capas.size() <= Panel::kMaximoCapas && std::ranges::all_of(panel->capas, [](const CapaPtr &capa) {
+        const double s = panel->segundos();
+        return s >= Panel::kDuracionMinima && s <= Panel::kDuracionMaxima && panel->capas.size() <= Panel::kMaximoCapas
+            && std::ranges::all_of(panel->capas, [](const CapaPtr &capa) {
                    const ColaBocadillo &cola = capa->cola;
                    return capa->texto.size() <= Capa::kMaximoTexto && capa->tamTexto >= Capa::kTamTextoMinimo
                        && capa->tamTexto <= Capa::kTamTextoMaximo && cola.x >= 0 && cola.x <= 1 && cola.y >= 0

@@ -3,6 +3,7 @@
 #include "escritor_json.h"
 
 #include <algorithm>
+#include <cmath>
 
 PanelPtr Panel::copia(Cambios c) const
 {
@@ -12,7 +13,13 @@ PanelPtr Panel::copia(Cambios c) const
     nuevo->fondoActivoId = c.fondoActivoId ? c.fondoActivoId : fondoActivoId;
     nuevo->capas = c.capas ? std::move(*c.capas) : capas;
     nuevo->nota = c.nota.value_or(nota);
+    nuevo->duracion = c.duracion ? std::optional(duracionAcotada(*c.duracion)) : duracion;
     return nuevo;
+}
+
+double Panel::duracionAcotada(double segundos)
+{
+    return std::isfinite(segundos) ? std::clamp(segundos, kDuracionMinima, kDuracionMaxima) : kDuracionPorDefecto;
 }
 
 PanelPtr Panel::vacio()
@@ -33,6 +40,8 @@ void Panel::escribir(EscritorJson &e) const
         capa->escribir(e);
     e.cerrarArreglo();
     e.clave("nota").texto(nota);
+    if (duracion)
+        e.clave("duracion").real(*duracion);
     e.cerrarObjeto();
 }
 
@@ -55,11 +64,15 @@ PanelPtr Panel::fromJson(const Json &m, bool *recortado)
     if (recortado)
         *recortado = cortado;
     panel->nota = l::texto(m, "nota");
+    // A duration only paces the playback: one that is no number reads as
+    // unset rather than costing the user the whole storyboard.
+    if (const Json *d = l::valor(m, "duracion"); d && d->is_number())
+        panel->duracion = duracionAcotada(d->get<double>());
     return panel;
 }
 
 bool Panel::operator==(const Panel &o) const
 {
     return id == o.id && fondoRuta == o.fondoRuta && fondoActivoId == o.fondoActivoId && nota == o.nota
-        && std::ranges::equal(capas, o.capas, mismoValor<Capa>);
+        && duracion == o.duracion && std::ranges::equal(capas, o.capas, mismoValor<Capa>);
 }

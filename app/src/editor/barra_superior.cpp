@@ -54,6 +54,10 @@ BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolve
     historial_ = botonIcono(tr("Historial de versiones"));
     historial_->setToolTip(tr("Historial de versiones (Ctrl+H)"));
 
+    // The owner opens the presentation too: it knows the panels' shape.
+    presentar_ = botonIcono(tr("Presentar"));
+    presentar_->setToolTip(tr("Presentar (F5)"));
+
     atajos_ = botonIcono(tr("Atajos de teclado"));
     connect(atajos_, &QToolButton::clicked, this, &BarraSuperior::pedirAtajos);
 
@@ -69,6 +73,7 @@ BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolve
     fila->addWidget(deshacer_);
     fila->addWidget(rehacer_);
     fila->addWidget(historial_);
+    fila->addWidget(presentar_);
     fila->addWidget(atajos_);
     fila->addSpacing(4);
     fila->addWidget(guardar_);
@@ -102,6 +107,7 @@ void BarraSuperior::ponerIconos()
     deshacer_->setIcon(icono(QStringLiteral("undo"), color, kIcono));
     rehacer_->setIcon(icono(QStringLiteral("redo"), color, kIcono));
     historial_->setIcon(icono(QStringLiteral("history"), color, kIcono));
+    presentar_->setIcon(icono(QStringLiteral("slideshow"), color, kIcono));
     atajos_->setIcon(icono(QStringLiteral("help_outline"), color, kIcono));
     guardar_->setIcon(icono(QStringLiteral("save"), palette().color(QPalette::Highlight), kIconoGuardar));
     guardar_->setIconSize({kIconoGuardar, kIconoGuardar});

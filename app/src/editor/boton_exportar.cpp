@@ -21,6 +21,7 @@ constexpr Entrada kEntradas[] = {
     {"image", QT_TRANSLATE_NOOP("BotonExportar", "Tablero en PNG"), &BotonExportar::tableroPng},
     {"crop", QT_TRANSLATE_NOOP("BotonExportar", "Solo esta casilla"), &BotonExportar::casilla},
     {"picture_as_pdf", QT_TRANSLATE_NOOP("BotonExportar", "Guion completo en PDF"), &BotonExportar::guionPdf},
+    {"movie", QT_TRANSLATE_NOOP("BotonExportar", "Animación (GIF)"), &BotonExportar::animacionGif},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "accion_inspector.h"
 #include "editor/campo_confirmable.h"
+#include "editor/campo_duracion.h"
 #include "editor/deslizador.h"
 #include "editor/distribuciones.h"
 #include "editor/muestra_color.h"
@@ -155,6 +156,9 @@ void Inspector::seccionPanel(QVBoxLayout *columna)
     nota_ = new CampoConfirmable(
         {}, [this](const QString &texto) { editor_.cambiarNota(editor_.panelSeleccionado(), texto); },
         {.etiqueta = tr("Nota al pie (acción, cámara, duración…)"), .lineas = 2}, padre);
+    duracion_ = new CampoDuracion(padre);
+    connect(duracion_, &CampoDuracion::cambiada, this,
+            [this](double segundos) { editor_.cambiarDuracion(editor_.panelSeleccionado(), segundos); });
     auto *filaFondo = new QHBoxLayout;
     filaFondo->setSpacing(8);
     fondo_ = new QLabel(padre);
@@ -172,6 +176,7 @@ void Inspector::seccionPanel(QVBoxLayout *columna)
     pista_->setContentsMargins(0, 14 - kEspacio, 0, 0);
     columna->addWidget(tituloPanel_);
     columna->addWidget(nota_);
+    columna->addWidget(duracion_);
     columna->addLayout(filaFondo);
     columna->addWidget(pista_);
 }
@@ -326,6 +331,7 @@ void Inspector::refrescar()
         tituloPanel_->setText(tr("Casilla %1 de %2").arg(casilla.first).arg(casilla.second));
     }
     nota_->setContenido(panel.nota);
+    duracion_->setSegundos(panel.segundos());
     const bool conFondo = !panel.fondoRuta.isEmpty();
     if (conFondo != conFondoVisto_) {
         conFondoVisto_ = conFondo;

@@ -9,6 +9,8 @@
 #include "editor/historial_versiones.h"
 #include "editor/inspector.h"
 #include "editor/lienzo_panel.h"
+#include "editor/presentacion.h"
+#include "editor/progreso_exportacion.h"
 #include "editor/tablero.h"
 #include "estado/estado_editor.h"
 #include "exportar/exportador.h"
@@ -197,6 +199,8 @@ QWidget *PaginaEditor::vistaEditor()
     connect(exportar, &BotonExportar::tableroPng, this, [this] { _exportarPng(); });
     connect(exportar, &BotonExportar::casilla, this, [this] { _exportarPanel(); });
     connect(exportar, &BotonExportar::guionPdf, this, [this] { _exportarPdf(); });
+    connect(exportar, &BotonExportar::animacionGif, this, [this] { _exportarGif(); });
+    connect(barra_->botonPresentar(), &QToolButton::clicked, this, [this] { _presentar(); });
     connect(barra_, &BarraSuperior::pedirAtajos, this, [this] { HojaAtajos::abrir(this); });
     columna->addWidget(barra_);
     columna->addWidget(divisor("horizontal"));
@@ -383,23 +387,57 @@ void PaginaEditor::_exportarPanel()
     exportar(accion, tr("Casilla guardada en "));
 }
 
-void PaginaEditor::_exportarPdf()
+std::map<int, Exportador::Clave> PaginaEditor::clavesPaneles() const
 {
     // Only the current panels: keys of cells a smaller layout removed stay
     // in the map but mark nothing.
-    GuionPtr guion = _editor->guion();
     std::map<int, Exportador::Clave> claves;
-    for (int i = 0; i < int(guion->paneles.size()); ++i)
+    for (int i = 0; i < int(_editor->guion()->paneles.size()); ++i)
         claves[i] = claveCasilla(i);
-    const Exportacion accion = [guion, claves, dialogo = &dialogoGuardar_, arte = _editor->arteConocido()] {
+    return claves;
+}
+
+void PaginaEditor::_exportarPdf()
+{
+    const Exportacion accion = [guion = _editor->guion(), claves = clavesPaneles(), dialogo = &dialogoGuardar_,
+                                arte = _editor->arteConocido()] {
         return Exportador::guardarPdf(guion, claves, dialogo, arte);
     };
     exportar(accion, tr("PDF guardado en "));
 }
 
+QCoro::Task<> PaginaEditor::_exportarGif()
+{
+    GuionPtr guion = _editor->guion();
+    auto avance = std::make_shared<std::atomic<int>>(-1);
+    const QPointer<ProgresoExportacion> progreso = new ProgresoExportacion(this, avance, int(guion->paneles.size()));
+    const Exportacion accion = [guion, claves = clavesPaneles(), dialogo = &dialogoGuardar_, avance] {
+        return Exportador::guardarGif(guion, claves, dialogo, avance);
+    };
+    // Made apart from the wait, as in exportar: GCC 12 and temporaries across a suspension.
+    QCoro::Task<> tarea = exportar(accion, tr("Animación guardada en "));
+    co_await std::move(tarea);
+    delete progreso.data();
+}
+
+double PaginaEditor::formaPaneles() const
+{
+    const QWidget *canvas = claveCasilla(0);
+    return canvas && canvas->height() > 0 ? double(canvas->width()) / canvas->height() : 0;
+}
+
+void PaginaEditor::_presentar()
+{
+    if (!contenido_ || historial_->previsualizando())
+        return;
+    Presentacion::abrir(*_editor, svg_, formaPaneles(), this, 0);
+}
+
 std::optional<PaginaEditor::Atajo> PaginaEditor::atajoDe(const QKeyEvent &tecla)
 {
     const Qt::KeyboardModifiers mods = tecla.modifiers() & ~Qt::KeypadModifier;
+    if (tecla.key() == Qt::Key_F5)
+        return mods == Qt::NoModifier ? std::optional(Atajo::presentar) : std::nullopt;
     if (!(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier)))
         return std::nullopt;
     const bool mayus = mods & Qt::ShiftModifier;
@@ -437,6 +475,7 @@ void PaginaEditor::ejecutar(Atajo atajo)
         break;
     case Atajo::historial: historial_->alternar(); break;
     case Atajo::exportarPng: _exportarPng(); break;
+    case Atajo::presentar: _presentar(); break;
     }
 }
 

@@ -185,6 +185,14 @@ GuionPtr cambiarPanel(const Guion &guion, std::size_t panel, const Panel::Cambio
     return guion.conPanel(panel, guion.paneles.at(panel)->copia(cambios));
 }
 
+GuionPtr cambiarDuracion(const Guion &guion, std::size_t panel, double segundos)
+{
+    const Panel &original = *guion.paneles.at(panel);
+    if (original.duracion == Panel::duracionAcotada(segundos))
+        return nullptr;
+    return cambiarPanel(guion, panel, {.duracion = segundos});
+}
+
 ConCapaNueva anadirActivo(const Guion &guion, std::size_t panel, const Activo &activo, const CabezasPorGrupo &cabezas,
                           Colocacion donde)
 {

@@ -160,6 +160,12 @@ void EstadoEditor::cambiarNota(int indice, const QString &nota)
     _mutar(ediciones::cambiarPanel(*guion_, std::size_t(indice), {.nota = nota}));
 }
 
+void EstadoEditor::cambiarDuracion(int indice, double segundos)
+{
+    if (GuionPtr nuevo = ediciones::cambiarDuracion(*guion_, std::size_t(indice), segundos))
+        _mutar(std::move(nuevo));
+}
+
 void EstadoEditor::cambiarDistribucion(int filas, int columnas)
 {
     GuionPtr nuevo = ediciones::cambiarDistribucion(*guion_, filas, columnas);

@@ -1,11 +1,16 @@
 #include "exportar/exportador.h"
 
 #include "error_estado.h"
+#include "exportar/animacion_gif.h"
 #include "exportar/documento_pdf.h"
 #include "exportar/escritura_entera.h"
 
 #include <QBuffer>
+#include <QCoroFuture>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <stdexcept>
 
 namespace {
 
@@ -40,6 +45,23 @@ DialogoGuardar &elegido(DialogoGuardar *dialogo)
 QWidget *ventanaDe(const Exportador::Clave &clave)
 {
     return clave ? clave->window() : nullptr;
+}
+
+// The animation encoded and written on a worker thread. The failure comes
+// back as text: an exception crossing the thread would arrive without it.
+QFuture<QString> escribirAnimacion(std::vector<Fotograma> fotogramas, QString destino,
+                                   std::shared_ptr<std::atomic<int>> avance)
+{
+    return QtConcurrent::run([fotogramas = std::move(fotogramas), destino = std::move(destino), avance] {
+        try {
+            if (avance)
+                *avance = 0;
+            escribirEntero(destino, animacionGif(fotogramas, avance.get()));
+            return QString();
+        } catch (const std::exception &e) {
+            return QString::fromUtf8(e.what());
+        }
+    });
 }
 
 } // namespace
@@ -91,6 +113,35 @@ QCoro::Task<std::optional<QString>> Exportador::guardarPdf(GuionPtr guion, std::
         elegido(dialogo).pedirRuta(ventana, kTipoPdf, _limpio(guion->titulo) + QStringLiteral(".pdf"));
     if (ruta)
         escribirEntero(*ruta, DocumentoPdf::dibujar(*guion, imagenes, arte));
+    co_return ruta;
+}
+
+QCoro::Task<std::optional<QString>> Exportador::guardarGif(GuionPtr guion, std::map<int, Clave> claves,
+                                                           DialogoGuardar *dialogo,
+                                                           std::shared_ptr<std::atomic<int>> avance)
+{
+    std::vector<Fotograma> fotogramas;
+    QWidget *ventana = nullptr;
+    for (const auto &[indice, clave] : claves) {
+        const double ratio = clave && clave->width() > 0 ? double(kAnchoGif) / clave->width() : 1;
+        QImage imagen = imagenDe(clave, ratio);
+        // The board's cells may differ by a pixel: a smaller frame would
+        // leave a strip of the one before it showing.
+        if (!fotogramas.empty() && imagen.size() != fotogramas.front().imagen.size())
+            imagen = imagen.scaled(fotogramas.front().imagen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        fotogramas.push_back({std::move(imagen), guion->paneles.at(std::size_t(indice))->segundos()});
+        ventana = ventanaDe(clave);
+    }
+    std::optional<QString> ruta =
+        elegido(dialogo).pedirRuta(ventana, kTipoGif, _limpio(guion->titulo) + QStringLiteral(".gif"));
+    if (!ruta)
+        co_return std::nullopt;
+    // Named apart from the wait: GCC 12 destroys a temporary that lives
+    // across a suspension twice, and this one holds the frames.
+    QFuture<QString> escritura = escribirAnimacion(std::move(fotogramas), *ruta, std::move(avance));
+    const QString fallo = co_await escritura;
+    if (!fallo.isEmpty())
+        throw std::runtime_error(fallo.toStdString());
     co_return ruta;
 }
 

@@ -16,6 +16,13 @@ struct Panel
     std::optional<QString> fondoActivoId{};
     std::vector<CapaPtr> capas{};
     QString nota{};
+    // Seconds the panel stays on screen when the storyboard is played; none
+    // until the user sets it, so a file without it is written as before.
+    std::optional<double> duracion{};
+
+    static constexpr double kDuracionMinima = 0.5;
+    static constexpr double kDuracionMaxima = 20;
+    static constexpr double kDuracionPorDefecto = 2;
 
     struct Cambios
     {
@@ -23,10 +30,15 @@ struct Panel
         std::optional<QString> fondoActivoId{};
         std::optional<std::vector<CapaPtr>> capas{};
         std::optional<QString> nota{};
+        std::optional<double> duracion{};
     };
 
     PanelPtr copia(Cambios cambios) const;
     static PanelPtr vacio();
+    // The time the panel is shown, within the limits.
+    double segundos() const { return duracion.value_or(kDuracionPorDefecto); }
+    // Within the limits; the default for what is no finite number.
+    static double duracionAcotada(double segundos);
 
     // The layers a panel may hold: a canvas draws every one of them, and
     // a stored panel of 5,000 took minutes to open.

@@ -12,7 +12,8 @@ class QPushButton;
 class QToolButton;
 
 // The editor's top bar: back, the storyboard title, the save status, undo,
-// redo, save, the export menu and the shortcuts sheet. It follows the editor state on every notification.
+// redo, the history, the presentation, save, the export menu and the shortcuts sheet. It follows the editor state on
+// every notification.
 class BarraSuperior : public QWidget
 {
     Q_OBJECT
@@ -32,6 +33,7 @@ public:
     BotonExportar *botonExportar() const { return exportar_; }
     QToolButton *botonAtajos() const { return atajos_; }
     QToolButton *botonHistorial() const { return historial_; }
+    QToolButton *botonPresentar() const { return presentar_; }
 
     // "No se pudo guardar", "Guardando…", "Sin cambios" or "Guardado HH:MM".
     static QString textoEstado(const EstadoEditor &editor);
@@ -55,6 +57,7 @@ private:
     QToolButton *deshacer_;
     QToolButton *rehacer_;
     QToolButton *historial_;
+    QToolButton *presentar_;
     QPushButton *guardar_;
     BotonExportar *exportar_;
     QToolButton *atajos_;

@@ -5,7 +5,7 @@
 class QMenu;
 
 // The "Exportar" pill of the top bar and its menu: the board as PNG, the
-// selected panel alone, the whole storyboard as PDF.
+// selected panel alone, the whole storyboard as PDF or as an animation.
 class BotonExportar : public QPushButton
 {
     Q_OBJECT
@@ -21,6 +21,7 @@ signals:
     void tableroPng();
     void casilla();
     void guionPdf();
+    void animacionGif();
 
 protected:
     void changeEvent(QEvent *evento) override;

@@ -11,6 +11,7 @@
 
 class AccionInspector;
 class CampoConfirmable;
+class CampoDuracion;
 class EstadoEditor;
 class Interruptor;
 class MuestraColor;
@@ -82,6 +83,7 @@ private:
     std::pair<int, int> casillaVista_{-1, -1}; // (selected panel, panels) its text shows
     std::optional<bool> conFondoVisto_;
     CampoConfirmable *nota_ = nullptr;
+    CampoDuracion *duracion_ = nullptr;
     QLabel *fondo_ = nullptr;
     AccionInspector *quitar_ = nullptr;
     QLabel *pista_ = nullptr;

@@ -3,6 +3,7 @@
 #include "datos/base_datos.h"
 #include "editor/recorrido_tab.h"
 #include "exportar/dialogo_guardar.h"
+#include "exportar/exportador.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -67,7 +68,7 @@ protected:
     bool focusNextPrevChild(bool adelante) override;
 
 private:
-    enum class Atajo { guardar, guardarVersion, deshacer, rehacer, exportarPng, historial };
+    enum class Atajo { guardar, guardarVersion, deshacer, rehacer, exportarPng, historial, presentar };
     using Exportacion = std::function<QCoro::Task<std::optional<QString>>()>;
 
     QCoro::Task<> _cargar();
@@ -83,6 +84,11 @@ private:
     void _exportarPng();
     void _exportarPanel();
     void _exportarPdf();
+    QCoro::Task<> _exportarGif();
+    std::map<int, Exportador::Clave> clavesPaneles() const;
+    // The panels' width over their height as the board draws them; 0 before it has.
+    double formaPaneles() const;
+    void _presentar();
     QWidget *_tableroWidget();
     QWidget *_casilla(int indice);
 

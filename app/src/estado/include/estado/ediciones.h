@@ -44,6 +44,9 @@ QStringList expresionesDe(const Capa &capa, const CabezasPorGrupo &cabezas);
 // cannot hold: either way there is nothing to record.
 GuionPtr cambiarCapa(const Guion &guion, std::size_t panel, const QString &id, const CambioCapa &cambio);
 GuionPtr cambiarPanel(const Guion &guion, std::size_t panel, const Panel::Cambios &cambios);
+// The panel shown that many seconds when played, kept within the limits;
+// null when that is already its duration.
+GuionPtr cambiarDuracion(const Guion &guion, std::size_t panel, double segundos);
 
 // Where art added without a drop point goes: `deseado` when no layer of the
 // panel stands there, else the first free step of a small diagonal cascade

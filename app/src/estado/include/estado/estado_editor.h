@@ -121,6 +121,7 @@ public:
     void cambiarTitulo(const QString &titulo);
     void cambiarSinopsis(const QString &sinopsis);
     void cambiarNota(int indice, const QString &nota);
+    void cambiarDuracion(int indice, double segundos);
     void cambiarDistribucion(int filas, int columnas);
     void seleccionarPanel(int indice);
     void seleccionarCapa(const std::optional<QString> &id);

@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <optional>
 
 // Turns what the editor draws into files the user keeps: a PNG image of a
@@ -28,6 +30,9 @@ public:
     static constexpr double kRatioPdf = 2.5;
     static inline const TipoArchivo kTipoPng{QStringLiteral("Imagen PNG"), QStringLiteral("png")};
     static inline const TipoArchivo kTipoPdf{QStringLiteral("Documento PDF"), QStringLiteral("pdf")};
+    static inline const TipoArchivo kTipoGif{QStringLiteral("Animación GIF"), QStringLiteral("gif")};
+    // The width of the animation's frames; their height keeps the panel's shape.
+    static constexpr int kAnchoGif = 960;
 
     // The area as PNG bytes, its logical size times ratio in pixels.
     static QCoro::Task<QByteArray> capturar(Clave clave, double ratio);
@@ -39,6 +44,14 @@ public:
     // what the panels show for readers of the document.
     static QCoro::Task<std::optional<QString>> guardarPdf(GuionPtr guion, std::map<int, Clave> claves,
                                                           DialogoGuardar *dialogo = nullptr, ArteConocido arte = {});
+    // The panels in order, each shown for its duration, looping. The frames
+    // are captured before the dialog opens; the file is encoded and written
+    // on a worker thread, so the caller's screen stays usable, and a program
+    // closed meanwhile waits for the write to end. avance, when given,
+    // counts the frames encoded.
+    static QCoro::Task<std::optional<QString>> guardarGif(GuionPtr guion, std::map<int, Clave> claves,
+                                                          DialogoGuardar *dialogo = nullptr,
+                                                          std::shared_ptr<std::atomic<int>> avance = {});
     // The ratio each drawn panel is captured at for the document (panels
     // whose area is not drawn are left out).
     static std::map<int, double> razonesPdf(const Guion &guion, const std::map<int, Clave> &claves);
