@@ -120,25 +120,28 @@ QRgb media(const std::vector<Celda> &celdas, const Caja &caja)
     return qRgb(canal(0), canal(1), canal(2));
 }
 
-// The nearest palette entry of a colour. Per cell of the colour space it
-// keeps the few entries that can be nearest to some colour of the cell, found
-// once, and searches only those: a whole search is 256 steps, and the dithered
-// colours of a frame fall in few cells. The search is exact, so a colour of
-// the palette always takes its own entry.
+// The nearest palette entry of a colour. Per cell of the colour space, 8
+// values a side, it keeps the few entries that can be nearest to some colour
+// of the cell, found once, and searches only those: a whole search is 256
+// steps, and even a busy frame's dithered colours fall in a few thousand
+// cells. The search is exact, so a colour of the palette takes its own entry.
 class Cercano
 {
 public:
     explicit Cercano(const std::vector<QRgb> &paleta)
         : paleta_(paleta)
-        , desde_(std::size_t(kLadoCelda) * kLadoCelda * kLadoCelda, -1)
+        , desde_(std::size_t(1) << (3 * kBitsBusqueda), -1)
+        , lejos_(paleta.size())
     {
     }
 
     std::uint8_t operator()(int r, int g, int b)
     {
-        const std::size_t celda = std::size_t(claveCelda(r, g, b));
+        constexpr int kFuera = 8 - kBitsBusqueda;
+        const std::size_t celda =
+            std::size_t((r >> kFuera) << (2 * kBitsBusqueda) | (g >> kFuera) << kBitsBusqueda | b >> kFuera);
         if (desde_[celda] < 0)
-            desde_[celda] = candidatosDe(r >> kResto << kResto, g >> kResto << kResto, b >> kResto << kResto);
+            desde_[celda] = candidatosDe(r >> kFuera << kFuera, g >> kFuera << kFuera, b >> kFuera << kFuera);
         const std::int16_t *c = &candidatos_[std::size_t(desde_[celda])];
         std::uint8_t mejor = std::uint8_t(c[1]);
         int menor = std::numeric_limits<int>::max();
@@ -161,7 +164,7 @@ private:
     // the least and the most.
     static std::pair<int, int> lejania(int valor, int desde)
     {
-        const int hasta = desde + (1 << kResto) - 1;
+        const int hasta = desde + (1 << (8 - kBitsBusqueda)) - 1;
         const int cerca = valor < desde ? desde - valor : valor > hasta ? valor - hasta : 0;
         return {cerca, std::max(std::abs(valor - desde), std::abs(valor - hasta))};
     }
@@ -169,7 +172,7 @@ private:
     // Stored as a count followed by the entries; gives where they start.
     int candidatosDe(int r, int g, int b)
     {
-        std::vector<std::pair<int, int>> lejos(paleta_.size());
+        std::vector<std::pair<int, int>> &lejos = lejos_;
         int limite = std::numeric_limits<int>::max();
         for (std::size_t i = 0; i < paleta_.size(); ++i) {
             const auto [rc, rl] = lejania(qRed(paleta_[i]), r);
@@ -189,9 +192,13 @@ private:
         return desde;
     }
 
+    static constexpr int kBitsBusqueda = 5;
+
     const std::vector<QRgb> &paleta_;
     std::vector<int> desde_;
     std::vector<std::int16_t> candidatos_;
+    // Reused from cell to cell: how near and how far each entry can be.
+    std::vector<std::pair<int, int>> lejos_;
 };
 
 // Rounded, not cut towards zero: the small errors of a gradient, dropped
