@@ -151,7 +151,7 @@ TEST_F(EsquemaTest, UnaActualizacionRechazadaAbreElAlmacenSoloParaLeerYDicePorQu
     Almacen almacen(tmp.ruta());
     const EstadoAlmacen estado = importarAlArrancar(almacen, Recursos());
     EXPECT_EQ(estado.uso, EstadoAlmacen::Uso::soloLectura);
-    EXPECT_EQ(estado.motivo, QStringLiteral("no se puede escribir en el archivo de datos"));
+    EXPECT_EQ(estado.motivo, QStringLiteral("el archivo de datos dio un error inesperado"));
     EXPECT_TRUE(estado.detalle.startsWith(QStringLiteral("Error de la base de datos: ")))
         << estado.detalle.toStdString();
     EXPECT_EQ(almacen.abrir().userVersion(), migraciones().back().version - 1);

@@ -84,7 +84,7 @@ TEST_F(GuionesGuardadosTest, CuatroDiasDeGuardadosDejanLasRecientesUnaPorHoraYUn
     const GuionPtr g = Guion::nuevo();
     const GuionPtr otro = Guion::nuevo();
     conReloj.guardar(*otro);
-    const std::int64_t nombrada = conReloj.guardarConNombre(*g, QStringLiteral("  Primera   idea "));
+    const std::int64_t nombrada = conReloj.guardarConNombre(*g, QStringLiteral("  Primera   idea ")).version;
     for (int i = 1; i < 4 * 48; ++i) {
         reloj = reloj.addSecs(30 * 60);
         conReloj.guardar(*g);
@@ -103,12 +103,12 @@ TEST_F(GuionesGuardadosTest, GuardarConNombreNombraLaUltimaSiEsLaMismaYSinNombre
 {
     const GuionPtr g = Guion::nuevo(QStringLiteral("Uno"));
     guiones.guardar(*g);
-    const std::int64_t primera = guiones.guardarConNombre(*g, QStringLiteral("Boceto"));
+    const std::int64_t primera = guiones.guardarConNombre(*g, QStringLiteral("Boceto")).version;
     EXPECT_EQ(versiones(g->id), std::vector<std::int64_t>{primera}) << "the same document is not saved twice";
-    const std::int64_t segunda = guiones.guardarConNombre(*g, QStringLiteral("Otra"));
+    const std::int64_t segunda = guiones.guardarConNombre(*g, QStringLiteral("Otra")).version;
     EXPECT_NE(segunda, primera) << "a named version keeps its name";
     const GuionPtr cambiado = g->copia({.titulo = QStringLiteral("Dos")});
-    EXPECT_NE(guiones.guardarConNombre(*cambiado, QStringLiteral("Tercera")), segunda);
+    EXPECT_NE(guiones.guardarConNombre(*cambiado, QStringLiteral("Tercera")).version, segunda);
 
     for (const QString &malo : {QStringLiteral("   "), QString(kLargoNombreVersion + 1, QLatin1Char('x'))}) {
         const auto antes = versiones(g->id);

@@ -132,8 +132,8 @@ protected:
 TEST_F(DialogoNativoRegistroTest, LaMemoriaDeQtEnElRegistroQuedaComoEstaba)
 {
     const QString destino = QDir(tmp.archivo(QStringLiteral("destino"))).absolutePath();
-    for (const QVariantMap &antes : {QVariantMap{},
-                                     QVariantMap{{QStringLiteral("lastVisited"), QStringLiteral("file:///C:/otro")}}}) {
+    for (const QVariantMap &antes :
+         {QVariantMap{}, QVariantMap{{QStringLiteral("lastVisited"), QStringLiteral("file:///C:/otro")}}}) {
         {
             QSettings memoria(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QtProject"));
             memoria.remove(QStringLiteral("FileDialog"));

@@ -1,7 +1,7 @@
 #include "editor/presentacion.h"
 
-#include "descripcion_capa.h"
 #include "editor/lienzo_panel.h"
+#include "estado/descripcion_capa.h"
 #include "estado/estado_editor.h"
 #include "tema/fuente.h"
 
@@ -193,7 +193,7 @@ void Presentacion::anunciar()
     const Panel &panel = *editor_.guion()->paneles.at(std::size_t(actual_));
     QStringList partes;
     for (const CapaPtr &capa : LienzoPanel::capasApiladas(panel))
-        partes << descripcionCapa(*capa, editor_.mapaCabezas());
+        partes << descripcionCapa(*capa, panel, editor_.mapaCabezas());
     if (partes.isEmpty())
         partes << tr("Casilla vacía");
     if (!panel.nota.isEmpty())
