@@ -32,7 +32,8 @@ TEST(AjusteTextoTest, ElTextoCabeEnSuCajaCreciendoEncogiendoYSoloAlFinalRecortan
     const Caso casos[] = {
         {"corto", QStringLiteral("Hola"), {298, 108}, 300, false, false, false},
         {"vacío en una caja baja", QString(), {298, 10}, 300, false, false, false},
-        {"pensamiento de 110 letras", frase + frase.left(40), {298, 108}, 300, true, false, false},
+        // A panel tall enough for the widest system font: growing alone must do.
+        {"pensamiento de 110 letras", frase + frase.left(40), {298, 108}, 600, true, false, false},
         {"cuatro líneas", QStringLiteral("Una\ndos\ntres\ncuatro"), {298, 108}, 300, true, false, false},
         {"largo en casilla baja", repetido("palabra ", 15), {298, 60}, 140, false, true, false},
         {"una palabra de 500 letras", repetido("a", 500), {298, 108}, 200, false, true, true},

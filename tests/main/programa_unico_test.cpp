@@ -51,7 +51,8 @@ TEST(ProgramaUnicoTest, LosArranquesSobreUnAlmacenEntreganSusArgumentosAlPrimero
             continue;
         }
         EXPECT_EQ(resultado, QStringLiteral("entregado"));
-        ASSERT_TRUE(programas[i]->waitForFinished(kEsperaMs));
+        // It may have ended while its line was read: waiting then answers false.
+        ASSERT_TRUE(programas[i]->state() == QProcess::NotRunning || programas[i]->waitForFinished(kEsperaMs));
         EXPECT_EQ(programas[i]->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(programas[i]->exitCode(), 0);
         esperadas << QStringLiteral("llegada:--arranque|ñandú %1").arg(i);
