@@ -33,9 +33,10 @@ TEST(AjusteTextoTest, ElTextoCabeEnSuCajaCreciendoEncogiendoYSoloAlFinalRecortan
         {"corto", QStringLiteral("Hola"), {298, 108}, 300, false, false, false},
         {"vacío en una caja baja", QString(), {298, 10}, 300, false, false, false},
         // A panel tall enough for the widest system font: growing alone must do.
-        {"pensamiento de 110 letras", frase + frase.left(40), {298, 108}, 600, true, false, false},
+        {"pensamiento de 110 letras", frase + frase.left(40), {298, 108}, 900, true, false, false},
         {"cuatro líneas", QStringLiteral("Una\ndos\ntres\ncuatro"), {298, 108}, 300, true, false, false},
-        {"largo en casilla baja", repetido("palabra ", 15), {298, 60}, 140, false, true, false},
+        // Twice too large at the chosen size, fitting when smaller, whatever the system's font.
+        {"largo en casilla baja", repetido("palabra ", 10), {298, 60}, 140, false, true, false},
         {"una palabra de 500 letras", repetido("a", 500), {298, 108}, 200, false, true, true},
         {"el máximo de un texto", repetido("texto largo ", 166), {298, 108}, 300, false, true, true},
         {"caja de un 4 % de ancho", frase, {19, 108}, 300, false, true, true},
@@ -49,8 +50,9 @@ TEST(AjusteTextoTest, ElTextoCabeEnSuCajaCreciendoEncogiendoYSoloAlFinalRecortan
         // The text's share of a box: 13 % of its width off each side, 18 % of its height off the top and bottom.
         const QSizeF area(caso.caja.width() * 0.74, r.altoCaja * 0.64);
         // An empty document is a line high, yet asks for no room.
-        if (!r.texto.isEmpty())
+        if (!r.texto.isEmpty()) {
             EXPECT_LE(medida.size().height(), area.height() + 1e-6);
+        }
         EXPECT_LE(medida.idealWidth(), area.width() + 1e-6);
         EXPECT_EQ(medida.toPlainText(), r.texto);
         EXPECT_GE(r.altoCaja, caso.caja.height());
