@@ -156,7 +156,8 @@ TEST(JsonGuionTest, DuracionesGuardadasSeLeenAcotadasOComoSiFaltaran)
     for (const auto &caso : casos) {
         const std::string texto =
             std::string(R"({"filas":1,"columnas":1,"paneles":[{"id":"p","nota":"n","duracion":)") + caso.valor + "}]}";
-        const Panel &p = *leer(texto.c_str())->paneles[0];
+        const GuionPtr g = leer(texto.c_str());
+        const Panel &p = *g->paneles[0];
         EXPECT_EQ(p.duracion, caso.leida) << caso.valor;
         EXPECT_EQ(p.nota, QStringLiteral("n")) << caso.valor;
         EXPECT_EQ(p.segundos(), caso.leida.value_or(2.0)) << caso.valor;
