@@ -6,7 +6,7 @@ paquetes=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev qt6-translations-l10n
   qcoro-qt6-dev nlohmann-json3-dev libsqlite3-dev libqpdf-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpoppler-cpp-dev poppler-utils qpdf
-  fonts-dejavu-core fonts-noto-core fonts-material-design-icons-iconfont
+  fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji fonts-symbola fonts-material-design-icons-iconfont
   xvfb xauth librsvg2-bin
   g++-mingw-w64-x86-64 wine64 fonts-wine nsis sqlite3 imagemagick
   curl desktop-file-utils appstream dpkg-dev lintian openbox wmctrl xdotool x11-utils
