@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -264,10 +265,15 @@ TEST_F(HistorialPaginaTest, LaPaginaSeVaMientrasElListadoEspera)
     Bloqueo bloqueo(db);
     QTest::keyClick(lienzo(0)->viewport(), Qt::Key_H, Qt::ControlModifier);
     ASSERT_TRUE(historial().listando());
+    const QPointer<HistorialVersiones> vivo = pagina->historial();
     pagina.reset();
+    ASSERT_TRUE(vivo.isNull());
     bloqueo.soltar();
+    // The listing ends into a page that is gone: nothing reaches it (the
+    // sanitizer build catches any touch), and the store still answers.
     db.esperarPendientes().waitForFinished();
     QTest::qWait(50);
+    EXPECT_EQ(db.guardar(Guion::nuevo(QStringLiteral("Después"))).result(), Conflicto::ninguno);
 }
 
 TEST_F(HistorialPaginaTest, LasVersionesSeAgrupanPorDiaBajoHoyAyerYLaFecha)

@@ -110,6 +110,9 @@ TEST_F(OperacionesTest, CambiarDistribucion)
         EXPECT_EQ(estado.guion(), antes);
         EXPECT_EQ(estado.pilaDeshacer().size(), pasos);
     }
+    // The largest side is still a board.
+    EXPECT_NO_THROW(estado.cambiarDistribucion(Guion::kMaximoLado, Guion::kMaximoLado));
+    EXPECT_EQ(estado.guion()->paneles.size(), std::size_t(Guion::kMaximoLado * Guion::kMaximoLado));
 }
 
 TEST_F(OperacionesTest, UnIndiceDePanelInvalidoNoCambiaNada)
