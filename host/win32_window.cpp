@@ -81,9 +81,13 @@ void Win32Window::setQuitOnClose(bool salir)
 
 void Win32Window::changeEvent(QEvent *evento)
 {
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && contenido_ && !contenido_->hasFocus()
-        && !contenido_->isAncestorOf(QApplication::focusWidget()))
-        contenido_->setFocus();
+    // A window coming back keeps the control it had: Qt hands the focus back
+    // to it after this event, so only a window without one gives it to the content.
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && contenido_) {
+        const QWidget *recordado = focusWidget();
+        if (!recordado || !recordado->isVisible() || !contenido_->isAncestorOf(recordado))
+            contenido_->setFocus();
+    }
     if (evento->type() == QEvent::PaletteChange || evento->type() == QEvent::ThemeChange)
         themeUpdate(this);
     QWidget::changeEvent(evento);

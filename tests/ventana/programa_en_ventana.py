@@ -180,4 +180,21 @@ try:
 finally:
     programa.cerrar()
 
+# Leaving the presentation gives the focus back where it was: Escape then
+# closes the history sheet that was open before it.
+programa = Programa()
+try:
+    abrirEjemplo(programa)
+    programa.tecla("ctrl+h")
+    hoja = programa.buscar("frame", "Historial de versiones", 5)
+    programa.tecla("F5")
+    esperar(lambda: programa.buscar("filler", "Casilla 1 de 6", 1), 5)
+    programa.tecla("Escape")
+    esperar(lambda: programa.buscar("filler", "Casilla 1 de 6", 0.2) is None, 5)
+    programa.tecla("Escape")
+    comprobar(hoja is not None and esperar(lambda: not hoja.getState().contains(pyatspi.STATE_SHOWING), 5) is not None,
+              "then Escape closes the history sheet")
+finally:
+    programa.cerrar()
+
 sys.exit(1 if fallos else 0)
