@@ -10,6 +10,7 @@
 #include "editor/inspector.h"
 #include "editor/lienzo_panel.h"
 #include "editor/pagina_editor.h"
+#include "editor/textos_ajustados.h"
 #include "estado/estado_editor.h"
 #include "tema/renderizador_svg.h"
 
@@ -154,7 +155,9 @@ GuionPtr guionConGlobos(int filas, int columnas, int globos, const QString &text
         capa->y = globos == 1 ? 0.5 : 0.25 + 0.15 * (i % 4);
         capa->ancho = caja.width();
         capa->alto = caja.height();
-        capa->texto = texto;
+        // Each balloon says its own words, as in a real storyboard: a text
+        // laid out once must not serve them all.
+        capa->texto = globos == 1 ? texto : texto.mid(i % texto.size()) + texto.left(i % texto.size());
         porPanel[std::size_t(i) % porPanel.size()].push_back(capa);
     }
     for (std::size_t i = 0; i < porPanel.size(); ++i)
@@ -194,6 +197,8 @@ void teclaEnBocadillo(benchmark::State &state)
     lienzo->capaItem(id)->editorTexto()->setTextCursor(fin);
     int tecla = 0;
     for (auto _ : state) {
+        // The two texts typed in turn would otherwise be laid out once and then found.
+        TextosAjustados::olvidar();
         QTest::keyClick(lienzo->viewport(), (tecla++ % 2) ? Qt::Key_Backspace : Qt::Key_A);
         QApplication::processEvents();
     }
@@ -204,7 +209,9 @@ void teclaEnBocadillo(benchmark::State &state)
 BENCHMARK(teclaEnBocadillo)->ArgName("caso")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // Opening a 12-panel storyboard with 40 balloons until the page has drawn it:
-// short texts (0), or 300 characters each, which every balloon must fit (1).
+// short texts (largo 0), or 300 characters each, which every balloon must fit
+// (1). The first opening in the program (primera 1) lays every text out; an
+// opening again finds them laid out.
 void abrirGuionConGlobos(benchmark::State &state)
 {
     QTemporaryDir carpeta;
@@ -213,12 +220,17 @@ void abrirGuionConGlobos(benchmark::State &state)
     const GuionPtr guion = guionConGlobos(3, 4, 40, state.range(0) ? kTextoLargo : kTextoCorto);
     db.guardar(guion).waitForFinished();
     for (auto _ : state) {
+        if (state.range(1))
+            TextosAjustados::olvidar();
         PaginaEditor pagina(
             guion->id, [] {}, db, svg);
         mostrarCargada(pagina);
     }
 }
-BENCHMARK(abrirGuionConGlobos)->ArgName("largo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(abrirGuionConGlobos)
+    ->ArgNames({"largo", "primera"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 // A drag of the "Rotación" slider of a selected layer, held from its
 // construction to its end; the inspector keeps its place in the row when hidden.

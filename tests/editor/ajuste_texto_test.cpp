@@ -1,4 +1,5 @@
 #include "editor/ajuste_texto.h"
+#include "editor/textos_ajustados.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,28 @@ TEST(AjusteTextoTest, LaPistaNoCambiaElResultado)
     const AjusteTexto::Resultado sinPista = AjusteTexto::ajustar(medida, peticion);
     for (double pista : {1.0, 12.0, 13.0, 14.0, 19.0, 40.0})
         EXPECT_EQ(AjusteTexto::ajustar(medida, peticion, pista), sinPista) << pista;
+}
+
+// A fitted text is shared only by the same request, and holds what is drawn.
+TEST(AjusteTextoTest, UnTextoAjustadoSirveSoloALaMismaPeticion)
+{
+    const AjusteTexto::Peticion peticion{
+        .texto = repetido("palabra ", 40), .tamLetra = 20, .caja = {298, 60}, .altoMaximo = 140};
+    const auto primero = TextosAjustados::de(peticion);
+    EXPECT_EQ(TextosAjustados::de(peticion), primero);
+    EXPECT_TRUE(primero->resultado.recortado);
+    EXPECT_EQ(primero->documento.toPlainText(), primero->resultado.texto);
+    EXPECT_EQ(primero->documento.defaultFont().pixelSize(), qRound(primero->resultado.tamLetra));
+    for (const AjusteTexto::Peticion &otra : {AjusteTexto::Peticion{peticion.texto, 20, {298, 300}, 300},
+                                              AjusteTexto::Peticion{peticion.texto, 12, {298, 60}, 140},
+                                              AjusteTexto::Peticion{peticion.texto, 20, {298, 60}, 140, false}}) {
+        QTextDocument medida;
+        EXPECT_EQ(TextosAjustados::de(otra)->resultado, AjusteTexto::ajustar(medida, otra));
+    }
+    TextosAjustados::olvidar();
+    const auto denuevo = TextosAjustados::de(peticion);
+    EXPECT_NE(denuevo, primero);
+    EXPECT_EQ(denuevo->resultado, primero->resultado);
 }
 
 TEST(AjusteTextoTest, LaCajaCrecidaSeQuedaEnLaCasillaDondePuede)

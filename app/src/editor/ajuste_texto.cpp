@@ -24,8 +24,9 @@ const QString kPuntos = QStringLiteral("…");
 class Medidor
 {
 public:
-    Medidor(QTextDocument &documento, double ancho, double limite)
+    Medidor(QTextDocument &documento, QString texto, double ancho, double limite)
         : documento_(documento)
+        , texto_(std::move(texto))
         , ancho_(ancho)
         , limite_(limite)
     {
@@ -34,7 +35,7 @@ public:
     bool cabe(int tam)
     {
         if (formateado_ == 0)
-            TextoCapa::formatear(documento_, tam, ancho_);
+            TextoCapa::componer(documento_, texto_, tam, ancho_);
         else if (tam != formateado_)
             TextoCapa::ponerLetra(documento_, tam);
         formateado_ = tam;
@@ -42,7 +43,7 @@ public:
     }
     bool cabeTexto(const QString &texto, int tam)
     {
-        documento_.setPlainText(texto);
+        texto_ = texto;
         formateado_ = 0;
         return cabe(tam);
     }
@@ -71,6 +72,7 @@ public:
 
 private:
     QTextDocument &documento_;
+    QString texto_;
     double ancho_;
     double limite_;
     int formateado_ = 0;
@@ -138,12 +140,13 @@ Resultado ajustar(QTextDocument &medida, const Peticion &p, std::optional<double
     const double fraccion = TextoCapa::areaTexto(QRectF(0, 0, 1, 1)).height();
     const double altoMaximo = std::max(p.altoMaximo, p.caja.height());
     const double limite = altoMaximo * fraccion;
-    Medidor medidor(medida, ancho, limite);
+    Medidor medidor(medida, p.texto, ancho, limite);
     Resultado r{.tamLetra = p.tamLetra, .altoCaja = p.caja.height(), .texto = p.texto};
-    medida.setPlainText(p.texto);
     // No text asks for no room, though an empty document is a line high.
-    if (p.texto.isEmpty())
+    if (p.texto.isEmpty()) {
+        medida.clear();
         return r;
+    }
     const int elegido = std::max(1, int(std::lround(p.tamLetra)));
     const int menor = std::max(1, int(std::ceil(kMenorLetra * p.tamLetra - 1e-9)));
     // Where the search starts: where the last one ended while the user types;

@@ -3,6 +3,7 @@
 #include "editor/contorno_seleccion.h"
 #include "editor/editor_texto.h"
 #include "editor/mango_esquina.h"
+#include "editor/textos_ajustados.h"
 #include "estado/estado_editor.h"
 #include "tema/renderizador_svg.h"
 #include "texto_capa.h"
@@ -61,7 +62,7 @@ ContornoSeleccion *CapaItem::contorno() const
 
 QRectF CapaItem::caja() const
 {
-    return AjusteTexto::cajaCrecida(cajaElegida(), ajuste_.altoCaja, pos().y(), vista_.panel.height());
+    return AjusteTexto::cajaCrecida(cajaElegida(), ajuste().altoCaja, pos().y(), vista_.panel.height());
 }
 
 QRectF CapaItem::cajaElegida() const
@@ -86,17 +87,16 @@ bool CapaItem::actualizar(const Vista &vista)
         forma_ = FormaGlobo::de(vista.capa->ruta);
     vista_ = vista;
     colocar();
-    ajustarTexto();
-    const QRectF area = TextoCapa::areaTexto(caja());
     ponerAyudas(vista_.seleccionada);
     const bool editorSalio = ponerEditor(vista_.editando);
     if (editorTexto_)
-        editorTexto_->ajustar(ajuste_.tamLetra, QColor::fromRgba(vista_.capa->colorTexto), area);
+        editorTexto_->ajustar(ajuste().tamLetra, QColor::fromRgba(vista_.capa->colorTexto),
+                              TextoCapa::areaTexto(caja()));
     update();
     return editorSalio;
 }
 
-void CapaItem::ajustarTexto()
+const AjusteTexto::Resultado &CapaItem::ajuste() const
 {
     const Capa &c = *vista_.capa;
     // Balloons and text boxes are frames for their text and may grow; a
@@ -108,11 +108,12 @@ void CapaItem::ajustarTexto()
                                          .altoMaximo = marco ? vista_.panel.height() : 0,
                                          .recortar = !vista_.editando};
     // A move or a turn asks the same: the text is not laid out again.
-    if (peticion == peticion_)
-        return;
-    const bool casiIgual = peticion.caja == peticion_.caja && peticion.tamLetra == peticion_.tamLetra;
-    ajuste_ = AjusteTexto::ajustar(texto_, peticion, casiIgual ? std::optional(ajuste_.tamLetra) : std::nullopt);
+    if (ajustado_ && peticion == peticion_)
+        return ajustado_->resultado;
+    const bool casiIgual = ajustado_ && peticion.caja == peticion_.caja && peticion.tamLetra == peticion_.tamLetra;
+    ajustado_ = TextosAjustados::de(peticion, casiIgual ? std::optional(ajustado_->resultado.tamLetra) : std::nullopt);
     peticion_ = peticion;
+    return ajustado_->resultado;
 }
 
 std::optional<QPointF> CapaItem::puntaLocal() const
@@ -247,10 +248,11 @@ void CapaItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
         return;
     const QRectF area = TextoCapa::areaTexto(box);
     painter->save();
-    painter->translate(area.left(), area.top() + (area.height() - texto_.size().height()) / 2);
+    const QTextDocument &texto = ajustado_->documento;
+    painter->translate(area.left(), area.top() + (area.height() - texto.size().height()) / 2);
     QAbstractTextDocumentLayout::PaintContext contexto;
     contexto.palette.setColor(QPalette::Text, QColor::fromRgba(c.colorTexto));
-    texto_.documentLayout()->draw(painter, contexto);
+    texto.documentLayout()->draw(painter, contexto);
     painter->restore();
 }
 

@@ -30,7 +30,12 @@ LienzoPanel::LienzoPanel(EstadoEditor &editor, RenderizadorSvg &svg, int indice,
 {
     static const bool fabricaInstalada = (QAccessible::installFactory(&AccesibleLienzo::fabrica), true);
     Q_UNUSED(fabricaInstalada);
+    // The scene is the panel, never its items' extent: asking the items for
+    // it would fit every balloon's text at each size the board goes through.
+    escena_.setItemIndexMethod(QGraphicsScene::NoIndex);
+    escena_.setSceneRect(QRectF(QPointF(0, 0), viewport()->size()));
     setScene(&escena_);
+    setSceneRect(escena_.sceneRect());
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -171,8 +176,9 @@ void LienzoPanel::reconstruir(const Vista &vista)
 
 void LienzoPanel::resizeEvent(QResizeEvent *evento)
 {
+    escena_.setSceneRect(QRectF(QPointF(0, 0), viewport()->size()));
+    setSceneRect(escena_.sceneRect());
     QGraphicsView::resizeEvent(evento);
-    setSceneRect(0, 0, viewport()->width(), viewport()->height());
     // Every panel of the board is drawn alike, so any of them tells the shape.
     if (!viewport()->size().isEmpty())
         editor_.setFormaPanel(double(viewport()->width()) / viewport()->height());

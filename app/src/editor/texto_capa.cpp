@@ -36,7 +36,10 @@ void ponerLetra(QTextDocument &documento, double tamLetra)
     documento.setDefaultFont(letra);
 }
 
-void formatear(QTextDocument &documento, double tamLetra, double anchoArea)
+namespace {
+
+// All but the lines' format, which lives in the blocks.
+void formatearDocumento(QTextDocument &documento, double tamLetra, double anchoArea)
 {
     ponerLetra(documento, tamLetra);
     documento.setDocumentMargin(0);
@@ -45,13 +48,35 @@ void formatear(QTextDocument &documento, double tamLetra, double anchoArea)
     opcion.setAlignment(Qt::AlignHCenter);
     opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     documento.setDefaultTextOption(opcion);
+}
 
+QTextBlockFormat formatoLineas()
+{
     QTextBlockFormat bloque;
     bloque.setAlignment(Qt::AlignHCenter);
     bloque.setLineHeight(kAlturaLinea, QTextBlockFormat::ProportionalHeight);
+    return bloque;
+}
+
+} // namespace
+
+void formatear(QTextDocument &documento, double tamLetra, double anchoArea)
+{
+    formatearDocumento(documento, tamLetra, anchoArea);
     QTextCursor cursor(&documento);
     cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(bloque);
+    cursor.mergeBlockFormat(formatoLineas());
+}
+
+void componer(QTextDocument &documento, const QString &texto, double tamLetra, double anchoArea)
+{
+    // Every setting of a document with text in it lays it all out again:
+    // the text goes in last, laid out once.
+    documento.clear();
+    formatearDocumento(documento, tamLetra, anchoArea);
+    QTextCursor cursor(&documento);
+    cursor.setBlockFormat(formatoLineas());
+    cursor.insertText(texto);
 }
 
 } // namespace TextoCapa

@@ -26,4 +26,7 @@ void ponerLetra(QTextDocument &documento, double tamLetra);
 // margin, wrapped at anchoArea. Leaves the text itself alone.
 void formatear(QTextDocument &documento, double tamLetra, double anchoArea);
 
+// The document holding `texto` alone, formatted as above.
+void componer(QTextDocument &documento, const QString &texto, double tamLetra, double anchoArea);
+
 } // namespace TextoCapa

@@ -7,13 +7,15 @@
 #include <QGraphicsItem>
 #include <QPointer>
 #include <QSizeF>
-#include <QTextDocument>
+
+#include <memory>
 
 class ContornoSeleccion;
 class EditorTexto;
 class EstadoEditor;
 class MangoEsquina;
 class RenderizadorSvg;
+struct TextoAjustado;
 
 // One layer drawn on a panel canvas. The item sits at the layer's centre and
 // carries its mirror and rotation, so drawing, the handle, the in-place editor
@@ -44,7 +46,7 @@ public:
     // The round handle at the tail's tip of a selected balloon.
     MangoEsquina *mangoCola() const;
     // The text as drawn: its size and what of it shows.
-    const AjusteTexto::Resultado &ajuste() const { return ajuste_; }
+    const AjusteTexto::Resultado &ajuste() const;
     ContornoSeleccion *contorno() const;
 
     QRectF boundingRect() const override;
@@ -61,7 +63,6 @@ private:
     // The box the layer asks for, and the box drawn: taller when its text needs it.
     QRectF cajaElegida() const;
     QRectF caja() const;
-    void ajustarTexto();
     // The drawn tail, in the layer's coordinates; empty for the art's own.
     QPainterPath cola() const;
     std::optional<QPointF> puntaLocal() const;
@@ -79,14 +80,15 @@ private:
     RenderizadorSvg &svg_;
     int indicePanel_;
     Vista vista_;
-    QTextDocument texto_;
     // Not children, so that they stay above every layer; the scene may
     // delete them first when it goes.
     QPointer<MangoEsquina> mango_;
     QPointer<ContornoSeleccion> contorno_;
     QPointer<MangoEsquina> mangoCola_;
-    AjusteTexto::Peticion peticion_;
-    AjusteTexto::Resultado ajuste_;
+    // The text is fitted when first asked for, not at every change: a canvas
+    // is sized several times while a board is laid out and draws only the last.
+    mutable AjusteTexto::Peticion peticion_;
+    mutable std::shared_ptr<const TextoAjustado> ajustado_;
     FormaGlobo forma_;
     EditorTexto *editorTexto_ = nullptr;
     QPointF ultimaEscena_;
