@@ -53,24 +53,6 @@ T esperar(QCoro::Task<T> tarea)
     return QCoro::waitFor(std::move(tarea));
 }
 
-QImage imagenDe(QWidget *area, double razon = kRatio)
-{
-    QImage imagen(area->size() * razon, QImage::Format_ARGB32_Premultiplied);
-    imagen.setDevicePixelRatio(razon);
-    imagen.fill(Qt::transparent);
-    area->render(&imagen);
-    return imagen;
-}
-
-QByteArray png(const QImage &imagen)
-{
-    QByteArray bytes;
-    QBuffer salida(&bytes);
-    salida.open(QIODevice::WriteOnly);
-    imagen.save(&salida, "PNG");
-    return bytes;
-}
-
 void escribir(const QString &ruta, const QByteArray &bytes)
 {
     QFile archivo(ruta);
@@ -158,7 +140,7 @@ void pdfSinEtiquetas(benchmark::State &state)
     for (auto _ : state) {
         std::map<int, QImage> imagenes;
         for (const auto &[indice, clave] : e.claves)
-            imagenes[indice] = imagenDe(clave, razones.at(indice));
+            imagenes[indice] = Exportador::imagenDe(clave, razones.at(indice));
         escribir(ruta, DocumentoPdf::sinEtiquetas(*guion, imagenes));
     }
     porPanelYTamano(state, ruta, kPaneles);
@@ -176,7 +158,7 @@ void pisoPdf(benchmark::State &state)
     for (auto _ : state) {
         std::vector<QImage> imagenes;
         for (const auto &[indice, clave] : e.claves)
-            imagenes.push_back(imagenDe(clave, razones.at(indice)));
+            imagenes.push_back(Exportador::imagenDe(clave, razones.at(indice)));
         escribir(ruta, pdfDesnudo(imagenes));
     }
     porPanelYTamano(state, ruta, kPaneles);
@@ -193,7 +175,7 @@ void pisoPdfPorPng(benchmark::State &state)
     for (auto _ : state) {
         std::vector<QImage> imagenes;
         for (const auto &[indice, clave] : e.claves) {
-            QImage imagen = QImage::fromData(png(imagenDe(clave, razones.at(indice))), "PNG");
+            QImage imagen = QImage::fromData(esperar(Exportador::capturar(clave, razones.at(indice))), "PNG");
             imagen.setDevicePixelRatio(razones.at(indice));
             imagenes.push_back(std::move(imagen));
         }
@@ -219,7 +201,7 @@ void pisoPng(benchmark::State &state)
     Escenario &e = escenario();
     const QString ruta = e.ruta(QStringLiteral("piso.png"));
     for (auto _ : state)
-        escribir(ruta, png(imagenDe(e.pagina->claveTablero())));
+        escribir(ruta, esperar(Exportador::capturar(e.pagina->claveTablero(), kRatio)));
     state.counters["bytes"] = benchmark::Counter(double(QFileInfo(ruta).size()));
 }
 BENCHMARK(pisoPng)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -243,7 +225,7 @@ void pisoGif(benchmark::State &state)
     const QString ruta = e.ruta(QStringLiteral("piso-casilla.png"));
     for (auto _ : state) {
         for (const auto &[indice, clave] : e.claves)
-            escribir(ruta, png(imagenDe(clave, double(Exportador::kAnchoGif) / clave->width())));
+            escribir(ruta, esperar(Exportador::capturar(clave, double(Exportador::kAnchoGif) / clave->width())));
     }
     porPanelYTamano(state, ruta, kPaneles);
 }

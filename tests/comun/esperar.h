@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QCoroTask>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <exception>
@@ -10,7 +14,8 @@
 #include <stdexcept>
 
 // Runs the event loop, as the UI would, until the condition holds or ten
-// seconds pass; a hung wait fails the test instead of blocking the run.
+// seconds pass; a hung wait fails the test instead of blocking the run. The
+// beat wakes the loop for conditions that only the clock makes true.
 inline void esperarHasta(const std::function<bool()> &listo)
 {
     QEventLoop bucle;
@@ -18,8 +23,38 @@ inline void esperarHasta(const std::function<bool()> &listo)
     tope.setSingleShot(true);
     QObject::connect(&tope, &QTimer::timeout, &bucle, &QEventLoop::quit);
     tope.start(10000);
+    QTimer latido;
+    latido.start(5);
     while (!listo() && tope.isActive())
         bucle.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Runs the event loop until `reloj` has run for more than `ms`: for what the
+// program times itself (an autosave's delay, a double click, a pause between
+// keys), where the time is the condition. Ends sooner once `antes` holds,
+// which is how a test sees that something does not happen in that time.
+inline void esperarQuePase(
+    const QElapsedTimer &reloj, int ms, const std::function<bool()> &antes = [] { return false; })
+{
+    esperarHasta([&] { return reloj.hasExpired(ms) || antes(); });
+}
+
+// Until the store has run every call made so far and the UI thread has taken
+// each answer it posted back.
+template<typename Base>
+void esperarRespuestas(Base &db)
+{
+    db.esperarPendientes().waitForFinished();
+    QCoreApplication::processEvents();
+}
+
+// Until the clock shows a later millisecond than now: two writes then carry
+// different times.
+inline void esperarOtroMilisegundo()
+{
+    const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
+    while (QDateTime::currentMSecsSinceEpoch() <= ahora)
+        QThread::yieldCurrentThread();
 }
 
 template<typename T>

@@ -145,8 +145,14 @@ TEST_F(BibliotecaTest, MuestraElTotalLosTiposLasCategoriasYUnaRejillaDeTresColum
     EXPECT_EQ(panel->piezas(), db.activos(QStringLiteral("escena")).result());
     EXPECT_EQ(panel->categorias(), db.categorias(QStringLiteral("escena")).result());
     EXPECT_TRUE(panel->tira()->isVisible());
-    EXPECT_EQ(panel->tira()->height(), TiraCategorias::kAlto);
     ASSERT_EQ(panel->tira()->chips().size(), std::size_t(panel->categorias().size() + 1));
+    // The chips show whole in the strip, as much room above as below.
+    for (const QWidget *chip : panel->tira()->chips()) {
+        const int arriba = chip->mapTo(panel->tira(), QPoint(0, 0)).y();
+        const int abajo = panel->tira()->height() - arriba - chip->height();
+        EXPECT_GE(arriba, 0);
+        EXPECT_LE(std::abs(arriba - abajo), 1);
+    }
     EXPECT_EQ(panel->tira()->chips()[0]->text(), QStringLiteral("Todo"));
     EXPECT_TRUE(panel->tira()->chips()[0]->isChecked());
 

@@ -143,8 +143,9 @@ TEST_F(HistorialPaginaTest, PrevisualizarNoEscribeNiEditaYEscapeVuelveALaActual)
     EXPECT_FALSE(vista().tablero()->isEnabled());
 
     QTest::keyClick(hoja().lista(), Qt::Key_Z, Qt::ControlModifier);
-    QTest::qWait(EstadoEditor::kEsperaTrasCambioMs + 100);
-    db.esperarPendientes().waitForFinished();
+    EXPECT_FALSE(estado().temporizadorGuardado().isActive()) << "no save waits for its delay";
+    EXPECT_FALSE(vista().estado().temporizadorGuardado().isActive());
+    esperarRespuestas(db);
     EXPECT_EQ(estado().guion(), actual);
     EXPECT_FALSE(estado().sucio());
     EXPECT_EQ(versiones(), 4) << "previewing never writes";
@@ -254,8 +255,7 @@ TEST_F(HistorialPaginaTest, UnaVersionDanadaMuestraSuErrorYNoRestauraNada)
     EXPECT_EQ(hoja().aviso()->text(), QStringLiteral("No se pudo abrir esta versión: Documento no válido: no es JSON"));
 
     QTest::keyClick(hoja().lista(), Qt::Key_Return, Qt::ControlModifier);
-    db.esperarPendientes().waitForFinished();
-    QTest::qWait(50);
+    esperarRespuestas(db);
     EXPECT_EQ(estado().guion(), actual);
     EXPECT_FALSE(estado().puedeDeshacer());
 }
@@ -271,8 +271,7 @@ TEST_F(HistorialPaginaTest, LaPaginaSeVaMientrasElListadoEspera)
     bloqueo.soltar();
     // The listing ends into a page that is gone: nothing reaches it (the
     // sanitizer build catches any touch), and the store still answers.
-    db.esperarPendientes().waitForFinished();
-    QTest::qWait(50);
+    esperarRespuestas(db);
     EXPECT_EQ(db.guardar(Guion::nuevo(QStringLiteral("Después"))).result(), Conflicto::ninguno);
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QToolButton>
 
 namespace {
@@ -53,10 +54,16 @@ TEST_F(PaginaTest, UnTableroMasAllaDelMaximoSeMuestraComoGuionDanado)
 TEST_F(PaginaTest, ElTableroSigueLaDistribucionYLosPiesMuestranLaNota)
 {
     abrir();
-    EXPECT_EQ(pagina->barra()->height(), BarraSuperior::kAlto);
+    // Every control of the top bar shows whole, and the board's area starts below it.
+    const QWidget *barra = pagina->barra();
+    for (const QWidget *control : barra->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control->isVisible())
+            EXPECT_TRUE(barra->rect().contains(control->geometry())) << control->metaObject()->className();
+    const AreaTablero *area = pagina->findChild<AreaTablero *>();
+    EXPECT_GE(area->mapTo(pagina.get(), QPoint(0, 0)).y(), barra->mapTo(pagina.get(), QPoint(0, barra->height())).y());
     QWidget *tablero = pagina->claveTablero();
     ASSERT_TRUE(tablero);
-    const double anchoArea = pagina->findChild<AreaTablero *>()->viewport()->width();
+    const double anchoArea = area->viewport()->width();
     EXPECT_EQ(tablero->width(), std::min(1180.0, anchoArea - 52));
 
     struct Caso
@@ -201,9 +208,11 @@ TEST_F(PaginaTest, UnGuardadoFallidoSeVeSeReintentaYNoDejaSalir)
     EXPECT_EQ(estadoGuardado->text(), QStringLiteral("No se pudo guardar"));
     EXPECT_FALSE(estadoGuardado->toolTip().isEmpty()) << "the reason is one hover away";
 
+    // Back writes first; the state reports the refusal before the page decides.
+    QSignalSpy cambios(&estado(), &EstadoEditor::cambiado);
     QTest::mouseClick(pagina->barra()->findChild<QToolButton *>(), Qt::LeftButton);
-    db.esperarPendientes().waitForFinished();
-    QTest::qWait(20);
+    esperarHasta([&] { return !cambios.isEmpty(); });
+    EXPECT_TRUE(estado().errorGuardado().has_value());
     EXPECT_EQ(cierres, 0) << "leaving would lose the edit";
 
     soloLectura(db, false);

@@ -110,7 +110,10 @@ TEST_F(PresentacionTest, PReproduceCadaCasillaSuDuracionYPausa)
     EXPECT_GE(reloj.elapsed(), 450) << "the first panel keeps its half second";
     tecla(Qt::Key_P);
     EXPECT_FALSE(p->reproduciendo());
-    QTest::qWait(700);
+    QElapsedTimer enPausa;
+    enPausa.start();
+    // Longer than the panel's half second, unless it goes on meanwhile.
+    esperarQuePase(enPausa, 700, [p] { return p->actual() != 1; });
     EXPECT_EQ(p->actual(), 1) << "paused";
     tecla(Qt::Key_End);
     tecla(Qt::Key_P);

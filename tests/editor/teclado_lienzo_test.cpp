@@ -6,11 +6,14 @@
 #include "editor/racha_teclas.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -59,6 +62,12 @@ struct CasoAtajo
     // Checks the selected layer "p" (or the balloon "b" for Enter) after the key; `antes` is the layer before.
     std::function<void(const Capa &antes, const EstadoEditor &estado)> comprobar;
 };
+
+// The key as the sheet writes it, so that a case's name is the same at every run.
+void PrintTo(const CasoAtajo &caso, std::ostream *salida)
+{
+    *salida << QKeySequence(caso.mods | caso.tecla).toString(QKeySequence::PortableText).toStdString();
+}
 
 class AtajoTest : public TecladoTest, public ::testing::WithParamInterface<CasoAtajo>
 {
@@ -190,9 +199,11 @@ TEST_F(TecladoTest, UnaTeclaMantenidaOUnaRafagaEsUnPasoYCadaTeclaOPausaOtro)
     pulsar(Qt::Key_Down);
     EXPECT_EQ(pasos(), inicio + 2);
     pulsar(Qt::Key_Down, Qt::ShiftModifier);
+    QElapsedTimer trasLaTecla;
+    trasLaTecla.start();
     EXPECT_EQ(pasos(), inicio + 3);
 
-    QTest::qWait(RachaTeclas::kPausaMs + 100);
+    esperarQuePase(trasLaTecla, RachaTeclas::kPausaMs);
     pulsar(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(pasos(), inicio + 4);
 

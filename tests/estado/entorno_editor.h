@@ -78,9 +78,10 @@ protected:
     // the store has run every call made meanwhile.
     void dejarCorrer(int ms)
     {
-        QTest::qWait(ms);
-        db.esperarPendientes().waitForFinished();
-        QCoreApplication::processEvents();
+        QElapsedTimer reloj;
+        reloj.start();
+        esperarQuePase(reloj, ms);
+        esperarRespuestas(db);
     }
 
     int versiones() const

@@ -73,7 +73,7 @@ protected:
         area->setGeometry(QRect(QPoint(0, 0), kTamano));
         area->show();
         area->raise();
-        QTest::qWait(1);
+        QCoreApplication::processEvents();
     }
 
     RenderizadorSvg svg{Recursos(tmp.archivo(QStringLiteral("datos")))};

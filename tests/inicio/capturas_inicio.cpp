@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QStackedWidget>
-#include <QTest>
 
 namespace {
 
@@ -27,7 +26,8 @@ void capturar(BaseDatos &db, RenderizadorSvg &svg, bool oscuro, const QString &a
     pagina.show();
     auto *cuerpo = pagina.findChild<QStackedWidget *>();
     esperarHasta([cuerpo] { return cuerpo->currentIndex() != 0; });
-    QTest::qWait(50);
+    // The list's layout requests run before the page is drawn.
+    QCoreApplication::processEvents();
     pagina.grab().save(archivo);
 }
 
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
         const int columnas[] = {3, 2, 3, 1, 2, 1};
         g = g->conDistribucion(filas[k], columnas[k]);
         conGuiones.guardar(g).waitForFinished();
-        QTest::qWait(3);
+        esperarOtroMilisegundo();
     }
     for (const bool oscuro : {false, true}) {
         const QString tono = oscuro ? QStringLiteral("oscuro") : QStringLiteral("claro");

@@ -20,6 +20,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -106,11 +107,7 @@ protected:
     }
 
     // After the store answered everything asked so far, and the page took the answers.
-    void asentar()
-    {
-        db.proyectos().waitForFinished();
-        QTest::qWait(20);
-    }
+    void asentar() { esperarRespuestas(db); }
 
     // Runs an entry of card k's options menu.
     void menu(int k, const QString &entrada)
@@ -177,7 +174,7 @@ TEST_F(PaginaTest, UnTituloVacioOUnDialogoCerradoNoCreanNada)
 TEST_F(PaginaTest, RenombrarAlMismoTituloTambienLoLlevaAlFrente)
 {
     guardar(QStringLiteral("Viejo"));
-    QTest::qWait(5);
+    esperarOtroMilisegundo();
     guardar(QStringLiteral("Nuevo"));
     abrirPagina();
     ASSERT_EQ(lista->tarjeta(1)->resumen().titulo, QStringLiteral("Viejo"));
@@ -258,6 +255,8 @@ TEST_F(PaginaTest, UnClicFueraCierraElDialogoPeroNoElSegundoDeUnDobleClic)
     abrirPagina();
     QTest::mouseClick(boton(pagina.get(), QStringLiteral("Crear mi primer guion")), Qt::LeftButton);
     esperarHasta([] { return dialogoAbierto() != nullptr; });
+    QElapsedTimer abierto;
+    abierto.start();
     DialogoAccion *d = dialogoAbierto();
     ASSERT_TRUE(d);
     ASSERT_TRUE(d->velo());
@@ -266,7 +265,7 @@ TEST_F(PaginaTest, UnClicFueraCierraElDialogoPeroNoElSegundoDeUnDobleClic)
     EXPECT_EQ(dialogoAbierto(), d) << "the double click that opened it is no click outside";
     EXPECT_EQ(d->focusWidget(), d->findChild<QLineEdit *>());
 
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    esperarQuePase(abierto, QApplication::doubleClickInterval());
     QPointer<QWidget> velo = d->velo();
     QTest::mouseClick(velo, Qt::LeftButton, {}, QPoint(5, 5));
     esperarHasta([] { return dialogoAbierto() == nullptr; });
@@ -435,10 +434,9 @@ TEST_F(PaginaTest, LasRespuestasQueLleganSinPaginaSeDescartan)
         std::make_unique<PaginaInicio>([this](QString id) { abiertos.push_back(id); }, false, [](bool) {}, db, svg);
     efimera.reset();
     bloqueo.reset();
-    for (int ronda = 0; ronda < 3; ++ronda) {
-        db.esperarPendientes().waitForFinished();
-        QTest::qWait(10);
-    }
+    // Each answer may lead to the next call of the same reload.
+    for (int ronda = 0; ronda < 3; ++ronda)
+        esperarRespuestas(db);
     EXPECT_TRUE(abiertos.empty());
 }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <ostream>
 #include <set>
 
 namespace {
@@ -28,6 +29,11 @@ struct CasoMiniatura
 {
     int casillas, columnas, filas;
 };
+
+void PrintTo(const CasoMiniatura &caso, std::ostream *salida)
+{
+    *salida << caso.casillas << " casillas en " << caso.columnas << " x " << caso.filas;
+}
 
 class MiniaturaTest : public ::testing::TestWithParam<CasoMiniatura>
 {
@@ -85,6 +91,11 @@ struct CasoFecha
     const char *actualizado;
     QString esperado;
 };
+
+void PrintTo(const CasoFecha &caso, std::ostream *salida)
+{
+    *salida << "actualizado " << (*caso.actualizado ? caso.actualizado : "en blanco");
+}
 
 class FechaTest : public ::testing::TestWithParam<CasoFecha>
 {

@@ -54,14 +54,17 @@ TEST_F(AplicarTemaTest, QtAceptaLaHojaYElEstiloTomaElRetardo)
     capa->addWidget(new QPushButton(QStringLiteral("Uno")));
     capa->addWidget(new QLineEdit);
     ventana.show();
-    aplicarTema(*qApp, temaZorbalin(Brillo::oscuro));
+    const Tema oscuro = temaZorbalin(Brillo::oscuro);
+    aplicarTema(*qApp, oscuro);
     QApplication::processEvents();
     qInstallMessageHandler(anterior);
     EXPECT_TRUE(avisosQt.isEmpty()) << avisosQt.join(u'\n').toStdString();
 
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 450);
-    EXPECT_EQ(QApplication::palette().color(QPalette::Window).rgba(), 0xFF14171Du);
-    EXPECT_EQ(QApplication::palette().color(QPalette::WindowText).rgba(), 0xFFE7E3DAu);
+    // The window paints the theme's page, not the style's own grey.
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), oscuro.colores.superficie);
+    EXPECT_EQ(QApplication::palette().color(QPalette::WindowText), oscuro.colores.sobreSuperficie);
+    EXPECT_EQ(ventana.grab().toImage().pixelColor(0, 0), oscuro.colores.superficie);
     EXPECT_EQ(QApplication::font().pixelSize(), 14);
     // Segoe UI or its stand-in: a real sans-serif, never an empty family.
     EXPECT_FALSE(QFontInfo(QApplication::font()).family().isEmpty());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Caso
@@ -10,6 +12,12 @@ struct Caso
     QRect trabajo;
     QRect esperado;
 };
+
+void PrintTo(const Caso &caso, std::ostream *salida)
+{
+    const QRect &t = caso.trabajo;
+    *salida << "trabajo " << t.width() << " x " << t.height() << " en " << t.x() << ", " << t.y();
+}
 
 // The main window asks for 1440 × 900 at (10, 10); work areas as a screen
 // reports them in logical units (a 1920 × 1080 screen at 150 % is 1280 × 720).

@@ -14,19 +14,6 @@
 
 namespace {
 
-QImage imagenDe(const Exportador::Clave &clave, double ratio)
-{
-    if (!clave || !clave->isVisible())
-        throw ErrorEstado(QStringLiteral("El panel todavía no está dibujado en pantalla."));
-    QImage imagen(clave->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    if (imagen.isNull())
-        throw ErrorEstado(QStringLiteral("No se pudo convertir el panel a imagen."));
-    imagen.setDevicePixelRatio(ratio);
-    imagen.fill(Qt::transparent);
-    clave->render(&imagen);
-    return imagen;
-}
-
 QByteArray png(const QImage &imagen)
 {
     QByteArray bytes;
@@ -78,6 +65,19 @@ std::map<int, double> Exportador::razonesPdf(const Guion &guion, const std::map<
         razones[indice] = std::max(kRatioPdf, pixeles / tamanos.at(indice).width());
     }
     return razones;
+}
+
+QImage Exportador::imagenDe(const Clave &clave, double ratio)
+{
+    if (!clave || !clave->isVisible())
+        throw ErrorEstado(QStringLiteral("El panel todavía no está dibujado en pantalla."));
+    QImage imagen(clave->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (imagen.isNull())
+        throw ErrorEstado(QStringLiteral("No se pudo convertir el panel a imagen."));
+    imagen.setDevicePixelRatio(ratio);
+    imagen.fill(Qt::transparent);
+    clave->render(&imagen);
+    return imagen;
 }
 
 QCoro::Task<QByteArray> Exportador::capturar(Clave clave, double ratio)

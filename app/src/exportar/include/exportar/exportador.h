@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -34,7 +35,10 @@ public:
     // The width of the animation's frames; their height keeps the panel's shape.
     static constexpr int kAnchoGif = 960;
 
-    // The area as PNG bytes, its logical size times ratio in pixels.
+    // The area drawn as it is on screen, its logical size times ratio in
+    // pixels: what every export starts from.
+    static QImage imagenDe(const Clave &clave, double ratio);
+    // The same picture as PNG bytes.
     static QCoro::Task<QByteArray> capturar(Clave clave, double ratio);
     // The path written, or nothing when the user cancelled. A null dialog
     // means the platform's own.
