@@ -171,10 +171,13 @@ TEST_F(PdfAccesibleTest, PaginasIgualesYTextoQueSeLee)
         for (int p = 0; p < con.paginas(); ++p) {
             EXPECT_TRUE(con.dibujo(p, 1) == sin.dibujo(p, 1)) << "página " << p;
             const QString leido = con.frase(p, 0, 612);
-            if (QStringLiteral("emoji") == caso.nombre)
+            if (QStringLiteral("emoji") == caso.nombre) {
                 EXPECT_EQ(leido.count(QStringLiteral("🙂")), 2 - p) << leido.toStdString();
-            else
+                // From another font, embedded in a grid of another size.
+                EXPECT_EQ(leido.count(QStringLiteral("🎬")), 1 - p) << leido.toStdString();
+            } else {
                 EXPECT_EQ(leido, sin.frase(p, 0, 612));
+            }
         }
         int salida = -1;
         const QString revision = herramienta(QStringLiteral("qpdf"), {QStringLiteral("--check"), etiquetado}, &salida);

@@ -9,7 +9,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -22,12 +24,31 @@ std::string datosDe(QPDFObjectHandle flujo)
     return std::string(reinterpret_cast<const char *>(datos->getBuffer()), datos->getSize());
 }
 
+// What tells a glyph apart: its number of contours and its bounding box, in
+// ems. The writer redraws the outlines it embeds, in a grid of its own, so
+// the box is compared within that grid's rounding.
+struct Huella
+{
+    qint16 contornos = 0;
+    std::array<double, 4> caja{};
+    double unidad = 0; // one unit of the font's grid, in ems
+
+    bool operator==(const Huella &otra) const
+    {
+        const double margen = unidad + otra.unidad;
+        return contornos == otra.contornos && std::ranges::equal(caja, otra.caja, [&](double a, double b) {
+                   return std::abs(a - b) <= margen;
+               });
+    }
+};
+
 // A font's glyph outlines (TrueType "glyf" entries) by glyph index.
 class Contornos
 {
 public:
     Contornos(QByteArray cabeza, QByteArray indice, QByteArray glifos)
         : largo_(cabeza.size() >= 54 && qFromBigEndian<qint16>(cabeza.constData() + 50) != 0)
+        , unidades_(cabeza.size() >= 20 ? qFromBigEndian<quint16>(cabeza.constData() + 18) : 0)
         , indice_(std::move(indice))
         , glifos_(std::move(glifos))
     {
@@ -57,26 +78,30 @@ public:
         return Contornos(letra.fontTable("head"), letra.fontTable("loca"), letra.fontTable("glyf"));
     }
 
-    // A glyph's number of contours and bounding box: the writer redraws the
-    // outlines it embeds, these it keeps. Empty for a glyph with no outline,
-    // which tells nothing apart.
-    QByteArray glifo(quint32 indice) const
+    // None for a glyph with no outline, which tells nothing apart, or a font
+    // without the tables to read it.
+    std::optional<Huella> huella(quint32 indice) const
     {
         const int ancho = largo_ ? 4 : 2;
-        if ((qsizetype(indice) + 2) * ancho > indice_.size())
-            return {};
+        if (unidades_ == 0 || (qsizetype(indice) + 2) * ancho > indice_.size())
+            return std::nullopt;
         const char *p = indice_.constData() + indice * ancho;
         const quint32 desde = largo_ ? qFromBigEndian<quint32>(p) : 2u * qFromBigEndian<quint16>(p);
         const quint32 hasta = largo_ ? qFromBigEndian<quint32>(p + ancho) : 2u * qFromBigEndian<quint16>(p + ancho);
         if (hasta < desde + kCabeceraGlifo || hasta > quint32(glifos_.size()))
-            return {};
-        return glifos_.mid(desde, kCabeceraGlifo);
+            return std::nullopt;
+        const char *glifo = glifos_.constData() + desde;
+        Huella h{.contornos = qFromBigEndian<qint16>(glifo), .unidad = 1.0 / unidades_};
+        for (int i = 0; i < 4; ++i)
+            h.caja[std::size_t(i)] = qFromBigEndian<qint16>(glifo + 2 + 2 * i) * h.unidad;
+        return h;
     }
 
 private:
     static constexpr quint32 kCabeceraGlifo = 10;
 
     bool largo_;
+    quint16 unidades_; // per em
     QByteArray indice_;
     QByteArray glifos_;
 };
@@ -190,9 +215,9 @@ bool legible(const std::map<unsigned, Texto16> &mapa, unsigned glifo)
 
 // The characters beyond the first 65,536 that were drawn, each with the
 // outline of the glyph that drew it.
-std::vector<std::pair<Texto16, QByteArray>> candidatos(const std::vector<std::pair<QString, QFont>> &textos)
+std::vector<std::pair<Texto16, Huella>> candidatos(const std::vector<std::pair<QString, QFont>> &textos)
 {
-    std::vector<std::pair<Texto16, QByteArray>> resultado;
+    std::vector<std::pair<Texto16, Huella>> resultado;
     std::set<std::pair<char32_t, QString>> vistos;
     for (const auto &[texto, letra] : textos) {
         for (const char32_t c : texto.toUcs4()) {
@@ -204,11 +229,11 @@ std::vector<std::pair<Texto16, QByteArray>> candidatos(const std::vector<std::pa
             disposicion.createLine();
             disposicion.endLayout();
             for (const QGlyphRun &tramo : disposicion.glyphRuns()) {
-                const QByteArray glifo = tramo.glyphIndexes().size() == 1
-                    ? Contornos::deLetra(tramo.rawFont()).glifo(tramo.glyphIndexes().front())
-                    : QByteArray();
-                if (!glifo.isEmpty())
-                    resultado.emplace_back(caracter.toStdU16String(), glifo);
+                const std::optional<Huella> glifo = tramo.glyphIndexes().size() == 1
+                    ? Contornos::deLetra(tramo.rawFont()).huella(tramo.glyphIndexes().front())
+                    : std::nullopt;
+                if (glifo)
+                    resultado.emplace_back(caracter.toStdU16String(), *glifo);
             }
         }
     }
@@ -247,7 +272,7 @@ void MapasUnicode::anotar(QPDFObjectHandle pagina, const ContenidoPdf &contenido
 
 bool MapasUnicode::completar(const std::vector<std::pair<QString, QFont>> &textos)
 {
-    std::optional<std::vector<std::pair<Texto16, QByteArray>>> dibujados;
+    std::optional<std::vector<std::pair<Texto16, Huella>>> dibujados;
     bool todos = true;
     for (auto &[clave, fuente] : fuentes_) {
         QPDFObjectHandle aTexto = fuente.objeto.getKey("/ToUnicode");
@@ -274,9 +299,9 @@ bool MapasUnicode::completar(const std::vector<std::pair<QString, QFont>> &texto
                 contornos = Contornos::deArchivo(datosDe(archivo));
             if (!dibujados)
                 dibujados = candidatos(textos);
-            const QByteArray contorno = contornos->glifo(glifo);
+            const std::optional<Huella> contorno = contornos->huella(glifo);
             const auto hallado = std::ranges::find_if(*dibujados, [&](const auto &c) { return c.second == contorno; });
-            if (contorno.isEmpty() || hallado == dibujados->end()) {
+            if (!contorno || hallado == dibujados->end()) {
                 todos = false;
                 continue;
             }
