@@ -21,10 +21,12 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -718,4 +720,51 @@ TEST_F(BibliotecaTest, MisImagenesImportaYColocaFotosComoCapaOFondo)
     const QImage dibujada = vacia->grab().toImage();
     EXPECT_EQ(dibujada.pixelColor(dibujada.rect().center()), QColor(Qt::blue));
     EXPECT_EQ(db.imagenes().result().size(), 2u) << "a picture imported again is stored once";
+}
+
+namespace {
+
+// Answers the next question box with the button.
+void responder(QMessageBox::StandardButton boton)
+{
+    QTimer::singleShot(0, [boton] {
+        if (auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            caja->button(boton)->click();
+    });
+}
+
+} // namespace
+
+// Removing a picture asks first; once it is gone, a panel that showed it
+// draws the placeholder, and a picture imported again comes back.
+TEST_F(BibliotecaTest, QuitarUnaImagenPreguntaYDejaElHueco)
+{
+    abrirCon();
+    svg.fijarFuenteImagenes([this](const QString &hash) { return db.datosImagen(hash).result(); });
+    CarpetaTemporal archivos;
+    QImage foto(400, 200, QImage::Format_RGB32);
+    foto.fill(Qt::blue);
+    const QString cielo = archivos.archivo(QStringLiteral("Cielo.png"));
+    ASSERT_TRUE(foto.save(cielo));
+    QWidget *vista = lienzo(2)->viewport();
+    const auto colorCentro = [vista] {
+        QApplication::processEvents();
+        const QImage dibujo = vista->grab().toImage();
+        return dibujo.pixelColor(dibujo.rect().center());
+    };
+    esperar(panel->importar({cielo}));
+    estado().anadirActivo(panel->piezas().front(), {.panel = 2});
+    ASSERT_EQ(colorCentro(), QColor(Qt::blue));
+
+    responder(QMessageBox::Cancel);
+    panel->quitarImagen(panel->piezas().front());
+    EXPECT_EQ(db.imagenes().result().size(), 1u);
+    responder(QMessageBox::Yes);
+    panel->quitarImagen(panel->piezas().front());
+    esperarHasta([this] { return panel->piezas().empty(); });
+    EXPECT_TRUE(db.imagenes().result().empty());
+    EXPECT_NE(colorCentro(), QColor(Qt::blue));
+
+    esperar(panel->importar({cielo}));
+    EXPECT_EQ(colorCentro(), QColor(Qt::blue));
 }

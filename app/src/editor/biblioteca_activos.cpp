@@ -476,6 +476,8 @@ void BibliotecaActivos::quitarImagen(const Activo &imagen)
         return;
     svg_.olvidarImagen(imagen.ruta);
     _cambiarImagen(baseDatos_.quitarImagen(*hash));
+    // No storyboard changed, so no view redraws by itself: what showed the picture does now.
+    window()->update();
 }
 
 QCoro::Task<> BibliotecaActivos::_cambiarImagen(QFuture<void> cambio)
