@@ -19,6 +19,7 @@
 
 #include <QDrag>
 #include <QDropEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -735,9 +736,10 @@ void responder(QMessageBox::StandardButton boton)
 
 } // namespace
 
-// Removing a picture asks first; once it is gone, a panel that showed it
-// draws the placeholder, and a picture imported again comes back.
-TEST_F(BibliotecaTest, QuitarUnaImagenPreguntaYDejaElHueco)
+// Renaming a picture is found by its new name; removing it asks first, and
+// once it is gone a panel that showed it draws the placeholder; imported
+// again, it comes back.
+TEST_F(BibliotecaTest, RenombrarYQuitarUnaImagen)
 {
     abrirCon();
     svg.fijarFuenteImagenes([this](const QString &hash) { return db.datosImagen(hash).result(); });
@@ -755,6 +757,17 @@ TEST_F(BibliotecaTest, QuitarUnaImagenPreguntaYDejaElHueco)
     esperar(panel->importar({cielo}));
     estado().anadirActivo(panel->piezas().front(), {.panel = 2});
     ASSERT_EQ(colorCentro(), QColor(Qt::blue));
+
+    QTimer::singleShot(0, [] {
+        if (auto *dialogo = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            dialogo->setTextValue(QStringLiteral("  Cielo de  tarde "));
+            dialogo->accept();
+        }
+    });
+    panel->renombrarImagen(panel->piezas().front());
+    esperarHasta([this] { return panel->piezas().front().nombre == QStringLiteral("Cielo de tarde"); });
+    buscar(QStringLiteral("tarde"));
+    EXPECT_EQ(nombres(panel->piezas()), QStringList{QStringLiteral("Cielo de tarde")});
 
     responder(QMessageBox::Cancel);
     panel->quitarImagen(panel->piezas().front());
