@@ -14,17 +14,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <set>
 
 // The editor page at 1440 x 900 on the stored benchmark board with
-// capasPorPanel layers a panel, fully drawn once; it counts which canvases repaint.
+// capasPorPanel layers a panel, fully drawn once; it counts which canvases
+// repaint. retoque, when given, changes the board before it is stored.
 class PaginaBanco
 {
 public:
-    explicit PaginaBanco(int capasPorPanel)
+    using Retoque = std::function<GuionPtr(PaginaBanco &, GuionPtr)>;
+
+    explicit PaginaBanco(int capasPorPanel, const Retoque &retoque = {})
     {
-        db.guardar(tablero(capasPorPanel)).waitForFinished();
+        GuionPtr g = tablero(capasPorPanel);
+        if (retoque)
+            g = retoque(*this, std::move(g));
+        db.guardar(g).waitForFinished();
         pagina = std::make_unique<PaginaEditor>(
             QStringLiteral("guion-banco"), [] {}, db, svg);
         mostrarCargada(*pagina);

@@ -161,6 +161,14 @@ int main(int argc, char *argv[])
     if (!estado)
         return 1;
     RenderizadorSvg svg(recursos);
+    // Imported pictures live in the store; each is read once, when first drawn.
+    svg.fijarFuenteImagenes([&baseDatos](const QString &hash) -> std::optional<QByteArray> {
+        try {
+            return baseDatos.datosImagen(hash).result();
+        } catch (const std::exception &) {
+            return std::nullopt;
+        }
+    });
     DialogoNativo::delPrograma().recordarEn(baseDatos);
 
     EngineWindow ventana(baseDatos, svg, *estado);

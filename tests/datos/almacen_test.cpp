@@ -34,6 +34,7 @@ TEST(AlmacenTest, PrimerArranqueCreaCarpetaArchivoYEsquema)
         "table cabezas",
         "index idx_activos_tipo",
         "index idx_version_proyecto",
+        "table imagen_usuario",
         "table nombre_version",
         "trigger nombre_version_borrado",
         "table proyecto",

@@ -74,6 +74,7 @@ TEST_F(EsquemaTest, UnArchivoDeCadaVersionAnteriorSeActualizaSinPerderNada)
         EXPECT_EQ(db.userVersion(), actual);
         EXPECT_TRUE(db.tieneTabla("resumen_version"));
         EXPECT_TRUE(db.tieneTabla("nombre_version"));
+        EXPECT_TRUE(db.tieneTabla("imagen_usuario"));
         seVeLoGuardado(db);
         // What the new steps added works on the old rows.
         VersionesGuardadas(db).nombrar(1, QStringLiteral("Primer borrador"));
@@ -147,7 +148,7 @@ TEST_F(EsquemaTest, UnaActualizacionRechazadaAbreElAlmacenSoloParaLeerYDicePorQu
 {
     // An index holding the name the last step needs makes that step fail as a real store would.
     dejarComoVersion(migraciones().back().version - 1,
-                     [](Conexion &db) { db.ejecutar("CREATE INDEX nombre_version ON version (creada)"); });
+                     [](Conexion &db) { db.ejecutar("CREATE INDEX imagen_usuario ON version (creada)"); });
     Almacen almacen(tmp.ruta());
     const EstadoAlmacen estado = importarAlArrancar(almacen, Recursos());
     EXPECT_EQ(estado.uso, EstadoAlmacen::Uso::soloLectura);

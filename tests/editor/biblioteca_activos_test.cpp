@@ -8,6 +8,7 @@
 #include "editor/tira_categorias.h"
 #include "editor/vacio.h"
 #include "tema/aplicar_tema.h"
+#include "tema/aviso_transitorio.h"
 #include "tema/fuente.h"
 #include "tema/hoja_estilo.h"
 #include "tema/indicador_circular.h"
@@ -17,11 +18,18 @@
 #include "almacen_controlado.h"
 
 #include <QDrag>
+#include <QDropEvent>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -137,8 +145,9 @@ TEST_F(BibliotecaTest, MuestraElTotalLosTiposLasCategoriasYUnaRejillaDeTresColum
     QStringList etiquetas;
     for (const Pastilla *p : panel->pestanas())
         etiquetas << p->accessibleName() + (p->isChecked() ? "*" : "");
-    EXPECT_EQ(etiquetas, QStringList({"Escenas*", "Personajes", "Objetos", "Bocadillos"}));
-    // Four tabs do not fit in 288 px: the row wraps.
+    EXPECT_EQ(etiquetas, QStringList({"Escenas*", "Personajes", "Objetos", "Bocadillos", "Mis imágenes"}));
+    EXPECT_FALSE(panel->botonImportar()->isVisible()) << "only the pictures' tab imports";
+    // Five tabs do not fit in 288 px: the row wraps.
     EXPECT_GT(panel->pestanas().back()->y(), panel->pestanas().front()->y());
 
     EXPECT_EQ(panel->buscador()->placeholderText(), QStringLiteral("Buscar (aula, mesa, feliz…)"));
@@ -638,9 +647,143 @@ TEST_F(BibliotecaTest, CadaControlTieneNombreYElTabuladorLosRecorreEnOrden)
         }
         w = w->nextInFocusChain();
     } while (w != panel->buscador());
-    QStringList esperado{"Buscar arte", "Borrar la búsqueda", "Escenas", "Personajes", "Objetos", "Bocadillos", "Todo"};
+    QStringList esperado{"Buscar arte", "Borrar la búsqueda", "Escenas",      "Personajes",
+                         "Objetos",     "Bocadillos",         "Mis imágenes", "Todo"};
     esperado << panel->categorias() << "Piezas de arte";
     EXPECT_EQ(orden, esperado);
 }
 
 } // namespace
+
+namespace {
+
+void soltarArchivos(QWidget *destino, QPointF punto, const QStringList &archivos, Qt::KeyboardModifiers teclas)
+{
+    QMimeData datos;
+    QList<QUrl> urls;
+    for (const QString &archivo : archivos)
+        urls << QUrl::fromLocalFile(archivo);
+    datos.setUrls(urls);
+    QDragEnterEvent entrar(punto.toPoint(), Qt::CopyAction, &datos, Qt::LeftButton, teclas);
+    QApplication::sendEvent(destino, &entrar);
+    ASSERT_TRUE(entrar.isAccepted());
+    QDropEvent soltar(punto, Qt::CopyAction, &datos, Qt::LeftButton, teclas);
+    QApplication::sendEvent(destino, &soltar);
+}
+
+} // namespace
+
+// Pictures from the desktop are imported into the store and shown newest
+// first in their own tab, found by name; what is no picture is refused in a
+// notice. Dropped on a panel, a picture is a layer in its own proportions,
+// drawn from the store; on an empty panel, or with Shift, the background.
+TEST_F(BibliotecaTest, MisImagenesImportaYColocaFotosComoCapaOFondo)
+{
+    abrirCon();
+    svg.fijarFuenteImagenes([this](const QString &hash) { return db.datosImagen(hash).result(); });
+    CarpetaTemporal archivos;
+    QImage foto(400, 200, QImage::Format_RGB32);
+    foto.fill(Qt::red);
+    ASSERT_TRUE(foto.save(archivos.archivo(QStringLiteral("Patio.png"))));
+    foto.fill(Qt::blue);
+    ASSERT_TRUE(foto.save(archivos.archivo(QStringLiteral("Cielo.png"))));
+    archivos.escribir(QStringLiteral("notas.png"), "no soy una imagen");
+
+    const auto importada =
+        panel->importar({archivos.archivo(QStringLiteral("Patio.png")), archivos.archivo(QStringLiteral("notas.png"))});
+    esperar(importada);
+    esperarListo();
+    EXPECT_EQ(panel->tipo(), BibliotecaActivos::tipoImagenes().clave);
+    EXPECT_TRUE(panel->botonImportar()->isVisible());
+    EXPECT_EQ(nombres(panel->piezas()), QStringList{QStringLiteral("Patio")});
+    ASSERT_TRUE(AvisoTransitorio::de(pagina.get()));
+    EXPECT_TRUE(AvisoTransitorio::de(pagina.get())->text().contains(QStringLiteral("No se ha importado «notas.png»")));
+
+    // Dropped on the library: imported, listed first.
+    soltarArchivos(panel, panel->rect().center(), {archivos.archivo(QStringLiteral("Cielo.png"))}, {});
+    esperarHasta([this] { return panel->piezas().size() == 2; });
+    EXPECT_EQ(nombres(panel->piezas()), QStringList({QStringLiteral("Cielo"), QStringLiteral("Patio")}));
+    buscar(QStringLiteral("pat"));
+    EXPECT_EQ(nombres(panel->piezas()), QStringList{QStringLiteral("Patio")});
+
+    // Panel 1 holds an object: a layer there, twice as wide as tall on screen; the same with Shift: its background.
+    const QString ruta = panel->piezas().front().ruta;
+    QWidget *vista = lienzo(1)->viewport();
+    soltarArchivos(vista, QPointF(vista->width() / 2.0, vista->height() / 2.0),
+                   {archivos.archivo(QStringLiteral("Patio.png"))}, {});
+    esperarHasta([this] { return estado().guion()->paneles[1]->capas.size() == 2; });
+    const CapaPtr capa = estado().guion()->paneles[1]->capas.back();
+    EXPECT_EQ(capa->ruta, ruta);
+    EXPECT_NEAR(capa->alto / capa->ancho * vista->height() / vista->width(), 0.5, 0.03);
+    soltarArchivos(vista, QPointF(10, 10), {archivos.archivo(QStringLiteral("Patio.png"))}, Qt::ShiftModifier);
+    esperarHasta([this, ruta] { return estado().guion()->paneles[1]->fondoRuta == ruta; });
+    EXPECT_EQ(estado().guion()->paneles[1]->capas.size(), 2u);
+    // Panel 2 is empty: the picture becomes its background, drawn from the store.
+    QWidget *vacia = lienzo(2)->viewport();
+    soltarArchivos(vacia, QPointF(20, 20), {archivos.archivo(QStringLiteral("Cielo.png"))}, {});
+    esperarHasta([this] { return !estado().guion()->paneles[2]->fondoRuta.isEmpty(); });
+    EXPECT_TRUE(estado().guion()->paneles[2]->capas.empty());
+    QApplication::processEvents();
+    const QImage dibujada = vacia->grab().toImage();
+    EXPECT_EQ(dibujada.pixelColor(dibujada.rect().center()), QColor(Qt::blue));
+    EXPECT_EQ(db.imagenes().result().size(), 2u) << "a picture imported again is stored once";
+}
+
+namespace {
+
+// Answers the next question box with the button.
+void responder(QMessageBox::StandardButton boton)
+{
+    QTimer::singleShot(0, [boton] {
+        if (auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            caja->button(boton)->click();
+    });
+}
+
+} // namespace
+
+// Renaming a picture is found by its new name; removing it asks first, and
+// once it is gone a panel that showed it draws the placeholder; imported
+// again, it comes back.
+TEST_F(BibliotecaTest, RenombrarYQuitarUnaImagen)
+{
+    abrirCon();
+    svg.fijarFuenteImagenes([this](const QString &hash) { return db.datosImagen(hash).result(); });
+    CarpetaTemporal archivos;
+    QImage foto(400, 200, QImage::Format_RGB32);
+    foto.fill(Qt::blue);
+    const QString cielo = archivos.archivo(QStringLiteral("Cielo.png"));
+    ASSERT_TRUE(foto.save(cielo));
+    QWidget *vista = lienzo(2)->viewport();
+    const auto colorCentro = [vista] {
+        QApplication::processEvents();
+        const QImage dibujo = vista->grab().toImage();
+        return dibujo.pixelColor(dibujo.rect().center());
+    };
+    esperar(panel->importar({cielo}));
+    estado().anadirActivo(panel->piezas().front(), {.panel = 2});
+    ASSERT_EQ(colorCentro(), QColor(Qt::blue));
+
+    QTimer::singleShot(0, [] {
+        if (auto *dialogo = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            dialogo->setTextValue(QStringLiteral("  Cielo de  tarde "));
+            dialogo->accept();
+        }
+    });
+    panel->renombrarImagen(panel->piezas().front());
+    esperarHasta([this] { return panel->piezas().front().nombre == QStringLiteral("Cielo de tarde"); });
+    buscar(QStringLiteral("tarde"));
+    EXPECT_EQ(nombres(panel->piezas()), QStringList{QStringLiteral("Cielo de tarde")});
+
+    responder(QMessageBox::Cancel);
+    panel->quitarImagen(panel->piezas().front());
+    EXPECT_EQ(db.imagenes().result().size(), 1u);
+    responder(QMessageBox::Yes);
+    panel->quitarImagen(panel->piezas().front());
+    esperarHasta([this] { return panel->piezas().empty(); });
+    EXPECT_TRUE(db.imagenes().result().empty());
+    EXPECT_NE(colorCentro(), QColor(Qt::blue));
+
+    esperar(panel->importar({cielo}));
+    EXPECT_EQ(colorCentro(), QColor(Qt::blue));
+}

@@ -1,6 +1,7 @@
 #include "entorno_pagina.h"
 
 #include "editor/barra_superior.h"
+#include "editor/biblioteca_activos.h"
 #include "editor/boton_exportar.h"
 #include "editor/tablero.h"
 #include "tema/aplicar_tema.h"
@@ -11,6 +12,7 @@
 
 #include <QImageReader>
 #include <QMenu>
+#include <QPainter>
 
 namespace {
 
@@ -168,6 +170,34 @@ TEST_F(PaginaExportarTest, SoloEstaCasillaGuardaElPanelElegido)
     EXPECT_EQ(dialogo.preguntas[0].nombre, QStringLiteral("Prueba-casilla-4.png"));
     EXPECT_EQ(aviso(), QStringLiteral("Casilla guardada en ") + *dialogo.respuesta);
     EXPECT_EQ(QImage(*dialogo.respuesta).size(), lienzo(3)->size() * 3);
+}
+
+// An imported photo goes to an export drawn from the photo itself, at the
+// export's resolution: not from the thumbnail the library lists it with, which
+// would blur the edge between its halves.
+TEST_F(PaginaExportarTest, UnaFotoImportadaSeExportaConSuResolucion)
+{
+    abrir();
+    svg.fijarFuenteImagenes([this](const QString &hash) { return db.datosImagen(hash).result(); });
+    QImage foto(2000, 1000, QImage::Format_RGB32);
+    foto.fill(Qt::blue);
+    QPainter(&foto).fillRect(0, 0, 1000, 1000, Qt::red);
+    ASSERT_TRUE(foto.save(tmp.archivo(QStringLiteral("mitades.png"))));
+    auto *biblioteca = pagina->findChild<BibliotecaActivos *>();
+    esperar(biblioteca->importar({tmp.archivo(QStringLiteral("mitades.png"))}));
+    ASSERT_EQ(biblioteca->piezas().size(), 1u);
+    estado().anadirActivo(biblioteca->piezas().front(), {.panel = 3});
+    estado().seleccionarPanel(3);
+    dialogo.respuesta = tmp.archivo(QStringLiteral("foto.png"));
+    elegir(casilla);
+    const QImage exportada(*dialogo.respuesta);
+    ASSERT_EQ(exportada.size(), lienzo(3)->size() * 3);
+    int mezclados = 0;
+    for (int x = 0; x < exportada.width(); ++x) {
+        const QColor c = exportada.pixelColor(x, exportada.height() / 2);
+        mezclados += !(c.red() > 240 && c.blue() < 15) && !(c.blue() > 240 && c.red() < 15);
+    }
+    EXPECT_LE(mezclados, 3);
 }
 
 // After a change to a smaller layout the keys of the removed panels mark

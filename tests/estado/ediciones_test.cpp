@@ -234,6 +234,35 @@ TEST(EdicionesTest, UnaEscenaSoloCambiaElFondo)
     EXPECT_EQ(sinFondo->paneles[kPanel]->fondoActivoId, q("act-escena")) << "only the path is cleared";
 }
 
+// An imported picture is a layer in its own proportions, unless it is asked
+// for as the background or is the first thing an empty panel gets.
+TEST(EdicionesTest, UnaImagenImportadaEsCapaOFondoSegunLaCasilla)
+{
+    const GuionPtr g = tablero();
+    Activo foto = activo("imagen", 4000, 3000);
+    foto.ruta = q("usuario/abc.jpg");
+    struct Caso
+    {
+        std::size_t panel;
+        bool pedido;
+        bool alFondo;
+    };
+    for (const Caso &c : {Caso{0, false, true}, Caso{kPanel, false, false}, Caso{kPanel, true, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.panel << (c.pedido ? " con Mayús" : ""));
+        const auto [despues, id] =
+            ediciones::anadirActivo(*g, c.panel, foto, cabezas(), {.formaPanel = 1, .fondo = c.pedido});
+        const Panel &panel = *despues->paneles[c.panel];
+        EXPECT_EQ(id.has_value(), !c.alFondo);
+        EXPECT_EQ(panel.fondoRuta == foto.ruta, c.alFondo);
+        if (id) {
+            EXPECT_EQ(capaDe(despues, c.panel, *id)->ruta, foto.ruta);
+            EXPECT_DOUBLE_EQ(capaDe(despues, c.panel, *id)->alto / capaDe(despues, c.panel, *id)->ancho, 0.75);
+        }
+    }
+    // Pack art asked for as background stays a layer: Shift means nothing to it.
+    EXPECT_TRUE(ediciones::anadirActivo(*g, 0, activo("objeto"), cabezas(), {.fondo = true}).capaId);
+}
+
 TEST(EdicionesTest, MoverYEscalarRespetanSusLimites)
 {
     const auto mover = [](double dx, double dy) {

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThread>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -264,4 +266,47 @@ TEST_F(RenderizadorTest, UnaCajaMayorQueLoVisibleSoloSeRasterizaDondeSeVe)
         EXPECT_LE(svg.pixelesRasterizados() - antes, quint64(vista.width() * vista.height()));
         EXPECT_LT(distintos(dibujada, esperada), 100) << "the part in view is where the whole box puts it";
     }
+}
+
+// Imported pictures come from the source the program hands the service, PNG
+// or SVG alike, each asked for once; a file beside the art under the same
+// path is never read for them.
+TEST_F(RenderizadorTest, LasImagenesImportadasSeDibujanDesdeSuFuenteUnaVez)
+{
+    QImage mitades(200, 100, QImage::Format_RGB32);
+    mitades.fill(Qt::blue);
+    QPainter(&mitades).fillRect(0, 0, 100, 100, Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    mitades.save(&buffer, "png");
+    carpeta.escribir(QStringLiteral("datos/usuario/h1.png"), png);
+    QStringList pedidas;
+    const std::map<QString, QByteArray> almacen{{QStringLiteral("h1"), png}, {QStringLiteral("h2"), dosMitades}};
+    svg.fijarFuenteImagenes([&](const QString &hash) -> std::optional<QByteArray> {
+        pedidas << hash;
+        const auto it = almacen.find(hash);
+        return it == almacen.end() ? std::nullopt : std::optional(it->second);
+    });
+    const QRgb rojo = qRgb(255, 0, 0), azul = qRgb(0, 0, 255);
+    for (const QString &ruta : {QStringLiteral("usuario/h1.png"), QStringLiteral("usuario/h2.svg")}) {
+        SCOPED_TRACE(ruta.toStdString());
+        const QImage cubre = svg.imagen(ruta, {100, 100}, 1.0, ModoSvg::cubrir);
+        EXPECT_EQ(rgb(cubre, 10, 5), rojo);
+        EXPECT_EQ(rgb(cubre, 90, 95), azul);
+        const QImage ajusta = svg.imagen(ruta, {40, 40}, 2.0, ModoSvg::ajustar);
+        EXPECT_EQ(qAlpha(ajusta.pixel(40, 5)), 0);
+        EXPECT_EQ(rgb(ajusta, 5, 40), rojo);
+        EXPECT_TRUE(svg.valido(ruta));
+    }
+    EXPECT_EQ(pedidas, QStringList({QStringLiteral("h1"), QStringLiteral("h2")}));
+
+    // Gone from the store: the placeholder, asked for once; brought back, drawn again.
+    const QImage marcador = svg.imagen(QStringLiteral("assets/no-existe.svg"), {80, 60}, 1.0, ModoSvg::cubrir);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(svg.imagen(QStringLiteral("usuario/h3.png"), {80, 60}, 1.0, ModoSvg::cubrir), marcador);
+    EXPECT_EQ(pedidas.count(QStringLiteral("h3")), 1);
+    svg.olvidarImagen(QStringLiteral("usuario/h1.png"));
+    svg.fijarFuenteImagenes({});
+    EXPECT_EQ(svg.imagen(QStringLiteral("usuario/h1.png"), {80, 60}, 1.0, ModoSvg::cubrir), marcador);
 }

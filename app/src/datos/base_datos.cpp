@@ -139,3 +139,28 @@ QFuture<CabezasPorGrupo> BaseDatos::cabezasPorGrupo()
 {
     return ejecutar([](Almacen &a) { return ConsultasActivos(a.abrir()).cabezasPorGrupo(); });
 }
+
+QFuture<ImagenesUsuario::Guardada> BaseDatos::guardarImagen(ImagenUsuario imagen)
+{
+    return ejecutar([imagen = std::move(imagen)](Almacen &a) { return ImagenesUsuario(a.abrir()).guardar(imagen); });
+}
+
+QFuture<std::vector<ImagenUsuario>> BaseDatos::imagenes(QString q)
+{
+    return ejecutar([q](Almacen &a) { return ImagenesUsuario(a.abrir()).lista(q); });
+}
+
+QFuture<std::optional<QByteArray>> BaseDatos::datosImagen(QString hash)
+{
+    return ejecutar([hash](Almacen &a) { return ImagenesUsuario(a.abrir()).datos(hash); });
+}
+
+QFuture<void> BaseDatos::renombrarImagen(QString hash, QString nombre)
+{
+    return ejecutar([hash, nombre](Almacen &a) { ImagenesUsuario(a.abrir()).renombrar(hash, nombre); });
+}
+
+QFuture<void> BaseDatos::quitarImagen(QString hash)
+{
+    return ejecutar([hash](Almacen &a) { ImagenesUsuario(a.abrir()).quitar(hash); });
+}

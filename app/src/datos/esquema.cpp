@@ -1,5 +1,6 @@
 #include "datos/esquema.h"
 
+#include "datos/imagenes_usuario.h"
 #include "nombres_versiones.h"
 #include "resumenes_guardados.h"
 
@@ -32,6 +33,7 @@ constexpr std::array kMigraciones{
     Migracion{1, crearTablas},
     Migracion{2, ResumenesGuardados::crearTabla},
     Migracion{3, NombresVersiones::crearTabla},
+    Migracion{4, ImagenesUsuario::crearTabla},
 };
 
 void soloLectura(Conexion &db)

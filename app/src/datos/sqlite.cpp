@@ -87,6 +87,11 @@ Sentencia &Sentencia::enlazar(int i, std::string_view utf8)
     ZORBALIN_ENLAZAR(sqlite3_bind_text64(stmt_, i, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
+Sentencia &Sentencia::enlazarBytes(int i, const QByteArray &bytes)
+{
+    ZORBALIN_ENLAZAR(sqlite3_bind_blob64(stmt_, i, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT));
+}
+
 #undef ZORBALIN_ENLAZAR
 
 Sentencia &Sentencia::enlazar(int i, const QString &texto)
@@ -149,6 +154,12 @@ QString Sentencia::texto(int c) const
 {
     const std::string_view v = utf8(c);
     return QString::fromUtf8(v.data(), qsizetype(v.size()));
+}
+
+QByteArray Sentencia::bytes(int c) const
+{
+    const auto *datos = static_cast<const char *>(sqlite3_column_blob(stmt_, c));
+    return datos ? QByteArray(datos, sqlite3_column_bytes(stmt_, c)) : QByteArray();
 }
 
 std::optional<QString> Sentencia::textoOpcional(int c) const

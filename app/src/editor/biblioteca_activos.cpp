@@ -2,6 +2,8 @@
 
 #include "datos/base_datos.h"
 #include "datos/esperar_para.h"
+#include "datos/imagenes_usuario.h"
+#include "editor/importacion_imagenes.h"
 #include "editor/pastilla.h"
 #include "editor/rejilla_activos.h"
 #include "editor/tira_categorias.h"
@@ -9,17 +11,27 @@
 #include "estado/estado_editor.h"
 #include "fila_envolvente.h"
 #include "modelo_activos.h"
+#include "recursos/ruta_usuario.h"
+#include "tema/aviso_transitorio.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
 #include "tema/indicador_circular.h"
+#include "tema/renderizador_svg.h"
 
 #include <QAction>
 #include <QCoroFuture>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -50,12 +62,30 @@ const std::vector<BibliotecaActivos::Tipo> &BibliotecaActivos::tipos()
     return lista;
 }
 
+const BibliotecaActivos::Tipo &BibliotecaActivos::tipoImagenes()
+{
+    static const Tipo imagenes{ImagenUsuario::kTipo.toString(), QStringLiteral("Mis imágenes"),
+                               QStringLiteral("photo_library")};
+    return imagenes;
+}
+
+namespace {
+
+bool conMayusculas()
+{
+    return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+}
+
+} // namespace
+
 BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos, RenderizadorSvg &svg, QWidget *parent)
     : QWidget(parent)
     , editor_(editor)
     , baseDatos_(baseDatos)
+    , svg_(svg)
 {
     setAccessibleName(tr("Biblioteca"));
+    setAcceptDrops(true);
     auto *columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 0);
     columna->setSpacing(0);
@@ -67,6 +97,12 @@ BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos,
     controles->addWidget(cabecera());
     controles->addWidget(campoBusqueda());
     controles->addWidget(filaPestanas());
+    importar_ = new QPushButton(tr("Importar…"), arriba);
+    importar_->setToolTip(importacion_imagenes::reglaSoltar());
+    importar_->setAccessibleDescription(importar_->toolTip());
+    importar_->hide();
+    connect(importar_, &QPushButton::clicked, this, &BibliotecaActivos::_pedirImportar);
+    controles->addWidget(importar_);
     tira_ = new TiraCategorias(arriba);
     tira_->hide();
     connect(tira_, &TiraCategorias::elegida, this, &BibliotecaActivos::elegirCategoria);
@@ -91,8 +127,11 @@ BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos,
     rejilla_ = new RejillaActivos(svg, cuerpo_);
     rejilla_->setModel(modelo_);
     rejilla_->setAccessibleName(tr("Piezas de arte"));
-    connect(rejilla_, &RejillaActivos::elegida, this,
-            [this](const QModelIndex &indice) { editor_.anadirActivo(modelo_->pieza(indice)); });
+    connect(rejilla_, &RejillaActivos::elegida, this, [this](const QModelIndex &indice) {
+        editor_.anadirActivo(modelo_->pieza(indice), {.fondo = conMayusculas()});
+    });
+    rejilla_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(rejilla_, &QWidget::customContextMenuRequested, this, &BibliotecaActivos::menuImagen);
     cuerpo_->addWidget(carga);
     cuerpo_->addWidget(vacio_);
     cuerpo_->addWidget(rejilla_);
@@ -154,7 +193,9 @@ QWidget *BibliotecaActivos::filaPestanas()
 {
     auto *fila = new QWidget(this);
     auto *flujo = new FilaEnvolvente(kHuecoPestanas, kHuecoPestanas, fila);
-    for (const Tipo &tipo : tipos()) {
+    std::vector<Tipo> todas = tipos();
+    todas.push_back(tipoImagenes());
+    for (const Tipo &tipo : todas) {
         auto *pestana = new Pastilla(tipo.etiqueta, tipo.icono, kAltoPestana, kLetraPestana, fila);
         connect(pestana, &Pastilla::elegida, this, [this, clave = tipo.clave] {
             _cambiarTipo(clave);
@@ -201,21 +242,44 @@ QCoro::Task<> BibliotecaActivos::_refrescar()
     // A kind's categories do not depend on the words: a keystroke asks for
     // the pieces alone. When both are asked, they go at once, in this order:
     // the store runs them back to back instead of waiting for a trip through
-    // the event loop in between.
+    // the event loop in between. Imported pictures have no categories.
     QFuture<QStringList> pedidoCategorias;
-    if (tipoCategorias_ == _tipo)
-        pedidoCategorias = QtFuture::makeReadyFuture(_categorias);
+    if (tipoCategorias_ == _tipo || enImagenes())
+        pedidoCategorias = QtFuture::makeReadyFuture(enImagenes() ? QStringList() : _categorias);
     else
         pedidoCategorias = db.categorias(_tipo);
-    QFuture<std::vector<Activo>> pedidoPiezas = db.activos(_tipo, _busqueda);
+    const bool imagenes = enImagenes();
+    QFuture<std::vector<Activo>> pedidoPiezas =
+        imagenes ? QFuture<std::vector<Activo>>() : db.activos(_tipo, _busqueda);
+    QFuture<std::vector<ImagenUsuario>> pedidoImagenes =
+        imagenes ? db.imagenes(_busqueda) : QFuture<std::vector<ImagenUsuario>>();
     std::optional<QStringList> categorias =
         co_await esperarPara(this, pedidoCategorias, {"Biblioteca de arte: categorias()"});
     if (!categorias)
         co_return;
-    std::optional<std::vector<Activo>> piezas =
-        co_await esperarPara(this, pedidoPiezas, {"Biblioteca de arte: activos()"});
+    std::optional<std::vector<Activo>> piezas;
+    if (imagenes) {
+        if (std::optional<std::vector<ImagenUsuario>> lista =
+                co_await esperarPara(this, pedidoImagenes, {"Biblioteca de arte: imagenes()"}))
+            piezas = conMiniaturas(*lista);
+    } else {
+        piezas = co_await esperarPara(this, pedidoPiezas, {"Biblioteca de arte: activos()"});
+    }
     if (piezas && turno == turno_)
         aplicar(std::move(*categorias), std::move(*piezas));
+}
+
+// The cards draw the store's thumbnails: a list of photos never reads the photos.
+std::vector<Activo> BibliotecaActivos::conMiniaturas(const std::vector<ImagenUsuario> &imagenes)
+{
+    std::vector<Activo> piezas;
+    piezas.reserve(imagenes.size());
+    for (const ImagenUsuario &imagen : imagenes) {
+        if (imagen.formato != u"svg")
+            svg_.adoptarMiniatura(imagen.ruta(), QImage::fromData(imagen.miniatura));
+        piezas.push_back(imagen.comoActivo());
+    }
+    return piezas;
 }
 
 void BibliotecaActivos::aplicar(QStringList categorias, std::vector<Activo> piezas)
@@ -274,8 +338,11 @@ void BibliotecaActivos::mostrarTotal()
 
 void BibliotecaActivos::mostrarPestanas()
 {
-    for (std::size_t i = 0; i < pestanas_.size(); ++i)
-        pestanas_[i]->setActual(tipos()[i].clave == _tipo);
+    for (std::size_t i = 0; i < pestanas_.size(); ++i) {
+        const QString &clave = i < tipos().size() ? tipos()[i].clave : tipoImagenes().clave;
+        pestanas_[i]->setActual(clave == _tipo);
+    }
+    importar_->setVisible(enImagenes());
 }
 
 void BibliotecaActivos::mostrarCategorias()
@@ -307,7 +374,10 @@ void BibliotecaActivos::mostrarCuerpo()
         cuerpo_->setCurrentWidget(rejilla_);
         return;
     }
-    if (_busqueda.trimmed().isEmpty())
+    if (_busqueda.trimmed().isEmpty() && enImagenes())
+        vacio_->mostrar(QStringLiteral("add_photo_alternate"),
+                        tr("Todavía no has importado imágenes. Usa «Importar…» o arrastra aquí fotos y dibujos."));
+    else if (_busqueda.trimmed().isEmpty())
         vacio_->mostrar(QStringLiteral("inventory_2"), tr("Todavía no hay arte de tipo «%1»").arg(_tipo));
     else
         vacio_->mostrar(QStringLiteral("search_off"), tr("Nada coincide con «%1»").arg(_busqueda));
@@ -327,4 +397,95 @@ void BibliotecaActivos::changeEvent(QEvent *evento)
     if (evento->type() == QEvent::PaletteChange)
         ponerIconos();
     QWidget::changeEvent(evento);
+}
+
+void BibliotecaActivos::dragEnterEvent(QDragEnterEvent *evento)
+{
+    if (!importacion_imagenes::archivosDe(evento->mimeData()).isEmpty())
+        evento->acceptProposedAction();
+}
+
+void BibliotecaActivos::dropEvent(QDropEvent *evento)
+{
+    const QStringList archivos = importacion_imagenes::archivosDe(evento->mimeData());
+    if (archivos.isEmpty())
+        return;
+    evento->acceptProposedAction();
+    importar(archivos);
+}
+
+QCoro::Task<> BibliotecaActivos::_pedirImportar()
+{
+    const QPointer<BibliotecaActivos> vivo(this);
+    const QStringList archivos = co_await importacion_imagenes::pedirArchivos(this, &baseDatos_);
+    if (vivo && !archivos.isEmpty())
+        co_await importar(archivos);
+}
+
+QCoro::Task<> BibliotecaActivos::importar(QStringList archivos)
+{
+    const QPointer<BibliotecaActivos> vivo(this);
+    const std::vector<Activo> nuevas =
+        co_await importacion_imagenes::importar(this, &baseDatos_, &svg_, std::move(archivos));
+    if (!vivo)
+        co_return;
+    // What was brought in is shown at once, newest first, whatever the words in the search.
+    if (!nuevas.empty()) {
+        buscador_->clear();
+        _cambiarTipo(tipoImagenes().clave);
+    }
+    co_await _refrescar();
+}
+
+void BibliotecaActivos::menuImagen(const QPoint &donde)
+{
+    const QModelIndex indice = rejilla_->indexAt(donde).isValid() ? rejilla_->indexAt(donde) : rejilla_->currentIndex();
+    if (!enImagenes() || !indice.isValid())
+        return;
+    const Activo imagen = modelo_->pieza(indice);
+    QMenu menu(this);
+    menu.addAction(tr("Cambiar el nombre…"), this, [this, imagen] { renombrarImagen(imagen); });
+    menu.addAction(tr("Quitar de la biblioteca…"), this, [this, imagen] { quitarImagen(imagen); });
+    menu.exec(rejilla_->viewport()->mapToGlobal(rejilla_->visualRect(indice).center()));
+}
+
+void BibliotecaActivos::renombrarImagen(const Activo &imagen)
+{
+    const std::optional<QString> hash = ruta_usuario::hash(imagen.ruta);
+    bool aceptado = false;
+    const QString nombre = QInputDialog::getText(this, tr("Cambiar el nombre"), tr("Nombre de la imagen:"),
+                                                 QLineEdit::Normal, imagen.nombre, &aceptado);
+    if (hash && aceptado && !ImagenUsuario::nombreLimpio(nombre).isEmpty())
+        _cambiarImagen(baseDatos_.renombrarImagen(*hash, nombre));
+}
+
+// Pictures removed are drawn as the placeholder from then on, undo included:
+// the editor shows what the storyboard is, and it no longer has the picture.
+void BibliotecaActivos::quitarImagen(const Activo &imagen)
+{
+    const std::optional<QString> hash = ruta_usuario::hash(imagen.ruta);
+    if (!hash)
+        return;
+    const auto respuesta =
+        QMessageBox::question(this, tr("Quitar la imagen"),
+                              tr("¿Quitar «%1» de la biblioteca? Donde se use, en cualquier guion o versión, "
+                                 "se verá un hueco en su lugar.")
+                                  .arg(imagen.nombre),
+                              QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (respuesta != QMessageBox::Yes)
+        return;
+    svg_.olvidarImagen(imagen.ruta);
+    _cambiarImagen(baseDatos_.quitarImagen(*hash));
+    // No storyboard changed, so no view redraws by itself: what showed the picture does now.
+    window()->update();
+}
+
+QCoro::Task<> BibliotecaActivos::_cambiarImagen(QFuture<void> cambio)
+{
+    const QPointer<BibliotecaActivos> vivo(this);
+    const AlFallar fallo{"Mis imágenes", [this](const QString &e) {
+                             AvisoTransitorio::mostrar(this, tr("No se pudo cambiar la imagen: ") + e);
+                         }};
+    if (co_await esperarPara(this, std::move(cambio), fallo) && vivo)
+        co_await _refrescar();
 }

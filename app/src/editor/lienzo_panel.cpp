@@ -4,6 +4,7 @@
 #include "editor/arrastre_activo.h"
 #include "editor/capa_item.h"
 #include "editor/editor_texto.h"
+#include "editor/importacion_imagenes.h"
 #include "estado/ediciones.h"
 #include "estado/estado_editor.h"
 #include "tema/renderizador_svg.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -278,7 +280,8 @@ void LienzoPanel::dragEnterEvent(QDragEnterEvent *evento)
 
 void LienzoPanel::dragMoveEvent(QDragMoveEvent *evento)
 {
-    const bool esArte = ArrastreActivo::desempaquetar(evento->mimeData()).has_value();
+    const bool esArte = ArrastreActivo::desempaquetar(evento->mimeData()).has_value()
+        || !importacion_imagenes::archivosDe(evento->mimeData()).isEmpty();
     evento->setAccepted(esArte);
     if (esArte)
         evento->acceptProposedAction();
@@ -294,15 +297,36 @@ void LienzoPanel::dropEvent(QDropEvent *evento)
 {
     ponerResalte(false);
     const std::optional<Activo> activo = ArrastreActivo::desempaquetar(evento->mimeData());
+    const QStringList archivos = importacion_imagenes::archivosDe(evento->mimeData());
     const QSizeF tam = viewport()->size();
-    if (!activo || tam.isEmpty()) {
+    if ((!activo && archivos.isEmpty()) || tam.isEmpty()) {
         evento->ignore();
         return;
     }
     evento->acceptProposedAction();
     const QPointF punto = evento->position();
-    const double fx = std::clamp(punto.x() / tam.width(), kMargenSoltar, 1 - kMargenSoltar);
-    const double fy = std::clamp(punto.y() / tam.height(), kMargenSoltar, 1 - kMargenSoltar);
+    const ColocacionActivo donde{
+        .panel = indice_,
+        .fx = std::clamp(punto.x() / tam.width(), kMargenSoltar, 1 - kMargenSoltar),
+        .fy = std::clamp(punto.y() / tam.height(), kMargenSoltar, 1 - kMargenSoltar),
+        .fondo = bool(evento->modifiers() & Qt::ShiftModifier),
+    };
+    if (!activo) {
+        _soltarArchivos(archivos, donde);
+        return;
+    }
     editor_.seleccionarPanel(indice_);
-    editor_.anadirActivo(*activo, {.panel = indice_, .fx = fx, .fy = fy});
+    editor_.anadirActivo(*activo, donde);
+}
+
+QCoro::Task<> LienzoPanel::_soltarArchivos(QStringList archivos, ColocacionActivo donde)
+{
+    const QPointer<LienzoPanel> vivo(this);
+    const std::vector<Activo> imagenes =
+        co_await importacion_imagenes::importar(this, &editor_.baseDatos(), &svg_, std::move(archivos));
+    if (!vivo || imagenes.empty())
+        co_return;
+    editor_.seleccionarPanel(indice_);
+    for (const Activo &imagen : imagenes)
+        editor_.anadirActivo(imagen, donde);
 }

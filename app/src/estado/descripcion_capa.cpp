@@ -2,6 +2,7 @@
 
 #include "estado/ediciones.h"
 #include "estado/estado_editor.h"
+#include "recursos/ruta_usuario.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -38,11 +39,14 @@ QString expresionDe(const Capa &capa, const CabezasPorGrupo &cabezas)
     return QFileInfo(*capa.rutaCabeza).completeBaseName();
 }
 
-// A scene the library no longer lists is named by its file.
+// A scene the library no longer lists is named by its file; an imported
+// picture's file name is its hash, which says nothing to a listener.
 QString nombreEscena(const QString &ruta, const std::map<QString, QString> &escenas)
 {
     const auto it = escenas.find(ruta);
-    return it != escenas.end() ? it->second : QFileInfo(ruta).completeBaseName();
+    if (it != escenas.end())
+        return it->second;
+    return ruta_usuario::es(ruta) ? QStringLiteral("foto de fondo") : QFileInfo(ruta).completeBaseName();
 }
 
 QString colaEnPalabras(const Capa &capa, const Panel &panel)

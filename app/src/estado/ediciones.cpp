@@ -1,5 +1,7 @@
 #include "estado/ediciones.h"
 
+#include "datos/imagenes_usuario.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -193,10 +195,17 @@ GuionPtr cambiarDuracion(const Guion &guion, std::size_t panel, double segundos)
     return cambiarPanel(guion, panel, {.duracion = segundos});
 }
 
+bool alFondo(const Activo &activo, const Panel &panel, bool pedido)
+{
+    if (activo.tipo == QLatin1String("escena"))
+        return true;
+    return activo.tipo == ImagenUsuario::kTipo && (pedido || (panel.fondoRuta.isEmpty() && panel.capas.empty()));
+}
+
 ConCapaNueva anadirActivo(const Guion &guion, std::size_t panel, const Activo &activo, const CabezasPorGrupo &cabezas,
                           Colocacion donde)
 {
-    if (activo.tipo == QLatin1String("escena"))
+    if (alFondo(activo, *guion.paneles.at(panel), donde.fondo))
         return {cambiarPanel(guion, panel, {.fondoRuta = activo.ruta, .fondoActivoId = activo.id})};
     CapaPtr capa = capaDeActivo(activo, *guion.paneles.at(panel), cabezas, donde);
     QString id = capa->id;

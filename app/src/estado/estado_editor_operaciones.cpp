@@ -16,8 +16,9 @@ void EstadoEditor::_capa(const QString &id, const CambioCapa &cambio, bool histo
 void EstadoEditor::anadirActivo(const Activo &activo, ColocacionActivo donde)
 {
     const int indice = donde.panel.value_or(panelSeleccionado_);
-    auto [nuevo, capaId] = ediciones::anadirActivo(*guion_, std::size_t(indice), activo, mapaCabezas_,
-                                                   {.fx = donde.fx, .fy = donde.fy, .formaPanel = formaPanel_});
+    auto [nuevo, capaId] =
+        ediciones::anadirActivo(*guion_, std::size_t(indice), activo, mapaCabezas_,
+                                {.fx = donde.fx, .fy = donde.fy, .formaPanel = formaPanel_, .fondo = donde.fondo});
     _mutar(std::move(nuevo));
     // A scene only becomes the background: the selection stays.
     if (!capaId)

@@ -1,13 +1,16 @@
 #include "recursos/recursos.h"
 
+#include "recursos/ruta_usuario.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 bool rutaRecursoValida(const QString &relativa)
 {
-    return !relativa.isEmpty() && !relativa.startsWith(u'/') && !relativa.contains(QStringLiteral(".."))
-        && !relativa.contains(u'\\') && !relativa.contains(u':') && !relativa.contains(QChar(0));
+    return !relativa.isEmpty() && !relativa.startsWith(u'/') && !ruta_usuario::es(relativa)
+        && !relativa.contains(QStringLiteral("..")) && !relativa.contains(u'\\') && !relativa.contains(u':')
+        && !relativa.contains(QChar(0));
 }
 
 // Beside the executable wins, so a program run from its build folder and a

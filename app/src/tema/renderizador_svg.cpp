@@ -1,5 +1,6 @@
 #include "tema/renderizador_svg.h"
 
+#include "recursos/ruta_usuario.h"
 #include "tema/svg_admitido.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,10 @@ constexpr int limiteCacheKiB = 160 * 1024;
 // Enough for the art of a storyboard document's page at print resolution,
 // repeated from panel to panel.
 constexpr int limiteCapturasKiB = 64 * 1024;
+// Imported pictures as decoded: a few photos of the largest size kept.
+constexpr int limiteMapasKiB = 256 * 1024;
+// Thousands of thumbnails.
+constexpr int limiteMiniaturasKiB = 32 * 1024;
 
 // Grey at low opacity reads as "empty" on light and dark surfaces alike.
 void dibujarMarcador(QPainter &p, const QRectF &caja)
@@ -59,6 +64,8 @@ quint64 RenderizadorSvg::nuevoSello()
 RenderizadorSvg::RenderizadorSvg(Recursos recursos)
     : recursos_(std::move(recursos))
     , imagenes_(limiteCacheKiB)
+    , mapas_(limiteMapasKiB)
+    , miniaturas_(limiteMiniaturasKiB)
     , capturas_(limiteCapturasKiB)
     , sello_(nuevoSello())
 {
@@ -81,11 +88,10 @@ QRectF RenderizadorSvg::destino(const QSizeF &natural, const QRectF &caja, ModoS
 namespace {
 
 // Parsed from the bytes, so nothing the file refers to is opened behind the
-// resolver; null when the file is missing or is no drawable SVG. Deleted on
+// resolver; null when there are none or they are no drawable SVG. Deleted on
 // the thread it belongs to, wherever its last owner lets go of it.
-std::shared_ptr<QSvgRenderer> cargar(const Recursos &recursos, const QString &ruta)
+std::shared_ptr<QSvgRenderer> cargarBytes(const std::optional<QByteArray> &bytes, const QString &ruta)
 {
-    const std::optional<QByteArray> bytes = recursos.leer(ruta);
     if (!bytes)
         return nullptr;
     if (const std::optional<QString> motivo = svg_admitido::rechazo(*bytes)) {
@@ -103,15 +109,96 @@ std::shared_ptr<QSvgRenderer> cargar(const Recursos &recursos, const QString &ru
     return nuevo;
 }
 
+std::shared_ptr<QSvgRenderer> cargar(const Recursos &recursos, const QString &ruta)
+{
+    return cargarBytes(recursos.leer(ruta), ruta);
+}
+
+// The longest side a box takes on the device a painter draws into.
+qreal ladoEnDispositivo(const QPainter &p, const QRectF &caja)
+{
+    const qreal escala = std::sqrt(std::abs(p.transform().determinant()));
+    return std::max(caja.width(), caja.height()) * escala;
+}
+
+bool esSvg(const QString &ruta)
+{
+    return ruta.endsWith(QStringLiteral(".svg"));
+}
+
 } // namespace
 
 QSvgRenderer *RenderizadorSvg::renderer(const QString &ruta)
 {
     Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
     auto it = renderers_.find(ruta);
-    if (it == renderers_.end())
-        it = renderers_.emplace(ruta, cargar(recursos_, ruta)).first;
+    if (it == renderers_.end()) {
+        std::shared_ptr<QSvgRenderer> nuevo;
+        if (!ruta_usuario::es(ruta))
+            nuevo = cargar(recursos_, ruta);
+        else if (esSvg(ruta))
+            nuevo = cargarBytes(bytesDeUsuario(ruta), ruta);
+        it = renderers_.emplace(ruta, std::move(nuevo)).first;
+    }
     return it->second.get();
+}
+
+std::optional<QByteArray> RenderizadorSvg::bytesDeUsuario(const QString &ruta)
+{
+    const std::optional<QString> hash = ruta_usuario::hash(ruta);
+    if (!hash || !fuente_)
+        return std::nullopt;
+    return fuente_(*hash);
+}
+
+const QImage *RenderizadorSvg::mapa(const QString &ruta, qreal ladoPixeles)
+{
+    if (!ruta_usuario::es(ruta) || esSvg(ruta) || ausentes_.contains(ruta))
+        return nullptr;
+    if (const QImage *miniatura = miniaturas_.object(ruta)) {
+        if (std::max(miniatura->width(), miniatura->height()) >= ladoPixeles)
+            return miniatura;
+    }
+    if (const QImage *guardado = mapas_.object(ruta))
+        return guardado;
+    const std::optional<QByteArray> bytes = bytesDeUsuario(ruta);
+    QImage decodificado = bytes ? QImage::fromData(*bytes) : QImage();
+    if (decodificado.isNull()) {
+        ausentes_.insert(ruta);
+        return nullptr;
+    }
+    const qsizetype kib = decodificado.sizeInBytes() / 1024 + 1;
+    mapas_.insert(ruta, new QImage(std::move(decodificado)), kib);
+    return mapas_.object(ruta);
+}
+
+void RenderizadorSvg::adoptarMiniatura(const QString &ruta, const QImage &miniatura)
+{
+    if (!miniatura.isNull() && !miniaturas_.contains(ruta))
+        miniaturas_.insert(ruta, new QImage(miniatura), int(miniatura.sizeInBytes() / 1024) + 1);
+}
+
+void RenderizadorSvg::fijarFuenteImagenes(FuenteImagenes fuente)
+{
+    fuente_ = std::move(fuente);
+}
+
+void RenderizadorSvg::olvidarImagen(const QString &ruta)
+{
+    renderers_.erase(ruta);
+    mapas_.remove(ruta);
+    miniaturas_.remove(ruta);
+    ausentes_.remove(ruta);
+    for (Cache *cache : {&imagenes_, &capturas_}) {
+        const QList<ClaveImagen> claves = cache->keys();
+        for (const ClaveImagen &clave : claves) {
+            if (clave.ruta == ruta)
+                cache->remove(clave);
+        }
+    }
+    // Looks composed from it elsewhere (the home cards) go too.
+    sello_ = nuevoSello();
+    QPixmapCache::clear();
 }
 
 RenderizadorSvg::Analizados RenderizadorSvg::analizar(const Recursos &recursos, const QStringList &rutas)
@@ -119,6 +206,9 @@ RenderizadorSvg::Analizados RenderizadorSvg::analizar(const Recursos &recursos, 
     QThread *destino = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : QThread::currentThread();
     Analizados analizados;
     for (const QString &ruta : rutas) {
+        // An imported picture comes from the store, which belongs to the UI thread's drawing.
+        if (ruta_usuario::es(ruta))
+            continue;
         std::shared_ptr<QSvgRenderer> renderer = cargar(recursos, ruta);
         if (renderer)
             renderer->moveToThread(destino);
@@ -144,7 +234,7 @@ void RenderizadorSvg::adoptar(const Analizados &analizados)
 
 bool RenderizadorSvg::valido(const QString &ruta)
 {
-    return renderer(ruta) != nullptr;
+    return renderer(ruta) != nullptr || mapa(ruta) != nullptr;
 }
 
 QImage RenderizadorSvg::rasterizar(const QString &ruta, QSize pixeles, const QTransform &colocacion, const QRectF &caja,
@@ -157,15 +247,32 @@ QImage RenderizadorSvg::rasterizar(const QString &ruta, QSize pixeles, const QTr
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     p.setTransform(colocacion);
+    pintar(p, ruta, caja, modo);
+    return img;
+}
+
+void RenderizadorSvg::pintar(QPainter &p, const QString &ruta, const QRectF &caja, ModoSvg modo)
+{
     if (QSvgRenderer *r = renderer(ruta)) {
         // QtSvg draws what lies outside the viewBox; an SVG viewer cuts it off.
         const QRectF rect = destino(r->viewBoxF().size(), caja, modo);
         p.setClipRect(rect);
         r->render(&p, rect);
+    } else if (const QImage *m = mapa(ruta, ladoEnDispositivo(p, caja))) {
+        const QRectF rect = destino(QSizeF(m->size()), caja, modo);
+        p.setClipRect(caja);
+        // A photo far larger than where it lands is averaged down first:
+        // sampling it straight would leave it grainy.
+        const qreal escala = std::sqrt(std::abs(p.transform().determinant())) * rect.width() / m->width();
+        if (escala < 0.5) {
+            const QSize reducido(int(std::ceil(m->width() * escala)), int(std::ceil(m->height() * escala)));
+            p.drawImage(rect, m->scaled(reducido, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        } else {
+            p.drawImage(rect, *m);
+        }
     } else {
         dibujarMarcador(p, caja);
     }
-    return img;
 }
 
 template<typename Hacer>
@@ -299,6 +406,9 @@ void RenderizadorSvg::fijarCacheActiva(bool activa)
 void RenderizadorSvg::vaciar()
 {
     renderers_.clear();
+    mapas_.clear();
+    miniaturas_.clear();
+    ausentes_.clear();
     imagenes_.clear();
     capturas_.clear();
     sello_ = nuevoSello();

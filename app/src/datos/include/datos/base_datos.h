@@ -5,6 +5,7 @@
 #include "datos/cabezas.h"
 #include "datos/estado_almacen.h"
 #include "datos/guiones_guardados.h"
+#include "datos/imagenes_usuario.h"
 #include "datos/resumen_proyecto.h"
 #include "datos/resumen_version.h"
 #include "datos/trabajador.h"
@@ -62,6 +63,13 @@ public:
     QFuture<QStringList> categorias(QString tipo);
     QFuture<int> totalActivos();
     QFuture<CabezasPorGrupo> cabezasPorGrupo();
+
+    // The pictures the user imported (imagenes_usuario.h).
+    QFuture<ImagenesUsuario::Guardada> guardarImagen(ImagenUsuario imagen);
+    QFuture<std::vector<ImagenUsuario>> imagenes(QString q = {});
+    QFuture<std::optional<QByteArray>> datosImagen(QString hash);
+    QFuture<void> renombrarImagen(QString hash, QString nombre);
+    QFuture<void> quitarImagen(QString hash);
 
     // Finishes once every call made before it has run: what ends the program
     // waits for it, so no write is cut off.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -53,6 +54,8 @@ public:
     Sentencia &enlazar(int i, std::string_view utf8);
     Sentencia &enlazar(int i, const QString &texto);
     Sentencia &enlazar(int i, const std::optional<QString> &texto);
+    // A BLOB; named apart so that a literal text never binds as one.
+    Sentencia &enlazarBytes(int i, const QByteArray &bytes);
 
     // Steps once: true while a row is available.
     bool paso();
@@ -67,6 +70,8 @@ public:
     std::string_view utf8(int columna) const;
     QString texto(int columna) const;
     std::optional<QString> textoOpcional(int columna) const;
+    // A BLOB column, copied.
+    QByteArray bytes(int columna) const;
     int columnas() const;
     std::string_view nombreColumna(int columna) const;
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "datos/activo.h"
+#include "datos/imagenes_usuario.h"
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +20,7 @@ class Pastilla;
 class QAction;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QStackedWidget;
 class RejillaActivos;
 class RenderizadorSvg;
@@ -25,10 +28,11 @@ class TiraCategorias;
 class Vacio;
 
 // The art library, the left column of the editor: the pieces indexed in the
-// store, browsed by kind, category and words. A click on a card adds its piece
-// to the selected panel; a card dragged onto a panel's canvas places it there.
-// It reads the store directly and changes the storyboard only through
-// anadirActivo; it does not follow the storyboard's changes.
+// store, browsed by kind, category and words, and after them the pictures the
+// user imported ("Mis imágenes"), which it imports, renames and removes. A
+// click on a card adds its piece to the selected panel; a card dragged onto a
+// panel's canvas places it there. It reads the store directly and changes the
+// storyboard only through anadirActivo; it does not follow the storyboard's changes.
 class BibliotecaActivos : public QWidget
 {
     Q_OBJECT
@@ -37,8 +41,10 @@ public:
     {
         QString clave, etiqueta, icono;
     };
-    // The four kinds, in tab order.
+    // The four kinds of the art pack, in tab order.
     static const std::vector<Tipo> &tipos();
+    // The tab after them: the pictures the user imported.
+    static const Tipo &tipoImagenes();
 
     BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos, RenderizadorSvg &svg, QWidget *parent = nullptr);
 
@@ -56,9 +62,18 @@ public:
     Vacio *vacio() const { return vacio_; }
     IndicadorCircular *indicador() const { return indicador_; }
     QLabel *total() const { return total_; }
+    QPushButton *botonImportar() const { return importar_; }
+
+    // Imports the files into the store's pictures and shows them.
+    QCoro::Task<> importar(QStringList archivos);
+    // Asks before it removes the picture from the store.
+    void quitarImagen(const Activo &imagen);
+    void renombrarImagen(const Activo &imagen);
 
 protected:
     void changeEvent(QEvent *evento) override;
+    void dragEnterEvent(QDragEnterEvent *evento) override;
+    void dropEvent(QDropEvent *evento) override;
 
 private:
     QCoro::Task<> _refrescar();
@@ -69,6 +84,7 @@ private:
     void elegirCategoria(const std::optional<QString> &categoria);
     void buscar(const QString &texto);
     void aplicar(QStringList categorias, std::vector<Activo> piezas);
+    std::vector<Activo> conMiniaturas(const std::vector<ImagenUsuario> &imagenes);
 
     QWidget *cabecera();
     QWidget *campoBusqueda();
@@ -79,9 +95,14 @@ private:
     void mostrarCategorias();
     void mostrarCuerpo();
     void mostrarIndicador();
+    bool enImagenes() const { return _tipo == tipoImagenes().clave; }
+    QCoro::Task<> _pedirImportar();
+    QCoro::Task<> _cambiarImagen(QFuture<void> cambio);
+    void menuImagen(const QPoint &donde);
 
     EstadoEditor &editor_;
     BaseDatos &baseDatos_;
+    RenderizadorSvg &svg_;
 
     QString _tipo = QStringLiteral("escena");
     std::optional<QString> _categoria;
@@ -98,6 +119,7 @@ private:
     QTimer esperaIndicador_;
 
     QLabel *total_ = nullptr;
+    QPushButton *importar_ = nullptr;
     QLineEdit *buscador_ = nullptr;
     QAction *lupa_ = nullptr;
     QAction *borrar_ = nullptr;

@@ -4,6 +4,7 @@
 #include "editor/teclado_lienzo.h"
 
 #include <QColor>
+#include <QCoroTask>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHash>
@@ -13,6 +14,7 @@
 
 class CapaItem;
 class EstadoEditor;
+struct ColocacionActivo;
 class RenderizadorSvg;
 
 // The canvas of one panel: draws it at the size the board gives and turns
@@ -85,6 +87,8 @@ private:
     void reconstruir(const Vista &vista);
     void ponerResalte(bool resalte);
     void ponerNombre();
+    // Files from the desktop: imported, then placed at the drop point.
+    QCoro::Task<> _soltarArchivos(QStringList archivos, ColocacionActivo donde);
 
     EstadoEditor &editor_;
     RenderizadorSvg &svg_;

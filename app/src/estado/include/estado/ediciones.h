@@ -63,9 +63,17 @@ struct Colocacion
     // Width over height of the panel on screen, which the box of a character
     // or an object takes into account to show its art undistorted.
     double formaPanel = 1;
+    // Asked for as the background (alFondo).
+    bool fondo = false;
 };
 
-// A scene becomes the panel's background; any other art a new layer above the
+// Whether the art becomes the panel's background rather than a layer: a
+// scene always; a picture the user imported when asked to, or when it is the
+// first thing the panel gets (no background, no layer): a photo dropped on an
+// empty panel is nearly always its setting.
+bool alFondo(const Activo &activo, const Panel &panel, bool pedido);
+
+// Art for the background (alFondo) becomes it; any other art a new layer above the
 // others, placed at the drop point or, without one, at its kind's place or the
 // free spot nearest after it (lugarLibre).
 ConCapaNueva anadirActivo(const Guion &guion, std::size_t panel, const Activo &activo, const CabezasPorGrupo &cabezas,

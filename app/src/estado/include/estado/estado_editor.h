@@ -20,6 +20,8 @@ struct ColocacionActivo
     std::optional<int> panel{};
     std::optional<double> fx{};
     std::optional<double> fy{};
+    // Asked for as the background (Shift held): taken by an imported picture (ediciones::alFondo).
+    bool fondo = false;
 };
 
 // A position set from the inspector; an absent coordinate keeps its value.

@@ -7,8 +7,8 @@
 
 // Whether a resource path may name a file below a root at all: relative,
 // forward slashes only, no "..", no backslash, no colon (drive letters, URL
-// schemes), no NUL. A check of the text only; Recursos::resolver adds the
-// file system's word.
+// schemes), no NUL, and no imported picture's path (ruta_usuario.h). A
+// check of the text only; Recursos::resolver adds the file system's word.
 bool rutaRecursoValida(const QString &relativa);
 
 // The application's resources: a folder that holds the art pack in "assets/"

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -30,8 +32,9 @@ enum class ModoSvg {
 // resources. Each file is parsed once;
 // each (file, pixel size, mode) is rasterised once while it stays in the cache.
 // A file that is missing, unreadable, invalid or outside the root draws a
-// neutral placeholder instead. QSvgRenderer is not thread-safe, so the
-// service belongs to the UI thread.
+// neutral placeholder instead. Pictures the user imported (ruta_usuario.h)
+// are drawn the same way, SVG or not, from the bytes their source gives.
+// QSvgRenderer is not thread-safe, so the service belongs to the UI thread.
 class RenderizadorSvg
 {
 public:
@@ -70,6 +73,19 @@ public:
     // The files it has parsed (or found not drawable) and keeps.
     QSet<QString> analizadas() const;
     const Recursos &recursos() const { return recursos_; }
+
+    // Where the bytes of an imported picture come from, by its hash; none
+    // when it is not there. Asked once per picture, when it is first drawn
+    // (the program's store: the first drawing of a picture waits for it).
+    using FuenteImagenes = std::function<std::optional<QByteArray>(const QString &hash)>;
+    void fijarFuenteImagenes(FuenteImagenes fuente);
+    // Forgets an imported picture and everything drawn from it: it was
+    // removed, or has just come back.
+    void olvidarImagen(const QString &ruta);
+    // A small copy of an imported picture that is no SVG (its thumbnail in
+    // the store): drawn where it is large enough, so that a list of pictures
+    // never has to read and decode every photo.
+    void adoptarMiniatura(const QString &ruta, const QImage &miniatura);
 
     // For benchmarks that compare cached and uncached frames.
     void fijarCacheActiva(bool activa);
@@ -114,6 +130,12 @@ private:
     Salida salidaDe(QPainter &painter);
     QImage imagenEn(Cache &cache, const QString &ruta, QSize tamano, qreal razonPixel, ModoSvg modo);
     QSvgRenderer *renderer(const QString &ruta);
+    // An imported picture that is no SVG, decoded; null when there is none.
+    // The thumbnail instead when it has at least ladoPixeles on its longest side.
+    const QImage *mapa(const QString &ruta, qreal ladoPixeles = 0);
+    std::optional<QByteArray> bytesDeUsuario(const QString &ruta);
+    // Where the art lands in a box on a painter set up by rasterizar.
+    void pintar(QPainter &p, const QString &ruta, const QRectF &caja, ModoSvg modo);
     // The art of the box `caja` drawn through `colocacion` into a transparent image.
     QImage rasterizar(const QString &ruta, QSize pixeles, const QTransform &colocacion, const QRectF &caja,
                       ModoSvg modo);
@@ -126,6 +148,11 @@ private:
     Recursos recursos_;
     std::unordered_map<QString, std::shared_ptr<QSvgRenderer>> renderers_; // null: not drawable
     Cache imagenes_;
+    FuenteImagenes fuente_;
+    // Imported pictures decoded, by path; a path known to have no picture is kept in ausentes_.
+    QCache<QString, QImage> mapas_;
+    QCache<QString, QImage> miniaturas_;
+    QSet<QString> ausentes_;
     // Rasters for widgets rendered into images at a ratio of their own (exports).
     Cache capturas_;
     bool cacheActiva_ = true;
