@@ -104,6 +104,19 @@ TEST(ImportadorImagen, LasImagenesBuenasSeGuardanDerechasYAcotadas)
     EXPECT_EQ(decodificar(grande.imagen->datos).size(), QSize(4096, 819));
     EXPECT_EQ(decodificar(grande.imagen->miniatura).width(), ImagenUsuario::kLadoMiniatura);
 
+    // A drawing of two colours, stored as one bit a pixel: its thumbnail is the drawing, not noise.
+    QImage dosColores(400, 400, QImage::Format_Mono);
+    dosColores.setColorTable({qRgb(255, 255, 255), qRgb(39, 174, 96)});
+    dosColores.fill(0);
+    for (int y = 50; y < 350; ++y)
+        for (int x = 50; x < 350; ++x)
+            dosColores.setPixel(x, y, 1);
+    const auto deUnBit = ImportadorImagen::desdeBytes(codificada(dosColores, "png"), QStringLiteral("dibujo.png"));
+    ASSERT_TRUE(deUnBit.imagen) << deUnBit.aviso.toStdString();
+    const QImage miniatura = decodificar(deUnBit.imagen->miniatura);
+    EXPECT_EQ(miniatura.pixel(miniatura.width() / 2, miniatura.height() / 2), qRgb(39, 174, 96));
+    EXPECT_EQ(miniatura.pixel(1, 1), qRgb(255, 255, 255));
+
     // One red pixel: a GIF's first frame is kept, written anew in a format every build draws.
     const QByteArray gif("GIF89a\x01\0\x01\0\x80\0\0\xff\0\0\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;", 35);
     const auto delGif = ImportadorImagen::desdeBytes(gif, QStringLiteral("punto.gif"));

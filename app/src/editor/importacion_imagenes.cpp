@@ -1,5 +1,7 @@
 #include "editor/importacion_imagenes.h"
 
+#include "exportar/memoria_de_qt_intacta.h"
+
 #include "datos/base_datos.h"
 #include "imagenes/importador_imagen.h"
 #include "tema/aviso_transitorio.h"
@@ -10,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtConcurrent>
@@ -81,9 +84,19 @@ QCoro::Task<QStringList> importacion_imagenes::pedirArchivos(QPointer<QWidget> p
         co_return QStringList();
     if (!carpeta || !QFileInfo(*carpeta).isDir())
         carpeta = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QStringList archivos = QFileDialog::getOpenFileNames(
-        padre, QObject::tr("Importar imágenes"), *carpeta,
-        QObject::tr("Imágenes (*.png *.jpg *.jpeg *.webp *.gif *.svg);;Todos los archivos (*)"));
+    const MemoriaDeQtIntacta memoria;
+    // On the heap and watched, as the save dialog: a window that goes while
+    // it is open takes the dialog with it.
+    QPointer<QFileDialog> dialogo =
+        new QFileDialog(padre, QObject::tr("Importar imágenes"), *carpeta,
+                        QObject::tr("Imágenes (*.png *.jpg *.jpeg *.webp *.gif *.svg);;Todos los archivos (*)"));
+    dialogo->setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo->setFileMode(QFileDialog::ExistingFiles);
+    const bool aceptado = dialogo->exec() == QDialog::Accepted;
+    if (!dialogo)
+        co_return QStringList();
+    const QStringList archivos = aceptado ? dialogo->selectedFiles() : QStringList();
+    delete dialogo;
     if (!archivos.isEmpty())
         baseDatos->guardarAjuste(kClaveCarpeta.toString(), QFileInfo(archivos.front()).absolutePath());
     co_return archivos;

@@ -1,63 +1,16 @@
 #include "exportar/dialogo_nativo.h"
 
+#include "exportar/memoria_de_qt_intacta.h"
+
 #include "datos/base_datos.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
-
-// Qt's file dialog keeps its history, sidebar and last folder in the user's
-// Qt settings, shared by every Qt program; the program keeps what it needs
-// in its own store instead. Elsewhere those settings are a file: pointed
-// where no folder can be made, it is never written. On Windows they are in
-// the registry, which no path reaches: what the dialog writes there is put
-// back as it was once the dialog is gone.
-class MemoriaDeQtIntacta
-{
-public:
-    MemoriaDeQtIntacta()
-    {
-#ifdef Q_OS_WIN
-        QSettings memoria(QSettings::NativeFormat, QSettings::UserScope, kOrganizacion);
-        memoria.beginGroup(kGrupo);
-        for (const QString &clave : memoria.allKeys())
-            antes_.insert(clave, memoria.value(clave));
-#else
-        static const bool hecho = [] {
-            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/zorbalin"));
-            return true;
-        }();
-        Q_UNUSED(hecho);
-#endif
-    }
-
-#ifdef Q_OS_WIN
-    ~MemoriaDeQtIntacta()
-    {
-        QSettings memoria(QSettings::NativeFormat, QSettings::UserScope, kOrganizacion);
-        if (antes_.isEmpty()) {
-            memoria.remove(kGrupo);
-            return;
-        }
-        memoria.beginGroup(kGrupo);
-        for (const QString &clave : memoria.allKeys())
-            if (!antes_.contains(clave))
-                memoria.remove(clave);
-        for (auto it = antes_.cbegin(); it != antes_.cend(); ++it)
-            memoria.setValue(it.key(), it.value());
-    }
-
-private:
-    static inline const QString kOrganizacion = QStringLiteral("QtProject");
-    static inline const QString kGrupo = QStringLiteral("FileDialog");
-    QVariantMap antes_;
-#endif
-};
 
 bool esCarpeta(const QString &ruta)
 {

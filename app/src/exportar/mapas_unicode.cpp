@@ -36,9 +36,8 @@ struct Huella
     bool operator==(const Huella &otra) const
     {
         const double margen = unidad + otra.unidad;
-        return contornos == otra.contornos && std::ranges::equal(caja, otra.caja, [&](double a, double b) {
-                   return std::abs(a - b) <= margen;
-               });
+        return contornos == otra.contornos
+            && std::ranges::equal(caja, otra.caja, [&](double a, double b) { return std::abs(a - b) <= margen; });
     }
 };
 

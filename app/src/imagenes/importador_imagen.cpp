@@ -38,6 +38,13 @@ QByteArray codificar(const QImage &imagen, const char *formato, int calidad = -1
     return escritor.write(imagen) ? bytes : QByteArray();
 }
 
+QImage aColor(const QImage &imagen)
+{
+    return imagen.isNull()
+        ? imagen
+        : imagen.convertToFormat(imagen.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
 QByteArray miniaturaDe(const QImage &imagen)
 {
     const QSize caja(ImagenUsuario::kLadoMiniatura, ImagenUsuario::kLadoMiniatura);
@@ -145,7 +152,9 @@ Resultado desdeMapa(const QByteArray &bytes, const QString &nombre, ImagenUsuari
         lector.setScaledSize(tamano.scaled(ImportadorImagen::kMaximoLadoGuardado, ImportadorImagen::kMaximoLadoGuardado,
                                            Qt::KeepAspectRatio));
     lector.setAutoTransform(true);
-    const QImage decodificada = lector.read();
+    // Indexed and one-bit pictures are scaled as noise by the smooth scaler:
+    // everything is made full colour once, as it is drawn.
+    const QImage decodificada = aColor(lector.read());
     if (decodificada.isNull())
         return rechazo(nombre, QStringLiteral("el archivo está cortado o dañado"));
     // The file's own bytes when they already are what is drawn; a turned,

@@ -167,6 +167,8 @@ const QImage *RenderizadorSvg::mapa(const QString &ruta, qreal ladoPixeles)
         ausentes_.insert(ruta);
         return nullptr;
     }
+    // Indexed and one-bit files would be scaled as noise; this is also the format drawn fastest.
+    decodificado.convertTo(QImage::Format_ARGB32_Premultiplied);
     const qsizetype kib = decodificado.sizeInBytes() / 1024 + 1;
     mapas_.insert(ruta, new QImage(std::move(decodificado)), kib);
     return mapas_.object(ruta);
