@@ -100,8 +100,9 @@ PDF con cuatro viñetas y sus notas por página.")
   set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # Loaded at run time, so no linker dependency names them: the X11/Wayland
-  # platform plugins, and Qt's Spanish texts for its own dialogs.
+  # platform plugins, Qt's Spanish texts for its own dialogs, and the reader
+  # of WebP pictures to import.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland, qt6-image-formats-plugins")
 endif()
 include(CPack)

@@ -4,6 +4,7 @@ set -euo pipefail
 paquetes=(
   build-essential cmake ninja-build pkg-config clang-format-14
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev qt6-translations-l10n
+  qt6-image-formats-plugins
   qcoro-qt6-dev nlohmann-json3-dev libsqlite3-dev libqpdf-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpoppler-cpp-dev poppler-utils qpdf
   fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji fonts-symbola fonts-material-design-icons-iconfont

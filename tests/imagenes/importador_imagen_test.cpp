@@ -117,6 +117,14 @@ TEST(ImportadorImagen, LasImagenesBuenasSeGuardanDerechasYAcotadas)
     EXPECT_EQ(miniatura.pixel(miniatura.width() / 2, miniatura.height() / 2), qRgb(39, 174, 96));
     EXPECT_EQ(miniatura.pixel(1, 1), qRgb(255, 255, 255));
 
+    // WebP where Qt reads it, written anew for builds without the plugin.
+    if (QImageWriter::supportedImageFormats().contains("webp")) {
+        const auto webp = ImportadorImagen::desdeBytes(codificada(muestra(30, 20), "webp"), QStringLiteral("f.webp"));
+        ASSERT_TRUE(webp.imagen) << webp.aviso.toStdString();
+        EXPECT_EQ(webp.imagen->formato, QStringLiteral("png"));
+        EXPECT_EQ(decodificar(webp.imagen->datos).size(), QSize(30, 20));
+    }
+
     // One red pixel: a GIF's first frame is kept, written anew in a format every build draws.
     const QByteArray gif("GIF89a\x01\0\x01\0\x80\0\0\xff\0\0\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;", 35);
     const auto delGif = ImportadorImagen::desdeBytes(gif, QStringLiteral("punto.gif"));
