@@ -1,10 +1,10 @@
 #include "inicio/bienvenida.h"
 #include "inicio/cabecera.h"
 #include "inicio/chip_arte.h"
-#include "inicio/dialogo_accion.h"
 #include "inicio/lista_guiones.h"
 #include "inicio/pagina_inicio.h"
 #include "inicio/tarjeta_guion.h"
+#include "piezas/dialogo_accion.h"
 
 #include "tema/aplicar_tema.h"
 #include "tema/aviso_transitorio.h"

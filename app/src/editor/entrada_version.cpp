@@ -3,7 +3,7 @@
 #include "datos/marca_tiempo.h"
 #include "editor/cambios_version.h"
 #include "editor/tiempo_relativo.h"
-#include "inicio/mini_tablero.h"
+#include "piezas/mini_tablero.h"
 #include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
 #include "tema/tema.h"

@@ -6,7 +6,7 @@
 #include "editor/tiempo_relativo.h"
 #include "editor/vista_version.h"
 #include "estado/estado_editor.h"
-#include "inicio/dialogo_accion.h"
+#include "piezas/dialogo_accion.h"
 
 #include <QApplication>
 #include <QCoroFuture>

@@ -1,7 +1,7 @@
 #include "inicio/tarjeta_guion.h"
 
 #include "datos/marca_tiempo.h"
-#include "inicio/mini_tablero.h"
+#include "piezas/mini_tablero.h"
 #include "tema/aplicar_tema.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"

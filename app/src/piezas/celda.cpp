@@ -1,4 +1,4 @@
-#include "inicio/celda.h"
+#include "piezas/celda.h"
 
 #include "tema/aplicar_tema.h"
 #include "tema/iconos.h"

@@ -1,4 +1,4 @@
-#include "inicio/dialogo_accion.h"
+#include "piezas/dialogo_accion.h"
 
 #include "tema/aplicar_tema.h"
 #include "tema/area_desplazable.h"

@@ -1,6 +1,6 @@
-#include "inicio/mini_tablero.h"
+#include "piezas/mini_tablero.h"
 
-#include "inicio/celda.h"
+#include "piezas/celda.h"
 
 namespace {
 constexpr int kHueco = 6;
