@@ -1,6 +1,7 @@
 #include "inicio/lista_guiones.h"
 
 #include "boton_accion.h"
+#include "datos/vigia.h"
 #include "inicio/tarjeta_guion.h"
 #include "roles_accesibles.h"
 #include "tema/aplicar_tema.h"
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -290,7 +290,7 @@ QCoro::Task<> ListaGuiones::refrescar()
     giro_->setGirando(true);
     giro_->show();
     giro_->raise();
-    QPointer<ListaGuiones> yo(this);
+    const Vigia yo(this);
     co_await alRefrescar_();
     if (!yo)
         co_return;

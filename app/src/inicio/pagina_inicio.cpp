@@ -2,6 +2,7 @@
 
 #include "datos/ejemplo.h"
 #include "datos/esperar_para.h"
+#include "datos/vigia.h"
 #include "inicio/bienvenida.h"
 #include "inicio/cabecera.h"
 #include "inicio/dialogo_accion.h"
@@ -224,7 +225,7 @@ QCoro::Task<> PaginaInicio::_recargar()
         co_return;
     // Without its scenes the list is still shown (they are parsed at their
     // first paint), so none here stops the reload only if the page is gone.
-    const QPointer<PaginaInicio> viva(this);
+    const Vigia viva(this);
     const AlFallar sinEscenas{"Preparar las escenas de la lista"};
     const std::optional<RenderizadorSvg::Analizados> analizadas = co_await esperarPara(this, escenas, sinEscenas);
     if (!viva)
@@ -239,7 +240,7 @@ QCoro::Task<> PaginaInicio::_recargar()
 
 QCoro::Task<> PaginaInicio::_nuevo()
 {
-    QPointer<PaginaInicio> yo(this);
+    const Vigia yo(this);
     const std::optional<QString> titulo = co_await _pedirTitulo(QStringLiteral("Nuevo guion"), QStringLiteral("Crear"),
                                                                 QStringLiteral("Guion sin título"));
     if (!yo || !titulo)
@@ -275,7 +276,7 @@ QCoro::Task<bool> PaginaInicio::confirmarBorrado(QString titulo)
 
 QCoro::Task<> PaginaInicio::_renombrar(ResumenProyecto resumen)
 {
-    QPointer<PaginaInicio> yo(this);
+    const Vigia yo(this);
     const std::optional<QString> titulo =
         co_await _pedirTitulo(QStringLiteral("Renombrar guion"), QStringLiteral("Guardar"), resumen.titulo);
     if (!yo || !titulo)
@@ -296,7 +297,7 @@ QCoro::Task<> PaginaInicio::_duplicar(ResumenProyecto resumen)
 
 QCoro::Task<> PaginaInicio::_borrar(ResumenProyecto resumen)
 {
-    QPointer<PaginaInicio> yo(this);
+    const Vigia yo(this);
     const bool si = co_await confirmarBorrado(resumen.titulo);
     if (!yo || !si)
         co_return;
