@@ -1,5 +1,6 @@
 #include "guardia_cierre.h"
 
+#include "datos/vigia.h"
 #include "zorbalin_app.h"
 
 #include <QCloseEvent>
@@ -30,7 +31,7 @@ bool GuardiaCierre::eventFilter(QObject *objeto, QEvent *evento)
 
 QCoro::Task<> GuardiaCierre::cerrar()
 {
-    const QPointer<GuardiaCierre> vivo(this);
+    const Vigia vivo(this);
     enCurso_ = true;
     for (;;) {
         std::optional<QString> error;

@@ -233,7 +233,7 @@ QCoro::Task<> BibliotecaActivos::_cabezas()
 // A failure leaves the progress indicator, as nothing newer is known.
 QCoro::Task<> BibliotecaActivos::_refrescar()
 {
-    const quint64 turno = ++turno_;
+    const Vigia vez = turno_.pedir(this);
     _cargando = true;
     // Started by the first of a run of refreshes: fast typing on a slow store still sees it.
     if (!esperaIndicador_.isActive())
@@ -265,7 +265,7 @@ QCoro::Task<> BibliotecaActivos::_refrescar()
     } else {
         piezas = co_await esperarPara(this, pedidoPiezas, {"Biblioteca de arte: activos()"});
     }
-    if (piezas && turno == turno_)
+    if (piezas && vez)
         aplicar(std::move(*categorias), std::move(*piezas));
 }
 
@@ -416,7 +416,7 @@ void BibliotecaActivos::dropEvent(QDropEvent *evento)
 
 QCoro::Task<> BibliotecaActivos::_pedirImportar()
 {
-    const QPointer<BibliotecaActivos> vivo(this);
+    const Vigia vivo(this);
     const QStringList archivos = co_await importacion_imagenes::pedirArchivos(this, &baseDatos_);
     if (vivo && !archivos.isEmpty())
         co_await importar(archivos);
@@ -424,7 +424,7 @@ QCoro::Task<> BibliotecaActivos::_pedirImportar()
 
 QCoro::Task<> BibliotecaActivos::importar(QStringList archivos)
 {
-    const QPointer<BibliotecaActivos> vivo(this);
+    const Vigia vivo(this);
     const std::vector<Activo> nuevas =
         co_await importacion_imagenes::importar(this, &baseDatos_, &svg_, std::move(archivos));
     if (!vivo)
@@ -482,7 +482,7 @@ void BibliotecaActivos::quitarImagen(const Activo &imagen)
 
 QCoro::Task<> BibliotecaActivos::_cambiarImagen(QFuture<void> cambio)
 {
-    const QPointer<BibliotecaActivos> vivo(this);
+    const Vigia vivo(this);
     const AlFallar fallo{"Mis imágenes", [this](const QString &e) {
                              AvisoTransitorio::mostrar(this, tr("No se pudo cambiar la imagen: ") + e);
                          }};

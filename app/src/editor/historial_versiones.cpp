@@ -13,8 +13,6 @@
 #include <QListWidget>
 #include <QStackedWidget>
 
-#include <algorithm>
-
 namespace {
 
 // Marking the version on screen serialises the storyboard: once per burst of edits.
@@ -88,7 +86,7 @@ void HistorialVersiones::cerrar()
 void HistorialVersiones::volverALaActual()
 {
     // A preview still loading is dropped when it arrives.
-    ++previas_;
+    previas_.anular();
     if (!previsualizando())
         return;
     centro_->setCurrentIndex(0);
@@ -104,18 +102,15 @@ void HistorialVersiones::ponerEdicion(bool activa)
 
 QCoro::Task<> HistorialVersiones::recargar()
 {
-    const quint64 numero = ++listados_;
+    const Vigia vez = listados_.pedir(this);
     if (hoja_->lista()->count() == 0)
         hoja_->setAviso(tr("Cargando…"));
     std::optional<QString> error;
     const AlFallar fallo{"Leer el historial", [&error](const QString &e) { error = e; }};
     const std::optional<std::vector<ResumenVersion>> versiones =
         co_await esperarPara(this, baseDatos_.versiones(editor_.guion()->id), fallo);
-    // Neither a result nor an error: the sheet has gone.
-    if (!versiones && !error)
-        co_return;
-    listadosTerminados_ = std::max(listadosTerminados_, numero);
-    if (numero != listados_)
+    // The sheet has gone, or a newer listing is on its way.
+    if (!vez)
         co_return;
     if (error) {
         hoja_->setAviso(tr("No se pudo leer el historial: %1").arg(*error), true);
@@ -160,17 +155,16 @@ QCoro::Task<GuionPtr> HistorialVersiones::cargar(ResumenVersion version)
 
 QCoro::Task<> HistorialVersiones::previsualizar(ResumenVersion version)
 {
-    const QPointer<HistorialVersiones> vivo(this);
-    const quint64 numero = ++previas_;
+    const Vigia vez = previas_.pedir(this);
     GuionPtr guion = co_await cargar(version);
-    if (!vivo || numero != previas_)
+    if (!vez)
         co_return;
     if (guion) {
         ponerEdicion(false);
         centro_->setCurrentWidget(vista_);
         co_await vista_->mostrar(std::move(guion),
                                  tiempoRelativo(momentoDeMarca(version.creada), QDateTime::currentDateTime()));
-        if (!vivo)
+        if (!vez.vive())
             co_return;
     }
     emit previaTerminada();
@@ -178,10 +172,9 @@ QCoro::Task<> HistorialVersiones::previsualizar(ResumenVersion version)
 
 QCoro::Task<> HistorialVersiones::restaurar(ResumenVersion version)
 {
-    const QPointer<HistorialVersiones> vivo(this);
-    const quint64 numero = ++previas_;
+    const Vigia vez = previas_.pedir(this);
     GuionPtr guion = co_await cargar(version);
-    if (!vivo || numero != previas_ || !guion)
+    if (!vez || !guion)
         co_return;
     aplicar(std::move(guion));
 }
@@ -201,7 +194,7 @@ void HistorialVersiones::aplicar(GuionPtr version)
 
 QCoro::Task<> HistorialVersiones::guardarConNombre()
 {
-    const QPointer<HistorialVersiones> vivo(this);
+    const Vigia vivo(this);
     if (!abierto())
         abrir();
     // Built apart: GCC 12 destroys twice what an aggregate made inside a co_await expression owns.
@@ -234,7 +227,7 @@ QCoro::Task<> HistorialVersiones::guardarConNombre()
 
 QCoro::Task<> HistorialVersiones::quitarNombre(ResumenVersion version)
 {
-    const QPointer<HistorialVersiones> vivo(this);
+    const Vigia vivo(this);
     const AlFallar fallo{"Quitar el nombre de una versión", [this](const QString &e) {
                              hoja_->setAviso(tr("No se pudo quitar el nombre: %1").arg(e), true);
                          }};

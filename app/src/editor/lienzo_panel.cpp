@@ -1,6 +1,7 @@
 #include "editor/lienzo_panel.h"
 
 #include "accesible_lienzo.h"
+#include "datos/vigia.h"
 #include "editor/arrastre_activo.h"
 #include "editor/capa_item.h"
 #include "editor/editor_texto.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -321,7 +321,7 @@ void LienzoPanel::dropEvent(QDropEvent *evento)
 
 QCoro::Task<> LienzoPanel::_soltarArchivos(QStringList archivos, ColocacionActivo donde)
 {
-    const QPointer<LienzoPanel> vivo(this);
+    const Vigia vivo(this);
     const std::vector<Activo> imagenes =
         co_await importacion_imagenes::importar(this, &editor_.baseDatos(), &svg_, std::move(archivos));
     if (!vivo || imagenes.empty())

@@ -1,6 +1,7 @@
 #include "editor/pagina_editor.h"
 
 #include "datos/esperar_para.h"
+#include "datos/vigia.h"
 #include "editor/area_tablero.h"
 #include "editor/barra_superior.h"
 #include "editor/biblioteca_activos.h"
@@ -88,7 +89,7 @@ QWidget *PaginaEditor::claveCasilla(int indice) const
 
 QCoro::Task<> PaginaEditor::_cargar()
 {
-    const QPointer<PaginaEditor> vivo(this);
+    const Vigia vivo(this);
     _cargando = true;
     _error.reset();
     mostrar(vistaCarga());
@@ -281,7 +282,7 @@ QCoro::Task<bool> PaginaEditor::guardarAhora()
 
 QCoro::Task<> PaginaEditor::_guardar()
 {
-    const QPointer<PaginaEditor> vivo(this);
+    const Vigia vivo(this);
     if (co_await guardarAhora() && vivo)
         _aviso(tr("Guion guardado. Puedes cerrar la app sin perder nada."));
 }
@@ -309,7 +310,7 @@ QCoro::Task<std::optional<QString>> PaginaEditor::guardarPendiente()
 
 QCoro::Task<> PaginaEditor::_salir()
 {
-    const QPointer<PaginaEditor> vivo(this);
+    const Vigia vivo(this);
     // A failed save keeps the user here: leaving would lose the changes.
     const std::optional<QString> error = co_await escribirTodo();
     if (!error && vivo)
@@ -331,7 +332,7 @@ void PaginaEditor::mostrarAyudas(bool mostrar)
 
 QCoro::Task<std::optional<QString>> PaginaEditor::_sinAyudas(Exportacion accion)
 {
-    const QPointer<PaginaEditor> vivo(this);
+    const Vigia vivo(this);
     if (_capturando++ == 0)
         mostrarAyudas(false);
     std::exception_ptr fallo;

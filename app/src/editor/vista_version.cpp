@@ -1,5 +1,6 @@
 #include "editor/vista_version.h"
 
+#include "datos/vigia.h"
 #include "editor/area_tablero.h"
 #include "editor/casilla.h"
 #include "editor/tablero.h"
@@ -10,7 +11,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -71,7 +71,7 @@ VistaVersion::VistaVersion(BaseDatos &baseDatos, RenderizadorSvg &svg, QWidget *
 
 QCoro::Task<> VistaVersion::mostrar(GuionPtr version, QString cuando)
 {
-    const QPointer<VistaVersion> vivo(this);
+    const Vigia vivo(this);
     version_ = version;
     titulo_->setText(tr("Viendo la versión de %1").arg(cuando));
     co_await estado_->abrir(std::move(version));

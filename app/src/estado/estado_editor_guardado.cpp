@@ -1,10 +1,10 @@
 #include "estado/estado_editor.h"
 
 #include "datos/sqlite.h"
+#include "datos/vigia.h"
 
 #include <QCoroFuture>
 #include <QDebug>
-#include <QPointer>
 
 #include <algorithm>
 #include <limits>
@@ -33,7 +33,7 @@ QCoro::Task<void> EstadoEditor::abrir(GuionPtr g)
     capaEnEdicion_.reset();
     pilaDeshacer_.clear();
     pilaRehacer_.clear();
-    const QPointer<EstadoEditor> vivo(this);
+    const Vigia vivo(this);
     CabezasPorGrupo cabezas = co_await baseDatos_.cabezasPorGrupo();
     const std::vector<Activo> escenas =
         co_await baseDatos_.activos(QStringLiteral("escena"), {}, std::numeric_limits<int>::max());
@@ -50,7 +50,7 @@ QCoro::Task<void> EstadoEditor::guardar()
 {
     if (!sucio_)
         co_return;
-    const QPointer<EstadoEditor> vivo(this);
+    const Vigia vivo(this);
     const quint64 cambiosEscritos = cambios_;
     Conflicto conflicto = Conflicto::ninguno;
     try {
@@ -101,7 +101,7 @@ QCoro::Task<void> EstadoEditor::guardarAhora()
 
 QCoro::Task<void> EstadoEditor::guardarTodo()
 {
-    const QPointer<EstadoEditor> vivo(this);
+    const Vigia vivo(this);
     do {
         co_await guardarAhora();
     } while (vivo && sucio_);

@@ -3,6 +3,8 @@
 #include "error_estado.h"
 #include "exportar/paleta_gif.h"
 
+#include <QCoreApplication>
+
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -17,10 +19,15 @@ int escribir(GifFileType *gif, const GifByteType *bytes, int largo)
     return largo;
 }
 
+[[noreturn]] void fallar()
+{
+    throw ErrorEstado(QCoreApplication::translate("animacionGif", "No se pudo crear la animación."));
+}
+
 void comprobar(int resultado)
 {
     if (resultado != GIF_OK)
-        throw ErrorEstado(QStringLiteral("No se pudo crear la animación."));
+        fallar();
 }
 
 struct Cerrar
@@ -58,7 +65,7 @@ void ponerFotograma(GifFileType *gif, const Fotograma &fotograma)
     ImagenIndexada indexada = indexar(fotograma.imagen);
     std::unique_ptr<ColorMapObject, LiberarMapa> mapa(GifMakeMapObject(256, nullptr));
     if (!mapa)
-        throw ErrorEstado(QStringLiteral("No se pudo crear la animación."));
+        fallar();
     std::fill_n(mapa->Colors, 256, GifColorType{0, 0, 0});
     for (std::size_t i = 0; i < indexada.paleta.size(); ++i) {
         const QRgb c = indexada.paleta[i];
@@ -78,7 +85,7 @@ QByteArray animacionGif(const std::vector<Fotograma> &fotogramas, std::atomic<in
     int error = 0;
     Gif gif(EGifOpen(&bytes, escribir, &error));
     if (!gif)
-        throw ErrorEstado(QStringLiteral("No se pudo crear la animación."));
+        fallar();
     EGifSetGifVersion(gif.get(), true);
     int ancho = 1;
     int alto = 1;
@@ -95,6 +102,6 @@ QByteArray animacionGif(const std::vector<Fotograma> &fotogramas, std::atomic<in
     }
     // Closing writes the trailer; a failure there leaves a file cut short.
     if (EGifCloseFile(gif.release(), &error) != GIF_OK)
-        throw ErrorEstado(QStringLiteral("No se pudo crear la animación."));
+        fallar();
     return bytes;
 }

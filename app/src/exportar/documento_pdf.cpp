@@ -176,7 +176,7 @@ private:
     {
         const QRectF fila = enDispositivo(MaquetaPdf::cabecera(altoCabecera_));
         const QString derecha =
-            QStringLiteral("%1 × %2  ·  página %3").arg(guion_.filas).arg(guion_.columnas).arg(numero);
+            DocumentoPdf::tr("%1 × %2  ·  página %3").arg(guion_.filas).arg(guion_.columnas).arg(numero);
         pintor_.setFont(pagina_);
         pintor_.setPen(DocumentoPdf::kGrisPagina);
         pintor_.drawText(fila, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, derecha);
@@ -244,7 +244,7 @@ QByteArray DocumentoPdf::pintar(const Guion &guion, const std::map<int, QImage> 
     const int paneles = int(guion.paneles.size());
     for (int i = 0; i < paneles; ++i)
         if (!imagenes.contains(i))
-            throw std::runtime_error(QStringLiteral("Falta la imagen del panel %1.").arg(i + 1).toStdString());
+            throw std::runtime_error(tr("Falta la imagen del panel %1.").arg(i + 1).toStdString());
 
     estructura.titulo = guion.titulo;
     estructura.letraTitulo = kLetraTitulo * kPorPunto;

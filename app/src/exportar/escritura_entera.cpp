@@ -1,5 +1,6 @@
 #include "exportar/escritura_entera.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -40,14 +41,14 @@ DestinoEscritura examinar(const QString &ruta)
 QString motivoEnEspanol(const DestinoEscritura &destino, qint64 bytes)
 {
     if (!destino.carpetaExiste)
-        return QStringLiteral("la carpeta no existe.");
+        return QCoreApplication::translate("escribirEntero", "la carpeta no existe.");
     if (destino.soloLectura)
-        return QStringLiteral("el disco es de solo lectura.");
+        return QCoreApplication::translate("escribirEntero", "el disco es de solo lectura.");
     if (!destino.escribible)
-        return QStringLiteral("no tienes permiso para escribir en esa carpeta.");
+        return QCoreApplication::translate("escribirEntero", "no tienes permiso para escribir en esa carpeta.");
     if (destino.libre >= 0 && destino.libre < bytes)
-        return QStringLiteral("no queda espacio suficiente en el disco.");
-    return QStringLiteral("no se pudo escribir el archivo.");
+        return QCoreApplication::translate("escribirEntero", "no queda espacio suficiente en el disco.");
+    return QCoreApplication::translate("escribirEntero", "no se pudo escribir el archivo.");
 }
 
 void escribirEntero(const QString &ruta, const QByteArray &bytes)

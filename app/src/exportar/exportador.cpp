@@ -20,7 +20,7 @@ QByteArray png(const QImage &imagen)
     QBuffer salida(&bytes);
     salida.open(QIODevice::WriteOnly);
     if (!imagen.save(&salida, "PNG"))
-        throw ErrorEstado(QStringLiteral("No se pudo convertir el panel a imagen."));
+        throw ErrorEstado(Exportador::tr("No se pudo convertir el panel a imagen."));
     return bytes;
 }
 
@@ -70,10 +70,10 @@ std::map<int, double> Exportador::razonesPdf(const Guion &guion, const std::map<
 QImage Exportador::imagenDe(const Clave &clave, double ratio)
 {
     if (!clave || !clave->isVisible())
-        throw ErrorEstado(QStringLiteral("El panel todavía no está dibujado en pantalla."));
+        throw ErrorEstado(tr("El panel todavía no está dibujado en pantalla."));
     QImage imagen(clave->size() * ratio, QImage::Format_ARGB32_Premultiplied);
     if (imagen.isNull())
-        throw ErrorEstado(QStringLiteral("No se pudo convertir el panel a imagen."));
+        throw ErrorEstado(tr("No se pudo convertir el panel a imagen."));
     imagen.setDevicePixelRatio(ratio);
     imagen.fill(Qt::transparent);
     clave->render(&imagen);
@@ -90,7 +90,7 @@ QCoro::Task<std::optional<QString>> Exportador::guardarPng(Clave clave, QString 
 {
     const QByteArray bytes = co_await capturar(clave, ratio);
     std::optional<QString> ruta =
-        elegido(dialogo).pedirRuta(ventanaDe(clave), kTipoPng, _limpio(nombre) + QStringLiteral(".png"));
+        elegido(dialogo).pedirRuta(ventanaDe(clave), tipoPng(), _limpio(nombre) + QStringLiteral(".png"));
     if (ruta)
         escribirEntero(*ruta, bytes);
     co_return ruta;
@@ -110,7 +110,7 @@ QCoro::Task<std::optional<QString>> Exportador::guardarPdf(GuionPtr guion, std::
         ventana = ventanaDe(clave);
     }
     std::optional<QString> ruta =
-        elegido(dialogo).pedirRuta(ventana, kTipoPdf, _limpio(guion->titulo) + QStringLiteral(".pdf"));
+        elegido(dialogo).pedirRuta(ventana, tipoPdf(), _limpio(guion->titulo) + QStringLiteral(".pdf"));
     if (ruta)
         escribirEntero(*ruta, DocumentoPdf::dibujar(*guion, imagenes, arte));
     co_return ruta;
@@ -133,7 +133,7 @@ QCoro::Task<std::optional<QString>> Exportador::guardarGif(GuionPtr guion, std::
         ventana = ventanaDe(clave);
     }
     std::optional<QString> ruta =
-        elegido(dialogo).pedirRuta(ventana, kTipoGif, _limpio(guion->titulo) + QStringLiteral(".gif"));
+        elegido(dialogo).pedirRuta(ventana, tipoGif(), _limpio(guion->titulo) + QStringLiteral(".gif"));
     if (!ruta)
         co_return std::nullopt;
     // Named apart from the wait: GCC 12 destroys a temporary that lives

@@ -31,9 +31,9 @@ public:
 QString parrafo(int total)
 {
     const QString texto = total > 0
-        ? QStringLiteral("Arrastra escenas, personajes y bocadillos al tablero. Todo se guarda en este "
+        ? Bienvenida::tr("Arrastra escenas, personajes y bocadillos al tablero. Todo se guarda en este "
                          "equipo: no hace falta cuenta ni internet.")
-        : QStringLiteral("La biblioteca de arte no se encontró en esta instalación. Puedes crear el guion "
+        : Bienvenida::tr("La biblioteca de arte no se encontró en esta instalación. Puedes crear el guion "
                          "y añadir el arte después.");
     return QStringLiteral("<p style=\"line-height: 145%\">%1</p>").arg(texto.toHtmlEscaped());
 }
@@ -44,18 +44,19 @@ Bienvenida::Bienvenida(QWidget *parent)
     , tema_(temaDePaleta(palette()))
     , bloque_(new QWidget(this))
     , parrafo_(new QLabel(bloque_))
-    , crear_(new BotonAccion(QStringLiteral("Crear mi primer guion"), QStringLiteral("add"), 18,
-                             BotonAccion::Estilo::relleno, bloque_))
-    , verEjemplo_(new BotonAccion(QStringLiteral("Ver el ejemplo"), QStringLiteral("auto_awesome"), 17,
+    , crear_(new BotonAccion(tr("Crear mi primer guion"), QStringLiteral("add"), 18, BotonAccion::Estilo::relleno,
+                             bloque_))
+    , verEjemplo_(new BotonAccion(tr("Ver el ejemplo"), QStringLiteral("auto_awesome"), 17,
                                   BotonAccion::Estilo::contorno, bloque_))
     , botones_(new QBoxLayout(QBoxLayout::LeftToRight))
 {
     auto *filaBaldosas = new QHBoxLayout;
     filaBaldosas->setSpacing(kHuecoBaldosas);
-    for (const auto &[nombre, lectura] : {std::pair{"landscape", "Escenas"}, std::pair{"groups", "Personajes"},
-                                          std::pair{"chat_bubble", "Bocadillos"}}) {
+    for (const auto &[nombre, lectura] :
+         {std::pair{"landscape", QT_TR_NOOP("Escenas")}, std::pair{"groups", QT_TR_NOOP("Personajes")},
+          std::pair{"chat_bubble", QT_TR_NOOP("Bocadillos")}}) {
         auto *baldosa = new Baldosa(bloque_);
-        baldosa->setAccessibleName(QString::fromUtf8(lectura));
+        baldosa->setAccessibleName(tr(lectura));
         baldosa->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         baldosa->setObjectName(QString::fromLatin1(nombre));
         baldosa->setAlignment(Qt::AlignCenter);
@@ -63,7 +64,7 @@ Bienvenida::Bienvenida(QWidget *parent)
         filaBaldosas->addWidget(baldosa, 1);
     }
 
-    auto *titulo = new QLabel(QStringLiteral("Cuenta tu historia en seis viñetas"), bloque_);
+    auto *titulo = new QLabel(tr("Cuenta tu historia en seis viñetas"), bloque_);
     titulo->setFont(fuentePx(titulo, 24, 700));
     titulo->setAlignment(Qt::AlignCenter);
     titulo->setWordWrap(true);

@@ -28,9 +28,9 @@ Cabecera::Cabecera(bool oscuro, QWidget *parent)
 {
     setFixedHeight(kAlto);
 
-    auto *titulo = new QLabel(QStringLiteral("Zorbalín"), this);
+    auto *titulo = new QLabel(tr("Zorbalín"), this);
     titulo->setFont(fuentePx(titulo, 18, 800, 0.2));
-    auto *subtitulo = new QLabel(QStringLiteral("Guiones gráficos y tiras cómicas, sin conexión"), this);
+    auto *subtitulo = new QLabel(tr("Guiones gráficos y tiras cómicas, sin conexión"), this);
     subtitulo->setFont(fuentePx(subtitulo, 11.5, 400));
     subtitulo->setProperty("tono", QStringLiteral("tenue"));
     auto *nombres = new QVBoxLayout;
@@ -66,7 +66,7 @@ void Cabecera::setOscuro(bool oscuro)
 // its glyph comes from the palette, which may still be half-way there.
 void Cabecera::ponerBotonTema()
 {
-    const QString ayuda = oscuro_ ? QStringLiteral("Cambiar a tema claro") : QStringLiteral("Cambiar a tema oscuro");
+    const QString ayuda = oscuro_ ? tr("Cambiar a tema claro") : tr("Cambiar a tema oscuro");
     botonTema_->setToolTip(ayuda);
     botonTema_->setAccessibleName(ayuda);
     botonTema_->setIcon(icono(oscuro_ ? QStringLiteral("light_mode") : QStringLiteral("dark_mode"),

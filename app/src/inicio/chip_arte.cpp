@@ -39,7 +39,7 @@ void ChipArte::setTotal(int total)
 
 QString ChipArte::texto() const
 {
-    return total_ <= 0 ? QStringLiteral("Sin arte") : QString::number(total_) + QStringLiteral(" piezas");
+    return total_ <= 0 ? tr("Sin arte") : tr("%1 piezas").arg(total_);
 }
 
 QColor ChipArte::colorTexto() const
@@ -51,8 +51,8 @@ QColor ChipArte::colorTexto() const
 void ChipArte::actualizar()
 {
     icono_ = icono(QStringLiteral("image"), colorTexto(), kIcono);
-    const QString ayuda = total_ <= 0 ? QStringLiteral("La biblioteca de arte no se encontró")
-                                      : QString::number(total_) + QStringLiteral(" piezas de arte disponibles");
+    const QString ayuda =
+        total_ <= 0 ? tr("La biblioteca de arte no se encontró") : tr("%1 piezas de arte disponibles").arg(total_);
     setToolTip(ayuda);
     setAccessibleName(texto());
     setAccessibleDescription(ayuda);

@@ -1,6 +1,7 @@
 #include "inicio/lista_guiones.h"
 
 #include "boton_accion.h"
+#include "datos/vigia.h"
 #include "inicio/tarjeta_guion.h"
 #include "roles_accesibles.h"
 #include "tema/aplicar_tema.h"
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -34,10 +34,9 @@ ListaGuiones::ListaGuiones(RenderizadorSvg &svg, QWidget *parent)
     , svg_(svg)
     , filaTitulo_(new QWidget(viewport()))
     , cuenta_(new QLabel(filaTitulo_))
-    , ejemplo_(new BotonAccion(QStringLiteral("Cargar ejemplo"), QStringLiteral("auto_awesome"), 17,
-                               BotonAccion::Estilo::contorno, filaTitulo_))
-    , nuevo_(new BotonAccion(QStringLiteral("Nuevo guion"), QStringLiteral("add"), 18, BotonAccion::Estilo::relleno,
-                             filaTitulo_))
+    , ejemplo_(new BotonAccion(tr("Cargar ejemplo"), QStringLiteral("auto_awesome"), 17, BotonAccion::Estilo::contorno,
+                               filaTitulo_))
+    , nuevo_(new BotonAccion(tr("Nuevo guion"), QStringLiteral("add"), 18, BotonAccion::Estilo::relleno, filaTitulo_))
     , giro_(new IndicadorCircular(kGiro, viewport()))
 {
     setFrameShape(QFrame::NoFrame);
@@ -46,13 +45,13 @@ ListaGuiones::ListaGuiones(RenderizadorSvg &svg, QWidget *parent)
     viewport()->setBackgroundRole(QPalette::Window);
     instalarRolesInicio();
     viewport()->setObjectName(QString::fromLatin1(kNombreRejilla));
-    viewport()->setAccessibleName(QStringLiteral("Mis guiones"));
+    viewport()->setAccessibleName(tr("Mis guiones"));
     // The cards are the stops; Tab onto a card scrolls it into view.
     setFocusPolicy(Qt::NoFocus);
     viewport()->installEventFilter(this);
     filaTitulo_->installEventFilter(this);
 
-    auto *titulo = new QLabel(QStringLiteral("Mis guiones"), filaTitulo_);
+    auto *titulo = new QLabel(tr("Mis guiones"), filaTitulo_);
     titulo->setFont(fuentePx(titulo, 24, 700));
     cuenta_->setObjectName(QStringLiteral("cuenta"));
     cuenta_->setProperty("tono", QStringLiteral("tenue"));
@@ -78,8 +77,7 @@ void ListaGuiones::setProyectos(const std::vector<ResumenProyecto> &proyectos)
 {
     proyectos_ = proyectos;
     cuenta_->setText(QString::number(proyectos_.size()));
-    cuenta_->setAccessibleName(proyectos_.size() == 1 ? QStringLiteral("1 guion")
-                                                      : QStringLiteral("%1 guiones").arg(proyectos_.size()));
+    cuenta_->setAccessibleName(proyectos_.size() == 1 ? tr("1 guion") : tr("%1 guiones").arg(proyectos_.size()));
     colocar();
 }
 
@@ -290,7 +288,7 @@ QCoro::Task<> ListaGuiones::refrescar()
     giro_->setGirando(true);
     giro_->show();
     giro_->raise();
-    QPointer<ListaGuiones> yo(this);
+    const Vigia yo(this);
     co_await alRefrescar_();
     if (!yo)
         co_return;

@@ -2,6 +2,7 @@
 
 #include "datos/ejemplo.h"
 #include "datos/esperar_para.h"
+#include "datos/vigia.h"
 #include "inicio/bienvenida.h"
 #include "inicio/cabecera.h"
 #include "inicio/lista_guiones.h"
@@ -109,9 +110,9 @@ QWidget *PaginaInicio::errorCarga()
     if (errorCarga_)
         return errorCarga_;
     errorCarga_ = new QWidget;
-    auto *aviso = new QLabel(QStringLiteral("No se pudo leer la lista de guiones."), errorCarga_);
+    auto *aviso = new QLabel(tr("No se pudo leer la lista de guiones."), errorCarga_);
     aviso->setProperty("tono", QStringLiteral("tenue"));
-    auto *reintentar = new QPushButton(QStringLiteral("Reintentar"), errorCarga_);
+    auto *reintentar = new QPushButton(tr("Reintentar"), errorCarga_);
     auto *columnaError = new QVBoxLayout(errorCarga_);
     columnaError->addStretch();
     columnaError->addWidget(aviso, 0, Qt::AlignCenter);
@@ -224,7 +225,7 @@ QCoro::Task<> PaginaInicio::_recargar()
         co_return;
     // Without its scenes the list is still shown (they are parsed at their
     // first paint), so none here stops the reload only if the page is gone.
-    const QPointer<PaginaInicio> viva(this);
+    const Vigia viva(this);
     const AlFallar sinEscenas{"Preparar las escenas de la lista"};
     const std::optional<RenderizadorSvg::Analizados> analizadas = co_await esperarPara(this, escenas, sinEscenas);
     if (!viva)
@@ -239,9 +240,8 @@ QCoro::Task<> PaginaInicio::_recargar()
 
 QCoro::Task<> PaginaInicio::_nuevo()
 {
-    QPointer<PaginaInicio> yo(this);
-    const std::optional<QString> titulo = co_await _pedirTitulo(QStringLiteral("Nuevo guion"), QStringLiteral("Crear"),
-                                                                QStringLiteral("Guion sin título"));
+    const Vigia yo(this);
+    const std::optional<QString> titulo = co_await _pedirTitulo(tr("Nuevo guion"), tr("Crear"), tr("Guion sin título"));
     if (!yo || !titulo)
         co_return;
     const GuionPtr guion = Guion::nuevo(*titulo);
@@ -251,20 +251,19 @@ QCoro::Task<> PaginaInicio::_nuevo()
 
 QCoro::Task<std::optional<QString>> PaginaInicio::_pedirTitulo(QString encabezado, QString confirmar, QString inicial)
 {
-    return pedirTexto(this, {encabezado, QStringLiteral("Título"), confirmar, inicial});
+    return pedirTexto(this, {encabezado, tr("Título"), confirmar, inicial});
 }
 
 QCoro::Task<bool> PaginaInicio::confirmarBorrado(QString titulo)
 {
-    auto *texto =
-        new QLabel(QStringLiteral("Se eliminará «") + titulo
-                   + QStringLiteral("» y sus versiones guardadas. Los archivos que ya exportaste no se tocan."));
+    auto *texto = new QLabel(
+        tr("Se eliminará «%1» y sus versiones guardadas. Los archivos que ya exportaste no se tocan.").arg(titulo));
     texto->setWordWrap(true);
     texto->setTextFormat(Qt::PlainText);
     texto->setFixedWidth(380);
     texto->setProperty("tono", QStringLiteral("tenue"));
-    QPointer<DialogoAccion> dialogo = new DialogoAccion(QStringLiteral("¿Borrar este guion?"), texto,
-                                                        QStringLiteral("Borrar"), DialogoAccion::Tono::peligro, this);
+    QPointer<DialogoAccion> dialogo =
+        new DialogoAccion(tr("¿Borrar este guion?"), texto, tr("Borrar"), DialogoAccion::Tono::peligro, this);
     dialogo->abrir();
     const int respuesta = co_await qCoro(dialogo.data(), &QDialog::finished);
     if (!dialogo)
@@ -275,9 +274,8 @@ QCoro::Task<bool> PaginaInicio::confirmarBorrado(QString titulo)
 
 QCoro::Task<> PaginaInicio::_renombrar(ResumenProyecto resumen)
 {
-    QPointer<PaginaInicio> yo(this);
-    const std::optional<QString> titulo =
-        co_await _pedirTitulo(QStringLiteral("Renombrar guion"), QStringLiteral("Guardar"), resumen.titulo);
+    const Vigia yo(this);
+    const std::optional<QString> titulo = co_await _pedirTitulo(tr("Renombrar guion"), tr("Guardar"), resumen.titulo);
     if (!yo || !titulo)
         co_return;
     if (co_await esperarPara(this, baseDatos_.renombrar(resumen.id, *titulo), {"Renombrar un guion"}))
@@ -296,7 +294,7 @@ QCoro::Task<> PaginaInicio::_duplicar(ResumenProyecto resumen)
 
 QCoro::Task<> PaginaInicio::_borrar(ResumenProyecto resumen)
 {
-    QPointer<PaginaInicio> yo(this);
+    const Vigia yo(this);
     const bool si = co_await confirmarBorrado(resumen.titulo);
     if (!yo || !si)
         co_return;
@@ -312,8 +310,8 @@ QCoro::Task<> PaginaInicio::_ejemplo()
         co_return;
     if (!*ejemplo) {
         AvisoTransitorio::mostrar(this,
-                                  QStringLiteral("No hay arte instalado, así que el ejemplo saldría vacío. "
-                                                 "Revisa que la carpeta assets/ llegó con la instalación."),
+                                  tr("No hay arte instalado, así que el ejemplo saldría vacío. "
+                                     "Revisa que la carpeta assets/ llegó con la instalación."),
                                   4000);
         co_return;
     }

@@ -40,16 +40,17 @@ TarjetaGuion::TarjetaGuion(RenderizadorSvg &svg, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
-    opciones_->setToolTip(QStringLiteral("Opciones"));
-    opciones_->setAccessibleName(QStringLiteral("Opciones"));
+    opciones_->setToolTip(tr("Opciones"));
+    opciones_->setAccessibleName(tr("Opciones"));
     opciones_->setAutoRaise(true);
     opciones_->setFixedSize(kBotonOpciones, kBotonOpciones);
     opciones_->setIconSize(QSize(19, 19));
     opciones_->setCursor(Qt::ArrowCursor);
     connect(opciones_, &QToolButton::clicked, this, &TarjetaGuion::mostrarMenu);
     for (const auto &[texto, valor] :
-         {std::pair{"Renombrar", "renombrar"}, std::pair{"Duplicar", "duplicar"}, std::pair{"Borrar", "borrar"}})
-        menu_->addAction(QString::fromUtf8(texto))->setData(QString::fromUtf8(valor));
+         {std::pair{QT_TR_NOOP("Renombrar"), "renombrar"}, std::pair{QT_TR_NOOP("Duplicar"), "duplicar"},
+          std::pair{QT_TR_NOOP("Borrar"), "borrar"}})
+        menu_->addAction(tr(texto))->setData(QString::fromUtf8(valor));
     connect(menu_, &QMenu::triggered, this, [this](QAction *a) { elegir(a->data().toString()); });
     ponerIconoOpciones();
 }
@@ -95,13 +96,13 @@ QString TarjetaGuion::_fecha(const QString &actualizado)
 {
     const QDateTime momento = momentoDeMarca(actualizado);
     if (!momento.isValid())
-        return QStringLiteral("sin fecha");
+        return tr("sin fecha");
     return momento.toString(QStringLiteral("dd/MM/yyyy · HH:mm"));
 }
 
 QString TarjetaGuion::detalle() const
 {
-    return QString::number(resumen_.casillas) + QStringLiteral(" casillas · ") + _fecha(resumen_.actualizado);
+    return tr("%1 casillas · %2").arg(QString::number(resumen_.casillas), _fecha(resumen_.actualizado));
 }
 
 int TarjetaGuion::altoInferior() const

@@ -19,7 +19,7 @@
 DialogoAccion::DialogoAccion(const QString &encabezado, QWidget *contenido, const QString &confirmar, Tono tono,
                              QWidget *parent)
     : QDialog(parent)
-    , cancelar_(new QPushButton(QStringLiteral("Cancelar"), this))
+    , cancelar_(new QPushButton(tr("Cancelar"), this))
     , confirmar_(new QPushButton(confirmar, this))
     , tono_(tono)
 {

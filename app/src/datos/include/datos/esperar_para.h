@@ -1,13 +1,13 @@
 #pragma once
 
 #include "datos/sqlite.h"
+#include "datos/vigia.h"
 
 #include <QCoroFuture>
 #include <QCoroTask>
 #include <QDebug>
 #include <QFuture>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -51,10 +51,12 @@ struct ResultadoDe<QCoro::Task<T>>
 // will use its result, on the UI thread. Gives the result; none when the call
 // failed or the receiver was destroyed while it waited, so the caller stops
 // there without touching what was freed. No failure goes unseen (AlFallar).
+// Whether a newer request has superseded this one is the caller's to ask,
+// of the Vigia its turn gave it (Turno).
 template<typename Llamada, typename T = typename ResultadoDe<Llamada>::tipo>
 QCoro::Task<std::optional<ValorDe<T>>> esperarPara(QObject *receptor, Llamada llamada, AlFallar alFallar)
 {
-    const QPointer<QObject> vivo(receptor);
+    const Vigia vivo(receptor);
     QString error;
     QString detalle;
     try {

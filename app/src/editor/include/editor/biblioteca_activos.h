@@ -2,6 +2,7 @@
 
 #include "datos/activo.h"
 #include "datos/imagenes_usuario.h"
+#include "datos/turno.h"
 
 #include <QCoroTask>
 #include <QFuture>
@@ -110,8 +111,8 @@ private:
     QStringList _categorias;
     bool _cargando = true;
     int _totalActivos = 0;
-    // Counts refreshes: only the newest may show its results.
-    quint64 turno_ = 0;
+    // Only the newest refresh may show its results.
+    Turno turno_;
     // The kind _categorias belong to; none until the first refresh brings them.
     std::optional<QString> tipoCategorias_;
     // The body keeps what it shows while a refresh is quick; the progress

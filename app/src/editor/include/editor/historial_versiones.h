@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datos/base_datos.h"
+#include "datos/turno.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -33,7 +34,7 @@ public:
     bool abierto() const;
     bool previsualizando() const;
     // A listing is on its way.
-    bool listando() const { return listados_ != listadosTerminados_; }
+    bool listando() const { return listados_.enCurso(); }
     HojaHistorial *hoja() const { return hoja_; }
     VistaVersion *vista() const { return vista_; }
 
@@ -73,9 +74,8 @@ private:
     VistaVersion *vista_;
     QTimer marcar_;
     // Only the newest listing and the newest preview are shown.
-    quint64 listados_ = 0;
-    quint64 listadosTerminados_ = 0;
-    quint64 previas_ = 0;
+    Turno listados_;
+    Turno previas_;
     QDateTime guardadoVisto_;
     GuionPtr guionVisto_;
 };

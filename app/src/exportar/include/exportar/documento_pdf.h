@@ -4,6 +4,7 @@
 #include "estado/descripcion_capa.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QRectF>
 
@@ -16,6 +17,8 @@ struct EstructuraPdf;
 // program's sans-serif typeface, embedded.
 class DocumentoPdf
 {
+    Q_DECLARE_TR_FUNCTIONS(DocumentoPdf)
+
 public:
     static inline const QString kAutor = QStringLiteral("Zorbalín");
     static constexpr double kLetraTitulo = 15;

@@ -5,6 +5,7 @@
 #include "exportar/dialogo_guardar.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QImage>
 #include <QPointer>
@@ -22,6 +23,8 @@
 // called; a cancelled dialog writes nothing and gives nothing back.
 class Exportador
 {
+    Q_DECLARE_TR_FUNCTIONS(Exportador)
+
 public:
     // Marks a drawn area: the widget that draws it.
     using Clave = QPointer<QWidget>;
@@ -29,9 +32,10 @@ public:
     // The least ratio of a panel in the document; a panel small on screen
     // gets more, so that its picture has print resolution on the page.
     static constexpr double kRatioPdf = 2.5;
-    static inline const TipoArchivo kTipoPng{QStringLiteral("Imagen PNG"), QStringLiteral("png")};
-    static inline const TipoArchivo kTipoPdf{QStringLiteral("Documento PDF"), QStringLiteral("pdf")};
-    static inline const TipoArchivo kTipoGif{QStringLiteral("Animación GIF"), QStringLiteral("gif")};
+    // Made when asked, not at start-up: the label is in the language of that moment.
+    static TipoArchivo tipoPng() { return {tr("Imagen PNG"), QStringLiteral("png")}; }
+    static TipoArchivo tipoPdf() { return {tr("Documento PDF"), QStringLiteral("pdf")}; }
+    static TipoArchivo tipoGif() { return {tr("Animación GIF"), QStringLiteral("gif")}; }
     // The width of the animation's frames; their height keeps the panel's shape.
     static constexpr int kAnchoGif = 960;
 
