@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -82,15 +83,31 @@ private:
 // size whatever the breaks of its lines.
 constexpr double kSinDudaGrande = 0.7;
 
+// The width of the text's letters side by side. Measuring the string itself
+// would shape it, which costs as much as laying it out; a few dozen distinct
+// letters, each measured once, tell nearly the same.
+double anchoDeLetras(const QFontMetricsF &medidas, const QString &texto)
+{
+    QHash<QChar, double> anchos;
+    double ancho = 0;
+    for (const QChar letra : texto) {
+        auto hallado = anchos.constFind(letra);
+        if (hallado == anchos.cend())
+            hallado = anchos.insert(letra, medidas.horizontalAdvance(letra));
+        ancho += *hallado;
+    }
+    return ancho;
+}
+
 // The height of the text at tam pixels from its letters' widths alone, as
-// if every line were full: never more than laid out, and cheap.
+// if every line were full: about never more than laid out, and cheap.
 double altoEstimado(const QTextDocument &documento, const QString &texto, int tam, double ancho)
 {
     QFont letra = documento.defaultFont();
     letra.setPixelSize(tam);
     letra.setWeight(QFont::DemiBold);
     const QFontMetricsF medidas(letra);
-    const double lineas = std::ceil(medidas.horizontalAdvance(texto) / std::max(ancho, 1.0));
+    const double lineas = std::ceil(anchoDeLetras(medidas, texto) / std::max(ancho, 1.0));
     return lineas * medidas.lineSpacing();
 }
 

@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -28,8 +29,22 @@ QRectF areaTexto(const QRectF &caja)
                          -kMargenVertical * caja.height());
 }
 
+namespace {
+
+// A block's layout lets go of its shaped letters once laid out, and shapes
+// them all again at every drawing. A balloon's text is drawn far more often
+// than it changes: it keeps them, and loses them only when it changes.
+void conservarLetras(const QTextDocument &documento)
+{
+    for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next())
+        bloque.layout()->setCacheEnabled(true);
+}
+
+} // namespace
+
 void ponerLetra(QTextDocument &documento, double tamLetra)
 {
+    conservarLetras(documento);
     QFont letra = documento.defaultFont();
     letra.setPixelSize(std::max(1, qRound(tamLetra)));
     letra.setWeight(QFont::Weight(kPesoLetra));
@@ -76,7 +91,9 @@ void componer(QTextDocument &documento, const QString &texto, double tamLetra, d
     formatearDocumento(documento, tamLetra, anchoArea);
     QTextCursor cursor(&documento);
     cursor.setBlockFormat(formatoLineas());
+    conservarLetras(documento);
     cursor.insertText(texto);
+    conservarLetras(documento);
 }
 
 } // namespace TextoCapa
