@@ -49,6 +49,19 @@ TEST(TablaAccionesTest, LaHojaEscribeLasTeclasComoLasLeeElUsuario)
     }
 }
 
+// A button's tooltip names one key, the first the sheet gives its action.
+TEST(TablaAccionesTest, UnBotonNombraLaPrimeraTeclaDeSuAccion)
+{
+    const std::pair<Accion, const char *> casos[] = {
+        {Accion::deshacer, "Ctrl+Z"},
+        {Accion::rehacer, "Ctrl+Y"},
+        {Accion::historial, "Ctrl+H"},
+        {Accion::presentar, "F5"},
+    };
+    for (const auto &[accion, tecla] : casos)
+        EXPECT_EQ(TablaAcciones::teclaDe(accion), QString::fromUtf8(tecla));
+}
+
 // Shift counts only where the table says so; the keypad and AltGr are part
 // of typing a key; Alt and Meta make a key nobody's.
 TEST(TablaAccionesTest, UnaTeclaPideSuAccionSoloConSusModificadores)

@@ -215,3 +215,13 @@ std::optional<Accion> TablaAcciones::accionDe(Ambito ambito, const QKeyEvent &te
     }
     return std::nullopt;
 }
+
+QString TablaAcciones::teclaDe(Accion accion)
+{
+    for (const Grupo &grupo : grupos())
+        for (const Fila &fila : grupo.filas)
+            for (const Atajo &atajo : fila.atajos)
+                if (atajo.accion == accion)
+                    return nombreEnLaFila(atajo, fila.atajos);
+    return {};
+}

@@ -13,8 +13,8 @@ class QKeyEvent;
 // The keys of a panel canvas that holds the keyboard focus, as TablaAcciones
 // binds them: the selected layer is moved, scaled, turned, mirrored,
 // restacked, copied, deleted or written in; Tab walks the panel's layers;
-// Ctrl+Alt and an arrow go to the next panel of the board. Every change goes through the editor state, and a
-// run of one key is one undo step (RachaTeclas).
+// Ctrl+Alt and an arrow go to the next panel of the board. Every change goes
+// through the editor state, and a run of one key is one undo step (RachaTeclas).
 class TecladoLienzo
 {
 public:

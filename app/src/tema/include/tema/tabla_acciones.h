@@ -106,6 +106,8 @@ public:
     };
 
     static const std::vector<Grupo> &grupos();
+    // An action's first key as the sheet writes it, for a button's tooltip.
+    static QString teclaDe(Accion accion);
     // The action a key press asks for where it was pressed, if any.
     static std::optional<Accion> accionDe(Ambito ambito, const QKeyEvent &tecla);
 };
