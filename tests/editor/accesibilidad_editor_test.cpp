@@ -5,6 +5,7 @@
 #include "editor/barra_superior.h"
 #include "editor/campo_confirmable.h"
 #include "tema/hoja_atajos.h"
+#include "tema/tabla_acciones.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -155,10 +156,10 @@ TEST_F(AccesibleTest, F1YElBotonDeAyudaAbrenLaHojaDeAtajosYEscapeLaCierra)
         ASSERT_TRUE(hoja);
         EXPECT_TRUE(hoja->isVisible());
         const QStringList textos = textosEtiquetas(hoja);
-        for (const HojaAtajos::Grupo &grupo : HojaAtajos::grupos()) {
+        for (const TablaAcciones::Grupo &grupo : TablaAcciones::grupos()) {
             EXPECT_TRUE(textos.contains(grupo.titulo)) << grupo.titulo.toStdString();
-            for (const HojaAtajos::Atajo &atajo : grupo.atajos)
-                EXPECT_TRUE(textos.contains(atajo.teclas) && textos.contains(atajo.accion));
+            for (const TablaAcciones::Fila &fila : grupo.filas)
+                EXPECT_TRUE(textos.contains(fila.teclas()) && textos.contains(fila.descripcion));
         }
         QTest::keyClick(hoja.data(), Qt::Key_Escape);
         EXPECT_FALSE(hoja->isVisible());

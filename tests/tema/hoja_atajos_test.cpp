@@ -1,4 +1,5 @@
 #include "tema/hoja_atajos.h"
+#include "tema/tabla_acciones.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,10 @@ TEST(HojaAtajosTest, NingunaMedidaSeSeparaDeSuUnidad)
 {
     const QRegularExpression partida(QStringLiteral("\\d[ \\t](%|°|pt\\b|px\\b)"));
     int medidas = 0;
-    for (const HojaAtajos::Grupo &grupo : HojaAtajos::grupos())
-        for (const HojaAtajos::Atajo &atajo : grupo.atajos) {
-            EXPECT_FALSE(partida.match(atajo.accion).hasMatch()) << atajo.accion.toStdString();
-            medidas += atajo.accion.contains(QStringLiteral("\u00a0%"));
+    for (const TablaAcciones::Grupo &grupo : TablaAcciones::grupos())
+        for (const TablaAcciones::Fila &fila : grupo.filas) {
+            EXPECT_FALSE(partida.match(fila.descripcion).hasMatch()) << fila.descripcion.toStdString();
+            medidas += fila.descripcion.contains(QStringLiteral("\u00a0%"));
         }
     EXPECT_GE(medidas, 3);
 }
@@ -33,9 +34,9 @@ TEST(HojaAtajosTest, LasTeclasDeTodosLosGruposTienenUnSoloAncho)
     HojaAtajos *hoja = HojaAtajos::abrir(&pagina);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(hoja));
     std::set<QString> acciones;
-    for (const HojaAtajos::Grupo &grupo : HojaAtajos::grupos())
-        for (const HojaAtajos::Atajo &atajo : grupo.atajos)
-            acciones.insert(atajo.accion);
+    for (const TablaAcciones::Grupo &grupo : TablaAcciones::grupos())
+        for (const TablaAcciones::Fila &fila : grupo.filas)
+            acciones.insert(fila.descripcion);
     std::set<int> inicios;
     int vistas = 0;
     for (const QLabel *etiqueta : hoja->findChildren<QLabel *>()) {

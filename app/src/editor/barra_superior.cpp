@@ -6,6 +6,7 @@
 #include "tema/aviso_transitorio.h"
 #include "tema/fuente.h"
 #include "tema/iconos.h"
+#include "tema/tabla_acciones.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -45,18 +46,18 @@ BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolve
     estado_->setFont(fuentePx(this, 11.5, QFont::Normal));
     estado_->setProperty("tono", "tenue");
 
-    deshacer_ = botonIcono(tr("Deshacer (Ctrl+Z)"));
+    deshacer_ = botonIcono(tr("Deshacer (%1)").arg(TablaAcciones::teclaDe(Accion::deshacer)));
     connect(deshacer_, &QToolButton::clicked, &editor_, &EstadoEditor::deshacer);
-    rehacer_ = botonIcono(tr("Rehacer (Ctrl+Y)"));
+    rehacer_ = botonIcono(tr("Rehacer (%1)").arg(TablaAcciones::teclaDe(Accion::rehacer)));
     connect(rehacer_, &QToolButton::clicked, &editor_, &EstadoEditor::rehacer);
 
     // The owner opens the history: it lays out the sheet and the preview.
     historial_ = botonIcono(tr("Historial de versiones"));
-    historial_->setToolTip(tr("Historial de versiones (Ctrl+H)"));
+    historial_->setToolTip(tr("Historial de versiones (%1)").arg(TablaAcciones::teclaDe(Accion::historial)));
 
     // The owner opens the presentation too: it knows the panels' shape.
     presentar_ = botonIcono(tr("Presentar"));
-    presentar_->setToolTip(tr("Presentar (F5)"));
+    presentar_->setToolTip(tr("Presentar (%1)").arg(TablaAcciones::teclaDe(Accion::presentar)));
 
     atajos_ = botonIcono(tr("Atajos de teclado"));
     connect(atajos_, &QToolButton::clicked, this, &BarraSuperior::pedirAtajos);

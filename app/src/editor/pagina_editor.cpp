@@ -20,6 +20,7 @@
 #include "tema/iconos.h"
 #include "tema/indicador_circular.h"
 #include "tema/intro_pulsa.h"
+#include "tema/tabla_acciones.h"
 
 #include <QApplication>
 #include <QCoroFuture>
@@ -434,49 +435,33 @@ void PaginaEditor::_presentar()
     Presentacion::abrir(*_editor, svg_, formaPaneles(), this, 0);
 }
 
-std::optional<PaginaEditor::Atajo> PaginaEditor::atajoDe(const QKeyEvent &tecla)
+void PaginaEditor::ejecutar(Accion accion)
 {
-    const Qt::KeyboardModifiers mods = tecla.modifiers() & ~Qt::KeypadModifier;
-    if (tecla.key() == Qt::Key_F5)
-        return mods == Qt::NoModifier ? std::optional(Atajo::presentar) : std::nullopt;
-    if (!(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier)))
-        return std::nullopt;
-    const bool mayus = mods & Qt::ShiftModifier;
-    switch (tecla.key()) {
-    case Qt::Key_S: return mayus ? Atajo::guardarVersion : Atajo::guardar;
-    case Qt::Key_Z: return mayus ? Atajo::rehacer : Atajo::deshacer;
-    case Qt::Key_Y: return mayus ? std::nullopt : std::optional(Atajo::rehacer);
-    case Qt::Key_E: return mayus ? std::nullopt : std::optional(Atajo::exportarPng);
-    case Qt::Key_H: return mayus ? std::nullopt : std::optional(Atajo::historial);
-    default: return std::nullopt;
-    }
-}
-
-void PaginaEditor::ejecutar(Atajo atajo)
-{
-    switch (atajo) {
-    case Atajo::guardar:
+    switch (accion) {
+    case Accion::guardar:
         // Taking the focus makes a field being edited confirm at once, so
         // the write below already holds its value.
         contenido_->setFocus(Qt::ShortcutFocusReason);
         _guardar();
         break;
-    case Atajo::guardarVersion:
+    case Accion::guardarVersion:
         contenido_->setFocus(Qt::ShortcutFocusReason);
         historial_->guardarConNombre();
         break;
-    case Atajo::deshacer:
+    case Accion::deshacer:
         // A previewed version is read-only, and so is the storyboard behind it.
         if (!historial_->previsualizando())
             _editor->deshacer();
         break;
-    case Atajo::rehacer:
+    case Accion::rehacer:
         if (!historial_->previsualizando())
             _editor->rehacer();
         break;
-    case Atajo::historial: historial_->alternar(); break;
-    case Atajo::exportarPng: _exportarPng(); break;
-    case Atajo::presentar: _presentar(); break;
+    case Accion::historial: historial_->alternar(); break;
+    case Accion::exportarPng: _exportarPng(); break;
+    case Accion::presentar: _presentar(); break;
+    case Accion::verAtajos: HojaAtajos::abrir(this); break;
+    default: break;
     }
 }
 
@@ -489,19 +474,14 @@ bool PaginaEditor::eventFilter(QObject *objeto, QEvent *evento)
     if (!widget || !(widget == contenido_ || contenido_->isAncestorOf(widget)))
         return false;
     const auto &tecla = *static_cast<QKeyEvent *>(evento);
-    if (HojaAtajos::pide(tecla)) {
-        evento->accept();
-        if (tipo == QEvent::KeyPress && !tecla.isAutoRepeat())
-            HojaAtajos::abrir(this);
-        return true;
-    }
-    const auto atajo = atajoDe(tecla);
-    if (!atajo)
+    const std::optional<Accion> accion = TablaAcciones::accionDe(Ambito::editor, tecla);
+    if (!accion)
         return false;
     // Claiming the override keeps fields' own undo and any window shortcut
-    // out; the key press that follows does the work, once per repeat.
+    // out; the key press that follows does the work, once per repeat. The
+    // sheet opens once for a held key.
     evento->accept();
-    if (tipo == QEvent::KeyPress)
-        ejecutar(*atajo);
+    if (tipo == QEvent::KeyPress && !(*accion == Accion::verAtajos && tecla.isAutoRepeat()))
+        ejecutar(*accion);
     return true;
 }

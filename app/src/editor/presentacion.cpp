@@ -4,6 +4,7 @@
 #include "estado/descripcion_capa.h"
 #include "estado/estado_editor.h"
 #include "tema/fuente.h"
+#include "tema/tabla_acciones.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -224,24 +225,25 @@ double Presentacion::opacidadNumero() const
 
 void Presentacion::keyPressEvent(QKeyEvent *evento)
 {
-    if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    const std::optional<Accion> accion = TablaAcciones::accionDe(Ambito::presentacion, *evento);
+    if (accion && hacer(*accion))
+        evento->accept();
+    else
         QWidget::keyPressEvent(evento);
-        return;
+}
+
+bool Presentacion::hacer(Accion accion)
+{
+    switch (accion) {
+    case Accion::casillaSiguiente: siguiente(); return true;
+    case Accion::casillaAnterior: anterior(); return true;
+    case Accion::primeraCasilla: ir(0); return true;
+    case Accion::ultimaCasilla: ir(total() - 1); return true;
+    case Accion::reproducir: alternarReproduccion(); return true;
+    case Accion::notas: alternarNotas(); return true;
+    case Accion::volverAlEditor: close(); return true;
+    default: return false;
     }
-    switch (evento->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Space:
-    case Qt::Key_PageDown: siguiente(); break;
-    case Qt::Key_Left:
-    case Qt::Key_PageUp: anterior(); break;
-    case Qt::Key_Home: ir(0); break;
-    case Qt::Key_End: ir(total() - 1); break;
-    case Qt::Key_P: alternarReproduccion(); break;
-    case Qt::Key_N: alternarNotas(); break;
-    case Qt::Key_Escape: close(); break;
-    default: QWidget::keyPressEvent(evento); return;
-    }
-    evento->accept();
 }
 
 void Presentacion::mousePressEvent(QMouseEvent *evento)

@@ -2,6 +2,7 @@
 
 #include "editor/lienzo_panel.h"
 #include "estado/estado_editor.h"
+#include "tema/tabla_acciones.h"
 
 #include <QKeyEvent>
 
@@ -9,20 +10,22 @@
 
 namespace {
 
-// Keys that change the selected layer live; a run of one of them is one step.
-enum class Vivo { mover, escalar, girar };
-
-Qt::KeyboardModifiers modificadores(const QKeyEvent &tecla)
-{
-    // The keypad and the third level (AltGr on many layouts, for "[" and "]")
-    // are part of typing a key, not a chord.
-    return tecla.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
-}
-
 // Where a run is kept apart: Shift+R and R, a step and a long step, differ.
 int claveRacha(const QKeyEvent &tecla)
 {
-    return tecla.key() | int(modificadores(tecla) & Qt::ShiftModifier);
+    return tecla.key() | int(tecla.modifiers() & Qt::ShiftModifier);
+}
+
+// The way an arrow points, y downwards as on the board.
+QPoint sentido(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Left: return {-1, 0};
+    case Qt::Key_Right: return {1, 0};
+    case Qt::Key_Up: return {0, -1};
+    case Qt::Key_Down: return {0, 1};
+    default: return {};
+    }
 }
 
 double girar(double grados, double paso)
@@ -48,17 +51,15 @@ TecladoLienzo::TecladoLienzo(EstadoEditor &editor, int indice, Salidas salidas)
 
 bool TecladoLienzo::pulsar(const QKeyEvent &tecla)
 {
-    const Qt::KeyboardModifiers mods = modificadores(tecla);
-    if (mods == (Qt::ControlModifier | Qt::AltModifier))
-        return moverseEnTablero(tecla.key());
-    if (mods & (Qt::AltModifier | Qt::MetaModifier))
+    const std::optional<Accion> accion = TablaAcciones::accionDe(Ambito::lienzo, tecla);
+    if (!accion)
         return false;
-    if (tecla.key() == Qt::Key_Tab || tecla.key() == Qt::Key_Backtab) {
-        if (mods & Qt::ControlModifier)
-            return false;
-        return tabular(tecla.key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+    switch (*accion) {
+    case Accion::capaSiguiente: return tabular(true);
+    case Accion::capaAnterior: return tabular(false);
+    case Accion::casillaVecina: return moverseEnTablero(sentido(tecla.key()));
+    default: return conCapa(*accion, tecla);
     }
-    return pulsarConCapa(tecla, mods);
 }
 
 void TecladoLienzo::soltar(const QKeyEvent &tecla)
@@ -66,55 +67,46 @@ void TecladoLienzo::soltar(const QKeyEvent &tecla)
     racha_.soltar(claveRacha(tecla));
 }
 
-bool TecladoLienzo::pulsarConCapa(const QKeyEvent &tecla, Qt::KeyboardModifiers mods)
+bool TecladoLienzo::conCapa(Accion accion, const QKeyEvent &tecla)
 {
     const CapaPtr capa = editor_.panelSeleccionado() == indice_ ? editor_.capaSeleccionada() : nullptr;
     if (!capa)
         return false;
     const QString &id = capa->id;
-    const bool ctrl = mods & Qt::ControlModifier;
-    if (ctrl) {
-        if (tecla.key() != Qt::Key_D)
-            return false;
-        editor_.duplicarCapa(id);
-        return true;
-    }
-    const double paso = mods & Qt::ShiftModifier ? kPasoLargo : kPaso;
+    // Keys that change the selected layer live; a run of one of them is one step.
     const auto vivo = [&](auto cambio) {
         racha_.pulsar(claveRacha(tecla), id);
         cambio();
         racha_.hecho();
         return true;
     };
-    switch (tecla.key()) {
-    case Qt::Key_Left: return vivo([&] { editor_.moverCapa(id, -paso, 0); });
-    case Qt::Key_Right: return vivo([&] { editor_.moverCapa(id, paso, 0); });
-    case Qt::Key_Up: return vivo([&] { editor_.moverCapa(id, 0, -paso); });
-    case Qt::Key_Down: return vivo([&] { editor_.moverCapa(id, 0, paso); });
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: return vivo([&] { editor_.escalarCapa(id, kFactorEscala); });
-    case Qt::Key_Minus: return vivo([&] { editor_.escalarCapa(id, 1 / kFactorEscala); });
-    case Qt::Key_R: {
-        const double giro = mods & Qt::ShiftModifier ? -kGiro : kGiro;
-        return vivo([&] { editor_.setRotacion(id, girar(capa->rotacion, giro)); });
-    }
-    case Qt::Key_H: editor_.setVoltear(id, !capa->voltear); return true;
-    case Qt::Key_T:
+    const auto desplazar = [&](double paso) {
+        const QPoint hacia = sentido(tecla.key());
+        return vivo([&] { editor_.moverCapa(id, hacia.x() * paso, hacia.y() * paso); });
+    };
+    switch (accion) {
+    case Accion::mover: return desplazar(kPaso);
+    case Accion::moverLargo: return desplazar(kPasoLargo);
+    case Accion::agrandar: return vivo([&] { editor_.escalarCapa(id, kFactorEscala); });
+    case Accion::reducir: return vivo([&] { editor_.escalarCapa(id, 1 / kFactorEscala); });
+    case Accion::girarDerecha: return vivo([&] { editor_.setRotacion(id, girar(capa->rotacion, kGiro)); });
+    case Accion::girarIzquierda: return vivo([&] { editor_.setRotacion(id, girar(capa->rotacion, -kGiro)); });
+    case Accion::voltear: editor_.setVoltear(id, !capa->voltear); return true;
+    case Accion::cambiarCola:
         if (capa->tipo != TipoCapa::bocadillo)
             return false;
         editor_.siguienteCola(id);
         return true;
-    case Qt::Key_BracketRight:
-    case Qt::Key_BracketLeft: editor_.ordenarZ(id, tecla.key() == Qt::Key_BracketRight); return true;
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace: editor_.eliminarCapa(id); return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Accion::alFrente:
+    case Accion::alFondo: editor_.ordenarZ(id, accion == Accion::alFrente); return true;
+    case Accion::duplicar: editor_.duplicarCapa(id); return true;
+    case Accion::eliminar: editor_.eliminarCapa(id); return true;
+    case Accion::escribir:
         if (capa->tipo != TipoCapa::bocadillo && capa->tipo != TipoCapa::texto)
             return false;
         editor_.empezarEdicionTexto(id);
         return true;
-    case Qt::Key_Escape: editor_.seleccionarCapa(std::nullopt); return true;
+    case Accion::quitarSeleccion: editor_.seleccionarCapa(std::nullopt); return true;
     default: return false;
     }
 }
@@ -143,19 +135,12 @@ bool TecladoLienzo::tabular(bool adelante)
     return true;
 }
 
-bool TecladoLienzo::moverseEnTablero(int tecla)
+bool TecladoLienzo::moverseEnTablero(QPoint paso)
 {
     const Guion &guion = *editor_.guion();
     const int columnas = std::max(1, guion.columnas);
-    int fila = indice_ / columnas;
-    int columna = indice_ % columnas;
-    switch (tecla) {
-    case Qt::Key_Left: --columna; break;
-    case Qt::Key_Right: ++columna; break;
-    case Qt::Key_Up: --fila; break;
-    case Qt::Key_Down: ++fila; break;
-    default: return false;
-    }
+    const int fila = indice_ / columnas + paso.y();
+    const int columna = indice_ % columnas + paso.x();
     // At an edge the key is still the board's: nothing moves.
     if (fila < 0 || fila >= guion.filas || columna < 0 || columna >= columnas)
         return true;

@@ -3,10 +3,10 @@
 #include "tema/area_desplazable.h"
 #include "tema/fuente.h"
 #include "tema/marco_ventana.h"
+#include "tema/tabla_acciones.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,13 +28,13 @@ int anchoTeclas(const QWidget *widget)
 {
     const QFontMetrics medidas(letraTeclas(widget));
     int ancho = 0;
-    for (const HojaAtajos::Grupo &grupo : HojaAtajos::grupos())
-        for (const HojaAtajos::Atajo &atajo : grupo.atajos)
-            ancho = std::max(ancho, medidas.boundingRect(QRect(), Qt::TextSingleLine, atajo.teclas).width());
+    for (const TablaAcciones::Grupo &grupo : TablaAcciones::grupos())
+        for (const TablaAcciones::Fila &fila : grupo.filas)
+            ancho = std::max(ancho, medidas.boundingRect(QRect(), Qt::TextSingleLine, fila.teclas()).width());
     return ancho;
 }
 
-QWidget *vistaGrupo(const HojaAtajos::Grupo &grupo, int columnaTeclas, QWidget *padre)
+QWidget *vistaGrupo(const TablaAcciones::Grupo &grupo, int columnaTeclas, QWidget *padre)
 {
     auto *caja = new QWidget(padre);
     auto *rejilla = new QGridLayout(caja);
@@ -45,10 +45,10 @@ QWidget *vistaGrupo(const HojaAtajos::Grupo &grupo, int columnaTeclas, QWidget *
     titulo->setFont(fuentePx(titulo, 15, 700));
     rejilla->addWidget(titulo, 0, 0, 1, 2);
     int fila = 1;
-    for (const HojaAtajos::Atajo &atajo : grupo.atajos) {
-        auto *teclas = new QLabel(atajo.teclas, caja);
+    for (const TablaAcciones::Fila &linea : grupo.filas) {
+        auto *teclas = new QLabel(linea.teclas(), caja);
         teclas->setFont(letraTeclas(teclas));
-        auto *accion = new QLabel(atajo.accion, caja);
+        auto *accion = new QLabel(linea.descripcion, caja);
         accion->setWordWrap(true);
         rejilla->addWidget(teclas, fila, 0, Qt::AlignTop);
         rejilla->addWidget(accion, fila, 1, Qt::AlignTop);
@@ -61,68 +61,6 @@ QWidget *vistaGrupo(const HojaAtajos::Grupo &grupo, int columnaTeclas, QWidget *
 }
 
 } // namespace
-
-// A measure and its unit are joined by a no-break space: "10 %" never
-// breaks across lines.
-const std::vector<HojaAtajos::Grupo> &HojaAtajos::grupos()
-{
-    static const std::vector<Grupo> todos{
-        {tr("En todo el editor"),
-         {{tr("Ctrl+S"), tr("Guardar")},
-          {tr("Ctrl+Mayús+S"), tr("Guardar una versión con nombre")},
-          {tr("Ctrl+Z"), tr("Deshacer")},
-          {tr("Ctrl+Y, Ctrl+Mayús+Z"), tr("Rehacer")},
-          {tr("Ctrl+E"), tr("Exportar el tablero en PNG")},
-          {tr("Ctrl+H"), tr("Abrir o cerrar el historial de versiones")},
-          {tr("F5"), tr("Presentar el guion")},
-          {tr("F1"), tr("Ver estos atajos")}}},
-        {tr("Tablero (con el foco en una casilla)"),
-         {{tr("Tab, Mayús+Tab"), tr("Seleccionar la capa siguiente o la anterior de la casilla")},
-          {tr("Ctrl+Alt+Flechas"), tr("Ir a la casilla vecina")},
-          {tr("Esc"), tr("Quitar la selección de la capa")}}},
-        {tr("Capa seleccionada"),
-         {{tr("Flechas"), tr("Mover un 1\u00a0%")},
-          {tr("Mayús+Flechas"), tr("Mover un 5\u00a0%")},
-          {tr("+, -"), tr("Agrandar o reducir un 10\u00a0%")},
-          {tr("R, Mayús+R"), tr("Girar 15° a la derecha o a la izquierda")},
-          {tr("H"), tr("Voltear")},
-          {tr("T"), tr("Apuntar la cola del bocadillo al personaje siguiente, o quitarla")},
-          {tr("], ["), tr("Traer al frente, enviar al fondo")},
-          {tr("Ctrl+D"), tr("Duplicar")},
-          {tr("Supr, Retroceso"), tr("Eliminar")},
-          {tr("Intro"), tr("Escribir en el bocadillo o el texto")}}},
-        {tr("Escribiendo en el bocadillo"), {{tr("Esc"), tr("Dejar de escribir")}}},
-        {tr("Mis imágenes"),
-         {{tr("Soltar en una casilla"), tr("Poner la imagen como capa; como fondo si la casilla está vacía")},
-          {tr("Mayús+Soltar"), tr("Poner la imagen como fondo de la casilla")},
-          {tr("Tecla de menú, Mayús+F10"), tr("Cambiar el nombre de la imagen o quitarla")}}},
-        {tr("Historial de versiones"),
-         {{tr("Flechas"), tr("Moverse entre las versiones")},
-          {tr("Intro"), tr("Ver la versión en el tablero")},
-          {tr("Ctrl+Intro"), tr("Restaurar la versión")},
-          {tr("Esc"), tr("Volver a la actual o cerrar el historial")}}},
-        {tr("Presentación"),
-         {{tr("Derecha, Espacio, Av Pág"), tr("Casilla siguiente (también con un clic)")},
-          {tr("Izquierda, Re Pág"), tr("Casilla anterior")},
-          {tr("Inicio, Fin"), tr("Primera casilla, última casilla")},
-          {tr("P"), tr("Reproducir o pausar, cada casilla con su duración")},
-          {tr("N"), tr("Mostrar u ocultar las notas")},
-          {tr("Esc"), tr("Volver al editor")}}},
-        {tr("Mis guiones"),
-         {{tr("Flechas"), tr("Moverse entre los guiones")},
-          {tr("Intro, Espacio"), tr("Abrir el guion")},
-          {tr("Tecla de menú, Mayús+F10"), tr("Opciones del guion")},
-          {tr("F5"), tr("Actualizar la lista")},
-          {tr("F1"), tr("Ver estos atajos")}}},
-        {tr("Diálogos"), {{tr("Intro"), tr("Confirmar")}, {tr("Esc"), tr("Cancelar o cerrar")}}},
-    };
-    return todos;
-}
-
-bool HojaAtajos::pide(const QKeyEvent &tecla)
-{
-    return tecla.key() == Qt::Key_F1 && !(tecla.modifiers() & ~Qt::KeypadModifier);
-}
 
 HojaAtajos *HojaAtajos::abrir(QWidget *pagina)
 {
@@ -151,7 +89,7 @@ HojaAtajos::HojaAtajos(QWidget *parent)
     rejilla->setContentsMargins(0, 0, 0, 0);
     rejilla->setHorizontalSpacing(40);
     rejilla->setVerticalSpacing(22);
-    const auto &todos = grupos();
+    const auto &todos = TablaAcciones::grupos();
     const int teclas = anchoTeclas(contenido);
     for (std::size_t i = 0; i < todos.size(); ++i)
         rejilla->addWidget(vistaGrupo(todos[i], teclas, contenido), int(i) / kColumnasGrupos, int(i) % kColumnasGrupos);

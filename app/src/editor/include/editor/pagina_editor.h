@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 
+enum class Accion;
 class AreaTablero;
 class Inspector;
 class BarraSuperior;
@@ -68,7 +69,6 @@ protected:
     bool focusNextPrevChild(bool adelante) override;
 
 private:
-    enum class Atajo { guardar, guardarVersion, deshacer, rehacer, exportarPng, historial, presentar };
     using Exportacion = std::function<QCoro::Task<std::optional<QString>>()>;
 
     QCoro::Task<> _cargar();
@@ -97,8 +97,7 @@ private:
     QWidget *vistaEditor();
     void mostrar(QWidget *vista);
     void refrescar();
-    static std::optional<Atajo> atajoDe(const QKeyEvent &tecla);
-    void ejecutar(Atajo atajo);
+    void ejecutar(Accion accion);
 
     QString guionId_;
     std::function<void()> alCerrar_;

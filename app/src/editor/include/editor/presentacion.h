@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+enum class Accion;
 class EstadoEditor;
 class LienzoPanel;
 class RenderizadorSvg;
@@ -61,6 +62,8 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    // Whether the action was the presentation's.
+    bool hacer(Accion accion);
     void mostrarPanel();
     void anunciar();
     void programarPaso();

@@ -2,16 +2,19 @@
 
 #include "editor/racha_teclas.h"
 
+#include <QPoint>
+
 #include <functional>
 
+enum class Accion;
 class EstadoEditor;
 class QKeyEvent;
 
-// The keys of a panel canvas that holds the keyboard focus: the selected
-// layer is moved, scaled, turned, mirrored, restacked, copied, deleted or
-// written in; Tab walks the panel's layers; Ctrl+Alt and an arrow go to the
-// next panel of the board. Every change goes through the editor state, and a
-// run of one key is one undo step (RachaTeclas).
+// The keys of a panel canvas that holds the keyboard focus, as TablaAcciones
+// binds them: the selected layer is moved, scaled, turned, mirrored,
+// restacked, copied, deleted or written in; Tab walks the panel's layers;
+// Ctrl+Alt and an arrow go to the next panel of the board. Every change goes
+// through the editor state, and a run of one key is one undo step (RachaTeclas).
 class TecladoLienzo
 {
 public:
@@ -35,9 +38,9 @@ public:
     void soltar(const QKeyEvent &tecla);
 
 private:
-    bool pulsarConCapa(const QKeyEvent &tecla, Qt::KeyboardModifiers mods);
+    bool conCapa(Accion accion, const QKeyEvent &tecla);
     bool tabular(bool adelante);
-    bool moverseEnTablero(int tecla);
+    bool moverseEnTablero(QPoint paso);
 
     EstadoEditor &editor_;
     int indice_;
