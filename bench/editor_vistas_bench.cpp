@@ -55,13 +55,13 @@ void arrastreCapa(benchmark::State &state)
 {
     Escenario &e = escenario();
     RenderizadorSvg &svg = e.svg;
-    svg.fijarCacheActiva(state.range(0) != 0);
+    svg.setCacheActiva(state.range(0) != 0);
     const PaginaBanco::Arrastre arrastre = e.empezarArrastre(5, QStringLiteral("capa-12"));
     const quint64 rasterizadas = svg.rasterizaciones();
     e.framesDeArrastre(state, arrastre);
     state.counters["rasterizaciones_por_frame"] =
         benchmark::Counter(double(svg.rasterizaciones() - rasterizadas) / state.iterations());
-    svg.fijarCacheActiva(true);
+    svg.setCacheActiva(true);
 }
 BENCHMARK(arrastreCapa)->ArgName("cache")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
@@ -91,7 +91,7 @@ BENCHMARK(abrirTablero)->ArgName("lado")->Arg(4)->Arg(Guion::kMaximoLado)->Unit(
 GuionPtr guionDesmedido(int caso)
 {
     const GuionPtr g = Guion::nuevo()->copia({.id = QStringLiteral("guion-desmedido")});
-    const auto globo = [](QString texto, double tam) {
+    const auto bocadillo = [](QString texto, double tam) {
         auto capa = std::make_shared<Capa>();
         capa->id = Capa::nuevoId(QStringLiteral("txt"));
         capa->tipo = TipoCapa::bocadillo;
@@ -106,12 +106,12 @@ GuionPtr guionDesmedido(int caso)
     if (caso == 0) {
         const QString palabras = QStringLiteral("palabra ").repeated(200000);
         for (int i = 0; i < 6; ++i)
-            capas.push_back(globo(palabras, 20));
+            capas.push_back(bocadillo(palabras, 20));
     } else if (caso == 1) {
         for (int i = 0; i < 5000; ++i)
-            capas.push_back(globo(QString::number(i), 20));
+            capas.push_back(bocadillo(QString::number(i), 20));
     } else {
-        capas.push_back(globo(QStringLiteral("¡Hola!"), 100000));
+        capas.push_back(bocadillo(QStringLiteral("¡Hola!"), 100000));
     }
     return g->conPanel(0, g->paneles[0]->copia({.capas = std::move(capas)}));
 }
@@ -140,24 +140,24 @@ void abrirGuionDesmedido(benchmark::State &state)
 }
 BENCHMARK(abrirGuionDesmedido)->ArgName("caso")->DenseRange(0, 2)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// A storyboard of filas x columnas panels with `globos` balloons spread over
+// A storyboard of filas x columnas panels with `bocadillos` balloons spread over
 // them, each saying `texto` in a box of `caja` (fractions of its panel).
-GuionPtr guionConGlobos(int filas, int columnas, int globos, const QString &texto, QSizeF caja = {0.62, 0.31})
+GuionPtr guionConBocadillos(int filas, int columnas, int bocadillos, const QString &texto, QSizeF caja = {0.62, 0.31})
 {
     GuionPtr g = Guion::nuevo()->conDistribucion(filas, columnas)->copia({.id = QStringLiteral("guion-globos")});
     std::vector<std::vector<CapaPtr>> porPanel(g->paneles.size());
-    for (int i = 0; i < globos; ++i) {
+    for (int i = 0; i < bocadillos; ++i) {
         auto capa = std::make_shared<Capa>();
         capa->id = QStringLiteral("txt-%1").arg(i);
         capa->tipo = TipoCapa::bocadillo;
         capa->ruta = QStringLiteral("assets/globos/redondo.svg");
-        capa->x = globos == 1 ? 0.5 : 0.3 + 0.1 * (i % 4);
-        capa->y = globos == 1 ? 0.5 : 0.25 + 0.15 * (i % 4);
+        capa->x = bocadillos == 1 ? 0.5 : 0.3 + 0.1 * (i % 4);
+        capa->y = bocadillos == 1 ? 0.5 : 0.25 + 0.15 * (i % 4);
         capa->ancho = caja.width();
         capa->alto = caja.height();
         // Each balloon says its own words, as in a real storyboard: a text
         // laid out once must not serve them all.
-        capa->texto = globos == 1 ? texto : texto.mid(i % texto.size()) + texto.left(i % texto.size());
+        capa->texto = bocadillos == 1 ? texto : texto.mid(i % texto.size()) + texto.left(i % texto.size());
         porPanel[std::size_t(i) % porPanel.size()].push_back(capa);
     }
     for (std::size_t i = 0; i < porPanel.size(); ++i)
@@ -181,8 +181,8 @@ void teclaEnBocadillo(benchmark::State &state)
     BaseDatos db{carpeta.path()};
     RenderizadorSvg svg{recursosBanco()};
     const int caso = int(state.range(0));
-    const GuionPtr guion = guionConGlobos(1, 1, 1, caso == 2 ? kTextoCorto : kTextoLargo,
-                                          caso == 0 ? QSizeF(0.95, 0.9) : QSizeF(0.4, 0.2));
+    const GuionPtr guion = guionConBocadillos(1, 1, 1, caso == 2 ? kTextoCorto : kTextoLargo,
+                                              caso == 0 ? QSizeF(0.95, 0.9) : QSizeF(0.4, 0.2));
     db.guardar(guion).waitForFinished();
     PaginaEditor pagina(
         guion->id, [] {}, db, svg);
@@ -212,12 +212,12 @@ BENCHMARK(teclaEnBocadillo)->ArgName("caso")->DenseRange(0, 2)->Unit(benchmark::
 // short texts (largo 0), or 300 characters each, which every balloon must fit
 // (1). The first opening in the program (primera 1) lays every text out; an
 // opening again finds them laid out.
-void abrirGuionConGlobos(benchmark::State &state)
+void abrirGuionConBocadillos(benchmark::State &state)
 {
     QTemporaryDir carpeta;
     BaseDatos db{carpeta.path()};
     RenderizadorSvg svg{recursosBanco()};
-    const GuionPtr guion = guionConGlobos(3, 4, 40, state.range(0) ? kTextoLargo : kTextoCorto);
+    const GuionPtr guion = guionConBocadillos(3, 4, 40, state.range(0) ? kTextoLargo : kTextoCorto);
     db.guardar(guion).waitForFinished();
     for (auto _ : state) {
         if (state.range(1))
@@ -227,7 +227,7 @@ void abrirGuionConGlobos(benchmark::State &state)
         mostrarCargada(pagina);
     }
 }
-BENCHMARK(abrirGuionConGlobos)
+BENCHMARK(abrirGuionConBocadillos)
     ->ArgNames({"largo", "primera"})
     ->ArgsProduct({{0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond);

@@ -100,7 +100,7 @@ GuionPtr conFoto(PaginaBanco &banco, GuionPtr g)
     if (!r.imagen)
         qFatal("%s", qPrintable(r.aviso));
     banco.db.guardarImagen(*r.imagen).waitForFinished();
-    banco.svg.fijarFuenteImagenes([&banco](const QString &hash) { return banco.db.datosImagen(hash).result(); });
+    banco.svg.setFuenteImagenes([&banco](const QString &hash) { return banco.db.datosImagen(hash).result(); });
     const Panel &panel = *g->paneles[5];
     std::vector<CapaPtr> capas = panel.capas;
     for (CapaPtr &c : capas) {

@@ -162,7 +162,7 @@ int main(int argc, char *argv[])
         return 1;
     RenderizadorSvg svg(recursos);
     // Imported pictures live in the store; each is read once, when first drawn.
-    svg.fijarFuenteImagenes([&baseDatos](const QString &hash) -> std::optional<QByteArray> {
+    svg.setFuenteImagenes([&baseDatos](const QString &hash) -> std::optional<QByteArray> {
         try {
             return baseDatos.datosImagen(hash).result();
         } catch (const std::exception &) {

@@ -47,7 +47,7 @@ bool Win32Window::create(const QString &titulo, QPoint origen, QSize tamano)
                  SWP_NOZORDER | SWP_NOACTIVATE);
     // The toolkit learns the new geometry from the window system's queue.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    ponerIconoVentana(hwnd);
+    setIconoVentana(hwnd);
 #else
     // An X11 window manager adds the frame only when it maps the window. Placed
     // before the native window exists, the position is taken as the frame's and

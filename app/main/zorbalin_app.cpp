@@ -52,17 +52,17 @@ QCoro::Task<> ZorbalinApp::_leerTema()
     const std::optional<std::optional<QString>> valor =
         co_await esperarPara(this, baseDatos_.ajuste(QStringLiteral("tema")), {"Leer el tema guardado"});
     if (valor)
-        ponerModo(modoTemaDesde(*valor));
+        setModo(modoTemaDesde(*valor));
 }
 
 QCoro::Task<> ZorbalinApp::_cambiarTema(bool oscuro)
 {
-    ponerModo(oscuro ? ModoTema::oscuro : ModoTema::claro);
+    setModo(oscuro ? ModoTema::oscuro : ModoTema::claro);
     co_await esperarPara(this, baseDatos_.guardarAjuste(QStringLiteral("tema"), valorModoTema(oscuro)),
                          {"Guardar el tema"});
 }
 
-void ZorbalinApp::ponerModo(ModoTema modo)
+void ZorbalinApp::setModo(ModoTema modo)
 {
     modoTema_ = modo;
     aplicarTema(true);

@@ -61,7 +61,7 @@ private:
     bool _esOscuro() const;
 
     void construirPagina();
-    void ponerModo(ModoTema modo);
+    void setModo(ModoTema modo);
     void aplicarTema(bool animado);
 
     BaseDatos &baseDatos_;

@@ -19,7 +19,7 @@ IconosVentana cargarIconosVentana(HINSTANCE modulo, int recurso)
     return iconos;
 }
 
-bool ponerIconoVentana(HWND ventana)
+bool setIconoVentana(HWND ventana)
 {
     const IconosVentana iconos = cargarIconosVentana();
     if (!iconos.grande)

@@ -16,4 +16,4 @@ struct IconosVentana
 IconosVentana cargarIconosVentana(HINSTANCE modulo = GetModuleHandleW(nullptr), int recurso = kIconoPrograma);
 
 // Gives a window the program's icon; false when there is none to give.
-bool ponerIconoVentana(HWND ventana);
+bool setIconoVentana(HWND ventana);

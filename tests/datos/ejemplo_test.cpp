@@ -63,7 +63,7 @@ TEST(EjemploTest, SinEscenasNiPersonajesNoHayEjemplo)
     EXPECT_EQ(componerEjemplo({}), nullptr);
     ArteEjemplo arte;
     arte.objetos = {pieza("obj-libro", "objeto", "Libro")};
-    arte.globos = {pieza("globo-redondo", "texto", "Globo")};
+    arte.bocadillos = {pieza("globo-redondo", "texto", "Globo")};
     EXPECT_EQ(componerEjemplo(arte), nullptr);
 }
 
@@ -74,8 +74,8 @@ TEST(EjemploTest, RepartoYCapasComoEnLaDescripcion)
                     pieza("esc-sala", "escena", "Sala de estar"), pieza("esc-biblio", "escena", "Biblioteca")};
     arte.personajes = {pose("abuela-01", "abuela"), pose("abuela-07", "abuela"), pose("nina-01", "nina"),
                        pose("nina-05", "nina"),     pose("nino-03", "nino"),     pose("nino-01", "nino")};
-    arte.globos = {pieza("globo-nube", "texto", "Pensamiento", {}, 400, 300),
-                   pieza("globo-redondo", "texto", "Habla", {}, 400, 200)};
+    arte.bocadillos = {pieza("globo-nube", "texto", "Pensamiento", {}, 400, 300),
+                       pieza("globo-redondo", "texto", "Habla", {}, 400, 200)};
     arte.objetos = {pieza("obj-mesa", "objeto", "Mesa"), pieza("obj-tomo", "objeto", "Libro antiguo", {}, 400, 300),
                     pieza("obj-arbol", "objeto", "Árbol", {}, 200, 400)};
     arte.cabezas = {{QStringLiteral("nina"),
@@ -99,15 +99,15 @@ TEST(EjemploTest, RepartoYCapasComoEnLaDescripcion)
         EXPECT_TRUE(p->id.startsWith(QStringLiteral("pnl-")));
         EXPECT_EQ(p->fondoActivoId, fondos[i]);
         EXPECT_EQ(p->fondoRuta, QStringLiteral("assets/") + fondos[i] + QStringLiteral(".svg"));
-        const CapaPtr &globo = p->capas.back();
-        EXPECT_EQ(globo->tipo, TipoCapa::bocadillo);
-        EXPECT_EQ(globo->activoId, QStringLiteral("globo-redondo"));
-        EXPECT_DOUBLE_EQ(globo->alto, 0.5 * 0.62);
-        EXPECT_EQ(globo->tamTexto, 17);
-        EXPECT_EQ(globo->x, 0.5);
-        EXPECT_EQ(globo->y, 0.22);
-        EXPECT_EQ(globo->ancho, 0.56);
-        EXPECT_TRUE(globo->id.startsWith(QStringLiteral("txt-")));
+        const CapaPtr &bocadillo = p->capas.back();
+        EXPECT_EQ(bocadillo->tipo, TipoCapa::bocadillo);
+        EXPECT_EQ(bocadillo->activoId, QStringLiteral("globo-redondo"));
+        EXPECT_DOUBLE_EQ(bocadillo->alto, 0.5 * 0.62);
+        EXPECT_EQ(bocadillo->tamTexto, 17);
+        EXPECT_EQ(bocadillo->x, 0.5);
+        EXPECT_EQ(bocadillo->y, 0.22);
+        EXPECT_EQ(bocadillo->ancho, 0.56);
+        EXPECT_TRUE(bocadillo->id.startsWith(QStringLiteral("txt-")));
     }
     EXPECT_EQ(g->paneles[0]->nota,
               QStringLiteral("Plano general, día. El patio huele a lluvia y alguien menciona el cristal."));
@@ -189,7 +189,7 @@ TEST(EjemploTest, PiezasDeTamanoCero)
     arte.personajes = {pieza("p-1", "personaje", "p", QStringLiteral("p"), 400, 0),
                        pieza("q-1", "personaje", "q", {}, 0, 600)};
     arte.objetos = {pieza("arbol", "objeto", "a", {}, 0, 300)};
-    arte.globos = {pieza("g", "texto", "g", {}, 0, 100)};
+    arte.bocadillos = {pieza("g", "texto", "g", {}, 0, 100)};
     const GuionPtr g = componerEjemplo(arte);
     const PanelPtr &p5 = g->paneles[4];
     ASSERT_EQ(p5->capas.size(), 4u);
@@ -205,7 +205,7 @@ TEST_F(EjemploConPaqueteTest, PaqueteVacio)
     EXPECT_EQ(desdePaquete(), nullptr);
 }
 
-TEST_F(EjemploConPaqueteTest, SoloObjetosYGlobos)
+TEST_F(EjemploConPaqueteTest, SoloObjetosYBocadillos)
 {
     generico(R"([{"id": "obj-libro", "tipo": "objeto", "ruta": "assets/objetos/libro.svg", "nombre": "Libro"},
                  {"id": "globo-redondo", "tipo": "texto", "ruta": "assets/globos/redondo.svg"}])");
@@ -285,7 +285,7 @@ TEST_F(EjemploConPaqueteTest, ElPaqueteRealDaSeisVinetasCompletas)
         SCOPED_TRACE(i + 1);
         ASSERT_TRUE(p->fondoActivoId.has_value());
         EXPECT_TRUE(recursos.resolver(p->fondoRuta).has_value()) << p->fondoRuta.toStdString();
-        std::size_t conCabeza = 0, globos = 0;
+        std::size_t conCabeza = 0, bocadillos = 0;
         for (const CapaPtr &c : p->capas) {
             EXPECT_TRUE(recursos.resolver(c->ruta).has_value()) << c->ruta.toStdString();
             if (c->tipo == TipoCapa::personaje) {
@@ -293,10 +293,10 @@ TEST_F(EjemploConPaqueteTest, ElPaqueteRealDaSeisVinetasCompletas)
                 EXPECT_TRUE(recursos.resolver(*c->rutaCabeza).has_value()) << c->rutaCabeza->toStdString();
                 ++conCabeza;
             }
-            globos += c->tipo == TipoCapa::bocadillo;
+            bocadillos += c->tipo == TipoCapa::bocadillo;
         }
         EXPECT_EQ(conCabeza, personajes[i]);
-        EXPECT_EQ(globos, 1u);
+        EXPECT_EQ(bocadillos, 1u);
         EXPECT_FALSE(p->nota.isEmpty());
     }
     // The pack names what the sample looks for.

@@ -38,7 +38,7 @@ protected:
                         "('g1', '{\"id\":\"g1\",\"titulo\":\"Antiguo\"}', '2025-01-01T10:00:00.000')");
         if (retoque)
             retoque(db);
-        db.fijarUserVersion(version);
+        db.setUserVersion(version);
     }
 
     QByteArray contenido() const
@@ -88,7 +88,7 @@ TEST_F(EsquemaTest, UnArchivoRebajadoAUnoPorUnaCompilacionAntiguaVuelveAActualiz
     // Builds before ordered steps wrote 1 over any other number, keeping the tables.
     dejarComoVersion(migraciones().back().version);
     {
-        Conexion(archivo()).fijarUserVersion(1);
+        Conexion(archivo()).setUserVersion(1);
     }
     Almacen almacen(tmp.ruta());
     EXPECT_EQ(almacen.abrir().userVersion(), migraciones().back().version);
@@ -100,7 +100,7 @@ TEST_F(EsquemaTest, UnArchivoDeUnaCompilacionMasNuevaSeAbreSoloParaLeerYNoSeRees
 {
     dejarComoVersion(migraciones().back().version);
     {
-        Conexion(archivo()).fijarUserVersion(migraciones().back().version + 1);
+        Conexion(archivo()).setUserVersion(migraciones().back().version + 1);
     }
     const QByteArray antes = contenido();
     {

@@ -48,7 +48,7 @@ protected:
         db.ejecutar([](Almacen &a) {
               a.abrir().ejecutar("DROP TRIGGER resumen_version_borrado");
               a.abrir().ejecutar("DROP TABLE resumen_version");
-              a.abrir().fijarUserVersion(1);
+              a.abrir().setUserVersion(1);
               a.cerrar();
           }).waitForFinished();
     }

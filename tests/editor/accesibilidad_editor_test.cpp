@@ -104,8 +104,8 @@ TEST_F(AccesibleTest, LaPrimeraCasillaDelEjemploSeLeeCapaPorCapa)
         EXPECT_TRUE(lienzo(0)->rect().intersects(
             QRect(lienzo(0)->mapFromGlobal(casilla->child(i)->rect().topLeft()), casilla->child(i)->rect().size())));
     }
-    const QRect globo = casilla->child(2)->rect();
-    EXPECT_EQ(casilla->childAt(globo.center().x(), globo.center().y()), casilla->child(2));
+    const QRect bocadillo = casilla->child(2)->rect();
+    EXPECT_EQ(casilla->childAt(bocadillo.center().x(), bocadillo.center().y()), casilla->child(2));
 
     // A layout change renames every cell.
     estado().cambiarDistribucion(1, 2);

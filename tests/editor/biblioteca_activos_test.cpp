@@ -111,7 +111,7 @@ protected:
             qApp->setPalette(previa);
         });
     }
-    static void ponerTema(Brillo brillo)
+    static void setTema(Brillo brillo)
     {
         qApp->setPalette(paletaDe(temaZorbalin(brillo)));
         qApp->setStyleSheet(hojaEstilo(temaZorbalin(brillo)));
@@ -408,7 +408,7 @@ TEST_F(BibliotecaTest, LasTarjetasCopiadasSeVenComoDibujadasEnAmbosTemas)
     elegirTipo(QStringLiteral("personaje"));
     const auto limpiar = qScopeGuard([this] {
         qApp->setStyleSheet(QString());
-        svg.fijarCacheActiva(true);
+        svg.setCacheActiva(true);
     });
     const auto vista = [this] {
         QImage imagen(rejilla()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
@@ -421,9 +421,9 @@ TEST_F(BibliotecaTest, LasTarjetasCopiadasSeVenComoDibujadasEnAmbosTemas)
         pagina->setPalette(paletaDe(temaZorbalin(brillo)));
         qApp->setStyleSheet(hojaEstilo(temaZorbalin(brillo)));
         QCoreApplication::processEvents();
-        svg.fijarCacheActiva(false); // every card drawn as it is
+        svg.setCacheActiva(false); // every card drawn as it is
         const QImage dibujada = vista();
-        svg.fijarCacheActiva(true);
+        svg.setCacheActiva(true);
         vista(); // fills the cache
         const QImage copiada = vista();
         ASSERT_EQ(copiada.size(), dibujada.size());
@@ -488,7 +488,7 @@ TEST_F(BibliotecaTest, LasMiniaturasSeVenSobreUnaSuperficieClaraEnAmbosTemas)
     const auto limpiar = conTemas();
     for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
         SCOPED_TRACE(int(brillo));
-        ponerTema(brillo);
+        setTema(brillo);
         const QRect tarjeta = rejilla()->visualRect(celda(0));
         const QImage imagen =
             pagina->grab(QRect(rejilla()->viewport()->mapTo(pagina.get(), tarjeta.topLeft()), tarjeta.size()))
@@ -521,7 +521,7 @@ TEST_F(BibliotecaTest, LaTiraDeCategoriasSeFundeDondeSigue)
     const auto limpiar = conTemas();
     for (Brillo brillo : {Brillo::claro, Brillo::oscuro}) {
         SCOPED_TRACE(int(brillo));
-        ponerTema(brillo);
+        setTema(brillo);
         const auto vista = [&](int valor) {
             barra->setValue(valor);
             QCoreApplication::processEvents();
@@ -680,7 +680,7 @@ void soltarArchivos(QWidget *destino, QPointF punto, const QStringList &archivos
 TEST_F(BibliotecaTest, MisImagenesImportaYColocaFotosComoCapaOFondo)
 {
     abrirCon();
-    svg.fijarFuenteImagenes([this](const QString &hash) { return db.datosImagen(hash).result(); });
+    svg.setFuenteImagenes([this](const QString &hash) { return db.datosImagen(hash).result(); });
     CarpetaTemporal archivos;
     QImage foto(400, 200, QImage::Format_RGB32);
     foto.fill(Qt::red);
@@ -748,7 +748,7 @@ void responder(QMessageBox::StandardButton boton)
 TEST_F(BibliotecaTest, RenombrarYQuitarUnaImagen)
 {
     abrirCon();
-    svg.fijarFuenteImagenes([this](const QString &hash) { return db.datosImagen(hash).result(); });
+    svg.setFuenteImagenes([this](const QString &hash) { return db.datosImagen(hash).result(); });
     CarpetaTemporal archivos;
     QImage foto(400, 200, QImage::Format_RGB32);
     foto.fill(Qt::blue);

@@ -2,7 +2,7 @@
 
 #include "editor/arrastre_activo.h"
 #include "editor/editor_texto.h"
-#include "editor/forma_globo.h"
+#include "editor/forma_bocadillo.h"
 #include "editor/mango_esquina.h"
 #include "editor/tablero.h"
 #include "tema/aplicar_tema.h"
@@ -581,13 +581,14 @@ TEST_F(ColaTest, LaColaApuntaAlPersonajeLoSigueYSuMangoLaLleva)
 
 // The canvas draws a tail of its own over the art's body alone: every balloon
 // of the pack has that body, or is one already.
-TEST_F(ColaTest, CadaGloboDelPaqueteTieneUnCuerpoSinColaDibujable)
+TEST_F(ColaTest, CadaBocadilloDelPaqueteTieneUnCuerpoSinColaDibujable)
 {
-    QDirIterator globos(QStringLiteral(ZORBALIN_DATA_FUENTE "/assets/globos"), {QStringLiteral("*.svg")}, QDir::Files);
+    QDirIterator bocadillos(QStringLiteral(ZORBALIN_DATA_FUENTE "/assets/globos"), {QStringLiteral("*.svg")},
+                            QDir::Files);
     int vistos = 0;
-    while (globos.hasNext()) {
-        const QString ruta = QStringLiteral("assets/globos/") + QFileInfo(globos.next()).fileName();
-        EXPECT_TRUE(svg.valido(FormaGlobo::de(ruta).rutaSinCola())) << ruta.toStdString();
+    while (bocadillos.hasNext()) {
+        const QString ruta = QStringLiteral("assets/globos/") + QFileInfo(bocadillos.next()).fileName();
+        EXPECT_TRUE(svg.valido(FormaBocadillo::de(ruta).rutaSinCola())) << ruta.toStdString();
         ++vistos;
     }
     EXPECT_GT(vistos, 0);

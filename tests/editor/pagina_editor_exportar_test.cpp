@@ -178,7 +178,7 @@ TEST_F(PaginaExportarTest, SoloEstaCasillaGuardaElPanelElegido)
 TEST_F(PaginaExportarTest, UnaFotoImportadaSeExportaConSuResolucion)
 {
     abrir();
-    svg.fijarFuenteImagenes([this](const QString &hash) { return db.datosImagen(hash).result(); });
+    svg.setFuenteImagenes([this](const QString &hash) { return db.datosImagen(hash).result(); });
     QImage foto(2000, 1000, QImage::Format_RGB32);
     foto.fill(Qt::blue);
     QPainter(&foto).fillRect(0, 0, 1000, 1000, Qt::red);

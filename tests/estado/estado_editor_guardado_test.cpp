@@ -137,10 +137,10 @@ TEST_F(GuardadoTest, UnCambioDuranteLaEscrituraNoSePierde)
     EXPECT_EQ(guardado()->titulo, QStringLiteral("Durante"));
 }
 
-TEST_F(GuardadoTest, DisposeCancelaElAutoguardadoYCallaALosOyentes)
+TEST_F(GuardadoTest, SoltarCancelaElAutoguardadoYCallaALosOyentes)
 {
     estado.cambiarTitulo(QStringLiteral("Nunca"));
-    estado.dispose();
+    estado.soltar();
     EXPECT_FALSE(estado.temporizadorGuardado().isActive());
     avisos.clear();
     estado.seleccionarPanel(1);

@@ -25,7 +25,7 @@ TEST_F(HistorialTest, CadaOperacionRegistraProgramaYAvisaComoDebe)
     const std::vector<EfectoOperacion> casos{
         {"anadirActivo personaje", [](EstadoEditor &e) { e.anadirActivo(activo("personaje")); }, 1, 900, 2},
         {"anadirActivo escena", [](EstadoEditor &e) { e.anadirActivo(activo("escena")); }, 1, 900, 1},
-        {"ponerFondo", [](EstadoEditor &e) { e.ponerFondo(activo("escena"), 1); }, 1, 900, 1},
+        {"setFondo", [](EstadoEditor &e) { e.setFondo(activo("escena"), 1); }, 1, 900, 1},
         {"quitarFondo", [](EstadoEditor &e) { e.quitarFondo(); }, 1, 900, 2},
         {"eliminarCapa", [](EstadoEditor &e) { e.eliminarCapa("a"); }, 1, 900, 2},
         {"eliminarCapa sin esa capa", [](EstadoEditor &e) { e.eliminarCapa("nadie"); }, 1, 900, 2},

@@ -32,7 +32,7 @@ TEST_F(OperacionesTest, ArteSoltadoEnUnPanel)
     EXPECT_EQ(estado.panelSeleccionado(), 1) << "a background changes no selection";
     EXPECT_EQ(estado.capaSeleccionadaId(), nueva->id);
 
-    estado.ponerFondo(activo(QStringLiteral("escena")));
+    estado.setFondo(activo(QStringLiteral("escena")));
     estado.quitarFondo();
     EXPECT_EQ(estado.panelActivo()->fondoActivoId, QStringLiteral("act-escena"));
     EXPECT_EQ(estado.panelActivo()->fondoRuta, QString()) << "both act on the selected panel";

@@ -108,7 +108,7 @@ TEST_F(RenderizadorTest, UnaImagenSinCambiosNoSeRasterizaOtraVez)
 
 TEST_F(RenderizadorTest, SinCacheRasterizaCadaVez)
 {
-    svg.fijarCacheActiva(false);
+    svg.setCacheActiva(false);
     const quint64 antes = svg.rasterizaciones();
     for (int i = 0; i < 3; ++i)
         svg.imagen(QStringLiteral("assets/mitades.svg"), {50, 50}, 1.0, ModoSvg::cubrir);
@@ -283,7 +283,7 @@ TEST_F(RenderizadorTest, LasImagenesImportadasSeDibujanDesdeSuFuenteUnaVez)
     carpeta.escribir(QStringLiteral("datos/usuario/h1.png"), png);
     QStringList pedidas;
     const std::map<QString, QByteArray> almacen{{QStringLiteral("h1"), png}, {QStringLiteral("h2"), dosMitades}};
-    svg.fijarFuenteImagenes([&](const QString &hash) -> std::optional<QByteArray> {
+    svg.setFuenteImagenes([&](const QString &hash) -> std::optional<QByteArray> {
         pedidas << hash;
         const auto it = almacen.find(hash);
         return it == almacen.end() ? std::nullopt : std::optional(it->second);
@@ -307,6 +307,6 @@ TEST_F(RenderizadorTest, LasImagenesImportadasSeDibujanDesdeSuFuenteUnaVez)
         EXPECT_EQ(svg.imagen(QStringLiteral("usuario/h3.png"), {80, 60}, 1.0, ModoSvg::cubrir), marcador);
     EXPECT_EQ(pedidas.count(QStringLiteral("h3")), 1);
     svg.olvidarImagen(QStringLiteral("usuario/h1.png"));
-    svg.fijarFuenteImagenes({});
+    svg.setFuenteImagenes({});
     EXPECT_EQ(svg.imagen(QStringLiteral("usuario/h1.png"), {80, 60}, 1.0, ModoSvg::cubrir), marcador);
 }

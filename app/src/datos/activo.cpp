@@ -22,7 +22,7 @@ QString obligatorio(const Sentencia &fila, int columna, const char *nombre)
 
 } // namespace
 
-Activo Activo::fromRow(const Sentencia &fila)
+Activo Activo::deFila(const Sentencia &fila)
 {
     // By column name, so any statement that selects the columns of `activos` will do.
     std::array<int, kColumnas.size()> indice;

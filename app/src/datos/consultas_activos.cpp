@@ -27,7 +27,7 @@ std::vector<Activo> ConsultasActivos::activos(const QString &tipo, const QString
 
     std::vector<Activo> lista;
     while (s.paso())
-        lista.push_back(Activo::fromRow(s));
+        lista.push_back(Activo::deFila(s));
     return lista;
 }
 

@@ -14,7 +14,7 @@ using ActivoOpt = std::optional<Activo>;
 struct TextosPanel
 {
     const char *nota;
-    const char *globo;
+    const char *bocadillo;
 };
 
 const std::array<TextosPanel, 6> kTextos{{
@@ -58,13 +58,13 @@ ActivoOpt objeto(const std::vector<Activo> &objetos, const QString &palabra)
     return std::nullopt;
 }
 
-ActivoOpt primerGlobo(const std::vector<Activo> &globos, const QString &palabra)
+ActivoOpt primerBocadillo(const std::vector<Activo> &bocadillos, const QString &palabra)
 {
-    for (const Activo &a : globos) {
+    for (const Activo &a : bocadillos) {
         if (a.id.contains(palabra))
             return a;
     }
-    return globos.empty() ? std::nullopt : ActivoOpt(globos.front());
+    return bocadillos.empty() ? std::nullopt : ActivoOpt(bocadillos.front());
 }
 
 const Activo *fondo(const std::vector<Activo> &escenas, std::initializer_list<const char *> palabras, std::size_t i)
@@ -117,7 +117,7 @@ public:
         anadir(std::move(c));
     }
 
-    void globo(const ActivoOpt &pieza)
+    void bocadillo(const ActivoOpt &pieza)
     {
         if (!pieza)
             return;
@@ -126,7 +126,7 @@ public:
         c->y = 0.22;
         c->ancho = 0.56;
         c->alto = altoRelativo(*pieza, 0.62);
-        c->texto = u8(textos_.globo);
+        c->texto = u8(textos_.bocadillo);
         c->tamTexto = 17;
         anadir(std::move(c));
     }
@@ -183,7 +183,7 @@ GuionPtr componerEjemplo(const ArteEjemplo &arte)
     ActivoOpt c = persona(pj, QStringLiteral("abuela"), QStringLiteral("07"));
     if (!c)
         c = persona(pj, QStringLiteral("maestra"), QStringLiteral("01"));
-    const ActivoOpt globo = primerGlobo(arte.globos, QStringLiteral("redondo"));
+    const ActivoOpt bocadillo = primerBocadillo(arte.bocadillos, QStringLiteral("redondo"));
     const ActivoOpt libro = objeto(arte.objetos, QStringLiteral("libro"));
     const ActivoOpt arbol = objeto(arte.objetos, QStringLiteral("arbol"));
 
@@ -218,7 +218,7 @@ GuionPtr componerEjemplo(const ArteEjemplo &arte)
             capas.personaje(b, 0.66, 0.68, 0.29, true);
             break;
         }
-        capas.globo(globo);
+        capas.bocadillo(bocadillo);
 
         auto panel = std::make_shared<Panel>();
         panel->id = Capa::nuevoId(QStringLiteral("pnl"));
@@ -237,7 +237,7 @@ QCoro::Task<GuionPtr> guionDeEjemplo(BaseDatos &db)
     ArteEjemplo arte;
     arte.escenas = co_await db.activos(QStringLiteral("escena"), {}, 40);
     arte.personajes = co_await db.activos(QStringLiteral("personaje"), {}, 300);
-    arte.globos = co_await db.activos(QStringLiteral("texto"), {}, 20);
+    arte.bocadillos = co_await db.activos(QStringLiteral("texto"), {}, 20);
     arte.objetos = co_await db.activos(QStringLiteral("objeto"), {}, 60);
     if (arte.escenas.empty() && arte.personajes.empty())
         co_return GuionPtr();

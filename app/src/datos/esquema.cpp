@@ -69,7 +69,7 @@ EstadoEsquema prepararEsquema(Conexion &db, std::span<const Migracion> pasos)
         for (const Migracion &paso : pasos)
             if (paso.version > version)
                 paso.aplicar(db);
-        db.fijarUserVersion(conocida);
+        db.setUserVersion(conocida);
         t.confirmar();
     } catch (const ErrorSqlite &fallo) {
         // An empty file has nothing to show; a damaged one is reported as such.

@@ -41,7 +41,7 @@ EstadoAlmacen importarAlArrancar(Almacen &almacen, const Recursos &recursos)
             // The import may have found nothing to write; a change undone at once
             // still needs the file, its folder and some space to be writable.
             Transaccion prueba(db);
-            db.fijarUserVersion(db.userVersion());
+            db.setUserVersion(db.userVersion());
         }
     } catch (const ErrorSqlite &fallo) {
         if (esIlegible(fallo))

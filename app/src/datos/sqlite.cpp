@@ -208,7 +208,7 @@ std::int64_t Conexion::userVersion()
     return s.paso() ? s.entero(0) : 0;
 }
 
-void Conexion::fijarUserVersion(std::int64_t version)
+void Conexion::setUserVersion(std::int64_t version)
 {
     ejecutar("PRAGMA user_version = " + std::to_string(version));
 }

@@ -27,17 +27,17 @@ AccionInspector::AccionInspector(QString icono, const QString &etiqueta, bool de
     setCursor(Qt::PointingHandCursor);
     // The style sheet colours the label by this; the icon follows below.
     setProperty("destructiva", destructiva_);
-    ponerIcono();
+    setIcono();
 }
 
 void AccionInspector::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange)
-        ponerIcono();
+        setIcono();
     QToolButton::changeEvent(evento);
 }
 
-void AccionInspector::ponerIcono()
+void AccionInspector::setIcono()
 {
     const QColor color = palette().color(destructiva_ ? QPalette::BrightText : QPalette::WindowText);
     setIcon(icono(icono_, color, kIcono));

@@ -15,7 +15,7 @@ protected:
     void changeEvent(QEvent *evento) override;
 
 private:
-    void ponerIcono();
+    void setIcono();
 
     QString icono_;
     bool destructiva_;

@@ -38,7 +38,7 @@ public:
         if (formateado_ == 0)
             TextoCapa::componer(documento_, texto_, tam, ancho_);
         else if (tam != formateado_)
-            TextoCapa::ponerLetra(documento_, tam);
+            TextoCapa::setLetra(documento_, tam);
         formateado_ = tam;
         return alto() <= limite_;
     }

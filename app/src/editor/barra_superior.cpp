@@ -80,7 +80,7 @@ BarraSuperior::BarraSuperior(EstadoEditor &editor, std::function<void()> alVolve
     fila->addWidget(guardar_);
     fila->addWidget(exportar_);
 
-    ponerIconos();
+    setIconos();
     connect(&editor_, &EstadoEditor::cambiado, this, &BarraSuperior::refrescar);
     // A save that kept another program's changes beside the user's: read
     // more slowly than the usual notices.
@@ -101,7 +101,7 @@ QToolButton *BarraSuperior::botonIcono(const QString &ayuda)
     return boton;
 }
 
-void BarraSuperior::ponerIconos()
+void BarraSuperior::setIconos()
 {
     const QColor color = palette().color(QPalette::WindowText);
     volver_->setIcon(icono(QStringLiteral("arrow_back"), color, kIcono));
@@ -117,7 +117,7 @@ void BarraSuperior::ponerIconos()
 void BarraSuperior::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange)
-        ponerIconos();
+        setIconos();
     QWidget::changeEvent(evento);
 }
 

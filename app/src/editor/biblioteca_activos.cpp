@@ -141,7 +141,7 @@ BibliotecaActivos::BibliotecaActivos(EstadoEditor &editor, BaseDatos &baseDatos,
     marco->addWidget(cuerpo_);
     columna->addLayout(marco, 1);
 
-    ponerIconos();
+    setIconos();
     mostrarTotal();
     mostrarPestanas();
     _refrescar();
@@ -384,7 +384,7 @@ void BibliotecaActivos::mostrarCuerpo()
     cuerpo_->setCurrentWidget(vacio_);
 }
 
-void BibliotecaActivos::ponerIconos()
+void BibliotecaActivos::setIconos()
 {
     const QColor tenue = palette().color(QPalette::PlaceholderText);
     lupa_->setIcon(icono(QStringLiteral("search"), tenue, kIconoCampo));
@@ -395,7 +395,7 @@ void BibliotecaActivos::ponerIconos()
 void BibliotecaActivos::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange)
-        ponerIconos();
+        setIconos();
     QWidget::changeEvent(evento);
 }
 

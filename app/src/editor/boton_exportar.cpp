@@ -39,10 +39,10 @@ BotonExportar::BotonExportar(QWidget *parent)
     for (const Entrada &entrada : kEntradas)
         connect(menu_->addAction(tr(entrada.texto)), &QAction::triggered, this, entrada.senal);
     setMenu(menu_);
-    ponerIconos();
+    setIconos();
 }
 
-void BotonExportar::ponerIconos()
+void BotonExportar::setIconos()
 {
     setIcon(icono(QStringLiteral("share"), palette().color(QPalette::ButtonText), kIcono));
     const QColor color = palette().color(QPalette::WindowText);
@@ -54,6 +54,6 @@ void BotonExportar::ponerIconos()
 void BotonExportar::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange)
-        ponerIconos();
+        setIconos();
     QPushButton::changeEvent(evento);
 }

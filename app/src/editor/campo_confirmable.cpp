@@ -91,10 +91,10 @@ void CampoConfirmable::setContenido(const QString &contenido)
 {
     contenido_ = contenido;
     if (!(campo()->hasFocus() && editado_) && texto() != contenido_)
-        ponerTexto(contenido_);
+        setTexto(contenido_);
 }
 
-void CampoConfirmable::ponerTexto(const QString &texto)
+void CampoConfirmable::setTexto(const QString &texto)
 {
     poniendo_ = true;
     if (linea_)

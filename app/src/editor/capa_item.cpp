@@ -84,11 +84,11 @@ bool CapaItem::actualizar(const Vista &vista)
         return false;
     prepareGeometryChange();
     if (!vista_.capa || vista_.capa->ruta != vista.capa->ruta)
-        forma_ = FormaGlobo::de(vista.capa->ruta);
+        forma_ = FormaBocadillo::de(vista.capa->ruta);
     vista_ = vista;
     colocar();
-    ponerAyudas(vista_.seleccionada);
-    const bool editorSalio = ponerEditor(vista_.editando);
+    setAyudas(vista_.seleccionada);
+    const bool editorSalio = setEditor(vista_.editando);
     if (editorTexto_)
         editorTexto_->ajustar(ajuste().tamLetra, QColor::fromRgba(vista_.capa->colorTexto),
                               TextoCapa::areaTexto(caja()));
@@ -155,7 +155,7 @@ void CapaItem::colocar()
     setTransform(QTransform().rotate(c.rotacion).scale(c.voltear ? -1 : 1, 1));
 }
 
-void CapaItem::ponerAyudas(bool visible)
+void CapaItem::setAyudas(bool visible)
 {
     if (visible && !mango_ && scene()) {
         contorno_ = new ContornoSeleccion;
@@ -186,7 +186,7 @@ void CapaItem::ponerAyudas(bool visible)
         mangoCola_->colocar(sceneTransform().map(lugarMangoCola()), QTransform());
 }
 
-bool CapaItem::ponerEditor(bool visible)
+bool CapaItem::setEditor(bool visible)
 {
     if (visible && !editorTexto_) {
         editorTexto_ = new EditorTexto(vista_.capa->id, vista_.capa->texto, editor_, this);

@@ -64,7 +64,7 @@ EntradaVersion::EntradaVersion(ResumenVersion version, const ResumenVersion *ant
     fila->addWidget(mini_, 0, Qt::AlignTop);
     fila->addLayout(textos, 1);
     actualizarTiempo();
-    ponerTema();
+    setTema();
 }
 
 QString EntradaVersion::cuando(const QDateTime &ahora) const
@@ -104,7 +104,7 @@ void EntradaVersion::setActual(bool actual)
     layout()->invalidate();
 }
 
-void EntradaVersion::ponerTema()
+void EntradaVersion::setTema()
 {
     const Tema tema = temaDePaleta(palette());
     marca_->setStyleSheet(
@@ -115,6 +115,6 @@ void EntradaVersion::ponerTema()
 void EntradaVersion::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange)
-        ponerTema();
+        setTema();
     QWidget::changeEvent(evento);
 }

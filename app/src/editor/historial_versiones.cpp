@@ -90,10 +90,10 @@ void HistorialVersiones::volverALaActual()
     if (!previsualizando())
         return;
     centro_->setCurrentIndex(0);
-    ponerEdicion(true);
+    setEdicion(true);
 }
 
-void HistorialVersiones::ponerEdicion(bool activa)
+void HistorialVersiones::setEdicion(bool activa)
 {
     for (const QPointer<QWidget> &w : edicion_)
         if (w)
@@ -160,7 +160,7 @@ QCoro::Task<> HistorialVersiones::previsualizar(ResumenVersion version)
     if (!vez)
         co_return;
     if (guion) {
-        ponerEdicion(false);
+        setEdicion(false);
         centro_->setCurrentWidget(vista_);
         co_await vista_->mostrar(std::move(guion),
                                  tiempoRelativo(momentoDeMarca(version.creada), QDateTime::currentDateTime()));

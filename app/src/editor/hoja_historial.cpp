@@ -28,7 +28,7 @@ constexpr int kIcono = 20;
 constexpr int kRolId = Qt::UserRole;
 constexpr int kAnchoMinimo = 260;
 constexpr int kAltoDia = 28;
-// The room the style sheet leaves around each line (ponerIconos); the line's
+// The room the style sheet leaves around each line (setIconos); the line's
 // widget is placed inside it.
 constexpr int kMargenLineaV = 2;
 constexpr int kMargenLineaDerecho = 4;
@@ -108,7 +108,7 @@ HojaHistorial::HojaHistorial(RenderizadorSvg &svg, QWidget *parent)
     columna->addWidget(aviso_);
     columna->addWidget(lista_, 1);
     setFocusProxy(lista_);
-    ponerIconos();
+    setIconos();
     avisoFijo_.setSingleShot(true);
     avisoFijo_.setInterval(AvisoTransitorio::duracionPorDefectoMs);
     connect(&avisoFijo_, &QTimer::timeout, this, [this] { setAviso({}); });
@@ -309,7 +309,7 @@ bool HojaHistorial::eventFilter(QObject *objeto, QEvent *evento)
     return true;
 }
 
-void HojaHistorial::ponerIconos()
+void HojaHistorial::setIconos()
 {
     cerrar_->setIcon(icono(QStringLiteral("close"), palette().color(QPalette::WindowText), kIcono));
     // A line's texts keep their own colours, so the chosen line takes a light
@@ -332,7 +332,7 @@ void HojaHistorial::ponerIconos()
 void HojaHistorial::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange)
-        ponerIconos();
+        setIconos();
     QFrame::changeEvent(evento);
 }
 

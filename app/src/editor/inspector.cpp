@@ -91,7 +91,7 @@ Inspector::Inspector(EstadoEditor &editor, QWidget *parent)
     columna->addStretch(1);
     setWidget(contenido);
     viewport()->setAutoFillBackground(false);
-    ponerIconos();
+    setIconos();
     connect(&editor_, &EstadoEditor::cambiado, this, &Inspector::refrescar);
     refrescar();
 }
@@ -303,11 +303,11 @@ void Inspector::showEvent(QShowEvent *evento)
 void Inspector::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange)
-        ponerIconos();
+        setIconos();
     QScrollArea::changeEvent(evento);
 }
 
-void Inspector::ponerIconos()
+void Inspector::setIconos()
 {
     escribir_->setIcon(icono(QStringLiteral("edit"), palette().color(QPalette::Highlight), kIconoEscribir));
 }

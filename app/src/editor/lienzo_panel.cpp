@@ -50,7 +50,7 @@ LienzoPanel::LienzoPanel(EstadoEditor &editor, RenderizadorSvg &svg, int indice,
     viewport()->setFocusPolicy(Qt::NoFocus);
     setFocusPolicy(Qt::StrongFocus);
     connect(&editor_, &EstadoEditor::cambiado, this, &LienzoPanel::refrescar);
-    ponerNombre();
+    setNombre();
     reconstruir(vistaActual());
 }
 
@@ -97,7 +97,7 @@ QStringList LienzoPanel::idsApilados() const
     return ids;
 }
 
-void LienzoPanel::ponerNombre()
+void LienzoPanel::setNombre()
 {
     const std::size_t total = editor_.guion()->paneles.size();
     if (total == totalNombrado_)
@@ -124,7 +124,7 @@ LienzoPanel::Vista LienzoPanel::vistaActual() const
 
 void LienzoPanel::refrescar()
 {
-    ponerNombre();
+    setNombre();
     const Vista nueva = vistaActual();
     if (nueva == vista_)
         return;
@@ -265,7 +265,7 @@ void LienzoPanel::mouseReleaseEvent(QMouseEvent *evento)
         editor_.seleccionarPanel(indice_);
 }
 
-void LienzoPanel::ponerResalte(bool resalte)
+void LienzoPanel::setResalte(bool resalte)
 {
     if (resalte == resalte_)
         return;
@@ -285,17 +285,17 @@ void LienzoPanel::dragMoveEvent(QDragMoveEvent *evento)
     evento->setAccepted(esArte);
     if (esArte)
         evento->acceptProposedAction();
-    ponerResalte(esArte);
+    setResalte(esArte);
 }
 
 void LienzoPanel::dragLeaveEvent(QDragLeaveEvent *)
 {
-    ponerResalte(false);
+    setResalte(false);
 }
 
 void LienzoPanel::dropEvent(QDropEvent *evento)
 {
-    ponerResalte(false);
+    setResalte(false);
     const std::optional<Activo> activo = ArrastreActivo::desempaquetar(evento->mimeData());
     const QStringList archivos = importacion_imagenes::archivosDe(evento->mimeData());
     const QSizeF tam = viewport()->size();

@@ -73,7 +73,7 @@ PaginaEditor::PaginaEditor(QString guionId, std::function<void()> alCerrar, Base
 
 PaginaEditor::~PaginaEditor()
 {
-    _editor->dispose();
+    _editor->soltar();
 }
 
 LienzoPanel *PaginaEditor::lienzo(int indice) const

@@ -42,7 +42,7 @@ void conservarLetras(const QTextDocument &documento)
 
 } // namespace
 
-void ponerLetra(QTextDocument &documento, double tamLetra)
+void setLetra(QTextDocument &documento, double tamLetra)
 {
     conservarLetras(documento);
     QFont letra = documento.defaultFont();
@@ -56,7 +56,7 @@ namespace {
 // All but the lines' format, which lives in the blocks.
 void formatearDocumento(QTextDocument &documento, double tamLetra, double anchoArea)
 {
-    ponerLetra(documento, tamLetra);
+    setLetra(documento, tamLetra);
     documento.setDocumentMargin(0);
     documento.setTextWidth(std::max(1.0, anchoArea));
     QTextOption opcion = documento.defaultTextOption();

@@ -20,7 +20,7 @@ double factorLetra(double anchoPanel);
 QRectF areaTexto(const QRectF &caja);
 
 // Only the font (weight 600, tamLetra px) of a document formatted before.
-void ponerLetra(QTextDocument &documento, double tamLetra);
+void setLetra(QTextDocument &documento, double tamLetra);
 
 // Font (weight 600, tamLetra px), line height 1.08, centred lines, no inner
 // margin, wrapped at anchoArea. Leaves the text itself alone.

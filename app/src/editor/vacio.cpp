@@ -40,7 +40,7 @@ void Vacio::mostrar(const QString &nombreIcono, const QString &mensaje)
     mensaje_->setAccessibleName(mensaje);
     if (nombreIcono != nombreIcono_) {
         nombreIcono_ = nombreIcono;
-        ponerIcono();
+        setIcono();
     }
 }
 
@@ -49,7 +49,7 @@ QString Vacio::mensaje() const
     return mensaje_->text();
 }
 
-void Vacio::ponerIcono()
+void Vacio::setIcono()
 {
     icono_->setPixmap(icono(nombreIcono_, palette().color(QPalette::PlaceholderText), kIcono).pixmap(kIcono, kIcono));
 }
@@ -57,6 +57,6 @@ void Vacio::ponerIcono()
 void Vacio::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange && !nombreIcono_.isEmpty())
-        ponerIcono();
+        setIcono();
     QWidget::changeEvent(evento);
 }

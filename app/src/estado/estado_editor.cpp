@@ -97,7 +97,7 @@ void EstadoEditor::limitarPanelSeleccionado()
     panelSeleccionado_ = std::clamp(panelSeleccionado_, 0, std::max(0, ultimo));
 }
 
-void EstadoEditor::dispose()
+void EstadoEditor::soltar()
 {
     temporizador_.stop();
     // A write still running may fail afterwards and restart the timer: it writes nothing then.

@@ -28,7 +28,7 @@ void EstadoEditor::anadirActivo(const Activo &activo, ColocacionActivo donde)
     emit cambiado();
 }
 
-void EstadoEditor::ponerFondo(const Activo &activo, std::optional<int> panel)
+void EstadoEditor::setFondo(const Activo &activo, std::optional<int> panel)
 {
     _mutar(ediciones::cambiarPanel(*guion_, std::size_t(panel.value_or(panelSeleccionado_)),
                                    {.fondoRuta = activo.ruta, .fondoActivoId = activo.id}));

@@ -352,7 +352,7 @@ QPDFObjectHandle metadatos(QPDF &pdf, const EstructuraPdf &estructura, bool ua)
     return flujo;
 }
 
-void ponerAutor(QPDF &pdf, const QString &autor)
+void setAutor(QPDF &pdf, const QString &autor)
 {
     QPDFObjectHandle final = pdf.getTrailer();
     QPDFObjectHandle info = final.getKey("/Info");
@@ -397,7 +397,7 @@ QByteArray PdfAccesible::etiquetar(const QByteArray &bytes, const EstructuraPdf 
     catalogo.replaceKey("/ViewerPreferences", preferencias);
     catalogo.replaceKey("/Metadata", pdf.makeIndirectObject(metadatos(pdf, estructura, todoEsTexto)));
     if (estructura.autor)
-        ponerAutor(pdf, *estructura.autor);
+        setAutor(pdf, *estructura.autor);
 
     QPDFWriter escritor(pdf);
     escritor.setOutputMemory();

@@ -12,19 +12,19 @@ BotonAccion::BotonAccion(const QString &texto, QString icono, int tamIcono, Esti
     setProperty("estilo", estilo == Estilo::relleno ? QStringLiteral("relleno") : QStringLiteral("contorno"));
     setIconSize(QSize(tamIcono, tamIcono));
     setCursor(Qt::PointingHandCursor);
-    ponerIcono();
+    setIcono();
 }
 
 void BotonAccion::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange)
-        ponerIcono();
+        setIcono();
     QPushButton::changeEvent(evento);
 }
 
 // The style sheet gives a button a palette of its own, label colour included:
 // the icon takes that colour, and is drawn again only when it changes.
-void BotonAccion::ponerIcono()
+void BotonAccion::setIcono()
 {
     const QColor color = palette().color(QPalette::ButtonText);
     if (color == color_)

@@ -53,18 +53,18 @@ Cabecera::Cabecera(bool oscuro, QWidget *parent)
     fila->addWidget(chip_, 0, Qt::AlignVCenter);
     fila->addSpacing(8);
     fila->addWidget(botonTema_, 0, Qt::AlignVCenter);
-    ponerBotonTema();
+    setBotonTema();
 }
 
 void Cabecera::setOscuro(bool oscuro)
 {
     oscuro_ = oscuro;
-    ponerBotonTema();
+    setBotonTema();
 }
 
 // What the button says and shows follows the chosen mode; only the colour of
 // its glyph comes from the palette, which may still be half-way there.
-void Cabecera::ponerBotonTema()
+void Cabecera::setBotonTema()
 {
     const QString ayuda = oscuro_ ? tr("Cambiar a tema claro") : tr("Cambiar a tema oscuro");
     botonTema_->setToolTip(ayuda);
@@ -81,7 +81,7 @@ void Cabecera::setTotalActivos(int total)
 void Cabecera::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange)
-        ponerBotonTema();
+        setBotonTema();
     QWidget::changeEvent(evento);
 }
 

@@ -70,7 +70,7 @@ ListaGuiones::ListaGuiones(RenderizadorSvg &svg, QWidget *parent)
     connect(nuevo_, &QPushButton::clicked, this, &ListaGuiones::nuevo);
 
     giro_->hide();
-    ponerColorGiro();
+    setColorGiro();
 }
 
 void ListaGuiones::setProyectos(const std::vector<ResumenProyecto> &proyectos)
@@ -81,7 +81,7 @@ void ListaGuiones::setProyectos(const std::vector<ResumenProyecto> &proyectos)
     colocar();
 }
 
-void ListaGuiones::ponerColorGiro()
+void ListaGuiones::setColorGiro()
 {
     giro_->setColor(temaDePaleta(palette()).colores.primario);
 }
@@ -89,7 +89,7 @@ void ListaGuiones::ponerColorGiro()
 void ListaGuiones::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange)
-        ponerColorGiro();
+        setColorGiro();
     QAbstractScrollArea::changeEvent(evento);
 }
 

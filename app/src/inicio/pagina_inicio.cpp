@@ -68,7 +68,7 @@ PaginaInicio::PaginaInicio(std::function<void(QString)> alAbrir, bool oscuro, st
     , cuerpo_(new QStackedWidget(this))
     , giroCarga_(new IndicadorCircular(40))
 {
-    ponerColorCarga();
+    setColorCarga();
     giroCarga_->setGirando(true);
     carga_ = vistaCarga(giroCarga_);
     cuerpo_->addWidget(carga_);
@@ -162,7 +162,7 @@ void PaginaInicio::setOscuro(bool oscuro)
     cabecera_->setOscuro(oscuro);
 }
 
-void PaginaInicio::ponerColorCarga()
+void PaginaInicio::setColorCarga()
 {
     giroCarga_->setColor(temaDePaleta(palette()).colores.primario);
 }
@@ -170,7 +170,7 @@ void PaginaInicio::ponerColorCarga()
 void PaginaInicio::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange)
-        ponerColorCarga();
+        setColorCarga();
     QWidget::changeEvent(evento);
 }
 

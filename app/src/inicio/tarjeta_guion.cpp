@@ -52,7 +52,7 @@ TarjetaGuion::TarjetaGuion(RenderizadorSvg &svg, QWidget *parent)
           std::pair{QT_TR_NOOP("Borrar"), "borrar"}})
         menu_->addAction(tr(texto))->setData(QString::fromUtf8(valor));
     connect(menu_, &QMenu::triggered, this, [this](QAction *a) { elegir(a->data().toString()); });
-    ponerIconoOpciones();
+    setIconoOpciones();
 }
 
 void TarjetaGuion::setResumen(const ResumenProyecto &resumen)
@@ -78,7 +78,7 @@ void TarjetaGuion::nombrar()
         setAccessibleName(nombre);
 }
 
-void TarjetaGuion::ponerIconoOpciones()
+void TarjetaGuion::setIconoOpciones()
 {
     opciones_->setIcon(icono(QStringLiteral("more_horiz"), tema_.colores.sobreSuperficieVariante, 19));
 }
@@ -86,7 +86,7 @@ void TarjetaGuion::ponerIconoOpciones()
 void TarjetaGuion::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange && seguirPaleta(tema_, palette())) {
-        ponerIconoOpciones();
+        setIconoOpciones();
         update();
     }
     QWidget::changeEvent(evento);

@@ -34,7 +34,7 @@ DialogoAccion::DialogoAccion(const QString &encabezado, QWidget *contenido, cons
     predeterminado->setDefault(true);
     if (tono == Tono::peligro)
         cancelar_->setFocus();
-    ponerColores();
+    setColores();
     connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
     connect(confirmar_, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -60,7 +60,7 @@ DialogoAccion::DialogoAccion(const QString &encabezado, QWidget *contenido, cons
 
 // The application's style sheet has no dangerous button; this one takes its
 // colours from the dialog's theme, again whenever the theme changes.
-void DialogoAccion::ponerColores()
+void DialogoAccion::setColores()
 {
     if (tono_ != Tono::peligro)
         return;
@@ -74,7 +74,7 @@ void DialogoAccion::ponerColores()
 void DialogoAccion::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::PaletteChange)
-        ponerColores();
+        setColores();
     QDialog::changeEvent(evento);
 }
 

@@ -44,17 +44,17 @@ QString familiaInstalada(const QString &preferida)
     return elegida;
 }
 
-void fijarEstilo(QApplication &app, const Tema &tema)
+void setEstilo(QApplication &app, const Tema &tema)
 {
     static QPointer<EstiloZorbalin> estilo;
     if (!estilo) {
         estilo = new EstiloZorbalin;
         app.setStyle(estilo); // the application owns it from here
     }
-    estilo->fijarRetardoAyuda(tema.retardoAyudaMs);
+    estilo->setRetardoAyuda(tema.retardoAyudaMs);
 }
 
-void fijarLetra(QApplication &app, const Tema &tema)
+void setLetra(QApplication &app, const Tema &tema)
 {
     QFont letra(tema.familiaLetra);
     letra.setPixelSize(tema.tamLetra);
@@ -105,8 +105,8 @@ void aplicarTema(QApplication &app, const Tema &pedido)
         paletaOriginal() = app.palette();
     Tema tema = pedido;
     tema.familiaLetra = familiaInstalada(pedido.familiaLetra);
-    fijarEstilo(app, tema);
-    fijarLetra(app, tema);
+    setEstilo(app, tema);
+    setLetra(app, tema);
     const QPalette paleta = paletaDe(tema);
     if (app.palette() != paleta)
         app.setPalette(paleta);

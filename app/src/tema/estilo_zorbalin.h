@@ -9,7 +9,7 @@ class EstiloZorbalin : public QProxyStyle
 public:
     EstiloZorbalin();
 
-    void fijarRetardoAyuda(int ms) { retardoAyudaMs_ = ms; }
+    void setRetardoAyuda(int ms) { retardoAyudaMs_ = ms; }
 
     int styleHint(StyleHint hint, const QStyleOption *opcion = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *retorno = nullptr) const override;

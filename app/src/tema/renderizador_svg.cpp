@@ -180,7 +180,7 @@ void RenderizadorSvg::adoptarMiniatura(const QString &ruta, const QImage &miniat
         miniaturas_.insert(ruta, new QImage(miniatura), int(miniatura.sizeInBytes() / 1024) + 1);
 }
 
-void RenderizadorSvg::fijarFuenteImagenes(FuenteImagenes fuente)
+void RenderizadorSvg::setFuenteImagenes(FuenteImagenes fuente)
 {
     fuente_ = std::move(fuente);
 }
@@ -396,7 +396,7 @@ void RenderizadorSvg::dibujarParte(QPainter &painter, const QRectF &caja, const 
     painter.restore();
 }
 
-void RenderizadorSvg::fijarCacheActiva(bool activa)
+void RenderizadorSvg::setCacheActiva(bool activa)
 {
     cacheActiva_ = activa;
     if (!activa) {

@@ -23,7 +23,7 @@ struct Activo
     double alto = 400;
 
     // From a row of "SELECT * FROM activos"; a NULL id, kind, name or path fails.
-    static Activo fromRow(const Sentencia &fila);
+    static Activo deFila(const Sentencia &fila);
 
     bool operator==(const Activo &) const = default;
 };

@@ -17,7 +17,7 @@ struct ArteEjemplo
 {
     std::vector<Activo> escenas;
     std::vector<Activo> personajes;
-    std::vector<Activo> globos;
+    std::vector<Activo> bocadillos;
     std::vector<Activo> objetos;
     CabezasPorGrupo cabezas;
 };

@@ -96,7 +96,7 @@ public:
     void ejecutar(std::string_view sql);
     Sentencia preparar(std::string_view sql) { return Sentencia(db_, sql); }
     std::int64_t userVersion();
-    void fijarUserVersion(std::int64_t version);
+    void setUserVersion(std::int64_t version);
     // The row id of the last row this connection inserted.
     std::int64_t ultimoId() const;
     bool tieneTabla(std::string_view nombre);

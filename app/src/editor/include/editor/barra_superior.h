@@ -47,7 +47,7 @@ protected:
 
 private:
     void refrescar();
-    void ponerIconos();
+    void setIconos();
     QToolButton *botonIcono(const QString &ayuda);
 
     EstadoEditor &editor_;

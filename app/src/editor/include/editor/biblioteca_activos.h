@@ -90,7 +90,7 @@ private:
     QWidget *cabecera();
     QWidget *campoBusqueda();
     QWidget *filaPestanas();
-    void ponerIconos();
+    void setIconos();
     void mostrarTotal();
     void mostrarPestanas();
     void mostrarCategorias();

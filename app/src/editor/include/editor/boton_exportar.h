@@ -27,7 +27,7 @@ protected:
     void changeEvent(QEvent *evento) override;
 
 private:
-    void ponerIconos();
+    void setIconos();
 
     QMenu *menu_;
 };

@@ -47,7 +47,7 @@ protected:
 
 private:
     void _confirmar();
-    void ponerTexto(const QString &texto);
+    void setTexto(const QString &texto);
     void alEscribir();
     void ajustarAlto();
 

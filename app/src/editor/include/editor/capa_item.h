@@ -2,7 +2,7 @@
 
 #include "dominio/capa.h"
 #include "editor/ajuste_texto.h"
-#include "editor/forma_globo.h"
+#include "editor/forma_bocadillo.h"
 
 #include <QGraphicsItem>
 #include <QPointer>
@@ -72,8 +72,8 @@ private:
     double tamLetra() const;
     void colocar();
     // The selection's aids: the box's outline and its corner handle.
-    void ponerAyudas(bool visible);
-    bool ponerEditor(bool visible);
+    void setAyudas(bool visible);
+    bool setEditor(bool visible);
     void escalarDesdeMango(double dx, double dy);
 
     EstadoEditor &editor_;
@@ -89,7 +89,7 @@ private:
     // is sized several times while a board is laid out and draws only the last.
     mutable AjusteTexto::Peticion peticion_;
     mutable std::shared_ptr<const TextoAjustado> ajustado_;
-    FormaGlobo forma_;
+    FormaBocadillo forma_;
     EditorTexto *editorTexto_ = nullptr;
     QPointF ultimaEscena_;
     bool arrastrando_ = false;

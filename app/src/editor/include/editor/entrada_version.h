@@ -40,7 +40,7 @@ protected:
     void changeEvent(QEvent *evento) override;
 
 private:
-    void ponerTema();
+    void setTema();
 
     ResumenVersion version_;
     bool actual_ = false;

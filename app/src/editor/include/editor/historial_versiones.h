@@ -63,7 +63,7 @@ private:
     void aplicar(GuionPtr version);
     void seguirEditor();
     void marcarActual();
-    void ponerEdicion(bool activa);
+    void setEdicion(bool activa);
 
     EstadoEditor &editor_;
     BaseDatos &baseDatos_;

@@ -63,7 +63,7 @@ protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
-    void ponerIconos();
+    void setIconos();
     void nombrar(int fila);
     void marcarActual();
     void anadirDia(const QString &texto);

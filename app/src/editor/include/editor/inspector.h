@@ -70,7 +70,7 @@ private:
     // Runs an operation on the layer selected when the user acts.
     void enCapa(const std::function<void(const QString &id)> &operacion);
     void refrescarCapa(const Capa &capa);
-    void ponerIconos();
+    void setIconos();
 
     EstadoEditor &editor_;
     // A rebuild asked for while hidden waits until the column shows.

@@ -85,8 +85,8 @@ private:
     void refrescar();
     Vista vistaActual() const;
     void reconstruir(const Vista &vista);
-    void ponerResalte(bool resalte);
-    void ponerNombre();
+    void setResalte(bool resalte);
+    void setNombre();
     // Files from the desktop: imported, then placed at the drop point.
     QCoro::Task<> _soltarArchivos(QStringList archivos, ColocacionActivo donde);
 

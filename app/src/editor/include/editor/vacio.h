@@ -20,7 +20,7 @@ protected:
     void changeEvent(QEvent *evento) override;
 
 private:
-    void ponerIcono();
+    void setIcono();
 
     QString nombreIcono_;
     QLabel *icono_;

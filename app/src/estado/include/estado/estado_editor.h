@@ -86,7 +86,7 @@ public:
     // Puts a stored version in place of the storyboard as one undoable change;
     // the storyboard keeps its id, so the next save writes over its own row.
     void restaurar(GuionPtr version);
-    void dispose();
+    void soltar();
 
     void anadirActivo(const Activo &activo, ColocacionActivo donde = {});
     // The shape the board draws its panels at, width over height, which new
@@ -94,7 +94,7 @@ public:
     // how the storyboard is seen, not part of it: nothing is recorded or notified.
     void setFormaPanel(double anchoSobreAlto) { formaPanel_ = anchoSobreAlto; }
     double formaPanel() const { return formaPanel_; }
-    void ponerFondo(const Activo &activo, std::optional<int> panel = std::nullopt);
+    void setFondo(const Activo &activo, std::optional<int> panel = std::nullopt);
     void quitarFondo();
     void eliminarCapa(const QString &id);
     void duplicarCapa(const QString &id);

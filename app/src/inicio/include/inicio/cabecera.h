@@ -29,7 +29,7 @@ protected:
     void changeEvent(QEvent *evento) override;
 
 private:
-    void ponerBotonTema();
+    void setBotonTema();
 
     QIcon insignia_;
     ChipArte *chip_;

@@ -68,7 +68,7 @@ private:
     int indice(const TarjetaGuion *tarjeta) const;
     void enfocar(int k);
     void tirar(QEvent *evento);
-    void ponerColorGiro();
+    void setColorGiro();
 
     RenderizadorSvg &svg_;
     std::vector<ResumenProyecto> proyectos_;

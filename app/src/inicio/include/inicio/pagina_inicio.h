@@ -48,7 +48,7 @@ private:
     QCoro::Task<> _borrar(ResumenProyecto resumen);
     QCoro::Task<> _ejemplo();
     void mostrar();
-    void ponerColorCarga();
+    void setColorCarga();
     QWidget *errorCarga();
     Bienvenida *bienvenida();
     ListaGuiones *lista();

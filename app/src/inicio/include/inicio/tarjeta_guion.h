@@ -62,7 +62,7 @@ private:
     void elegir(const QString &valor);
     int altoInferior() const;
     QPixmap marco() const;
-    void ponerIconoOpciones();
+    void setIconoOpciones();
 
     Tema tema_;
     ResumenProyecto resumen_;

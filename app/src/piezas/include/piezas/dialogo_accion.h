@@ -36,7 +36,7 @@ protected:
 
 private:
     void alTocarVelo();
-    void ponerColores();
+    void setColores();
 
     QPushButton *cancelar_;
     QPushButton *confirmar_;

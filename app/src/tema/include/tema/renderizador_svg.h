@@ -78,7 +78,7 @@ public:
     // when it is not there. Asked once per picture, when it is first drawn
     // (the program's store: the first drawing of a picture waits for it).
     using FuenteImagenes = std::function<std::optional<QByteArray>(const QString &hash)>;
-    void fijarFuenteImagenes(FuenteImagenes fuente);
+    void setFuenteImagenes(FuenteImagenes fuente);
     // Forgets an imported picture and everything drawn from it: it was
     // removed, or has just come back.
     void olvidarImagen(const QString &ruta);
@@ -88,7 +88,7 @@ public:
     void adoptarMiniatura(const QString &ruta, const QImage &miniatura);
 
     // For benchmarks that compare cached and uncached frames.
-    void fijarCacheActiva(bool activa);
+    void setCacheActiva(bool activa);
     bool cacheActiva() const { return cacheActiva_; }
     // Images made since start (placeholders included): a test of the cache.
     quint64 rasterizaciones() const { return rasterizaciones_; }

@@ -14,12 +14,12 @@ class QPainter;
 // joins it as the art's tail does: the body's outline, the art of the body
 // without its tail, and the tail's look. Art the canvas does not know gets a
 // plain oval body and keeps its own drawing.
-class FormaGlobo
+class FormaBocadillo
 {
 public:
     enum class Estilo { cuna, pico, burbujas };
 
-    static FormaGlobo de(const QString &ruta);
+    static FormaBocadillo de(const QString &ruta);
 
     // The art drawn when the canvas draws the tail.
     const QString &rutaSinCola() const { return rutaSinCola_; }

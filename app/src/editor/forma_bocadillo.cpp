@@ -1,4 +1,4 @@
-#include "editor/forma_globo.h"
+#include "editor/forma_bocadillo.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -24,7 +24,7 @@ struct Modelo
     bool sinColaPropia; // a tail-less body exists among the art
     double cx, cy, rx, ry, n; // art units
     std::optional<QPointF> punta; // art units
-    FormaGlobo::Estilo estilo;
+    FormaBocadillo::Estilo estilo;
     bool discontinua;
     QColor relleno;
     QColor tinta;
@@ -35,30 +35,30 @@ const QColor kTinta(0x2e, 0x27, 0x40);
 
 // The numbers the art pack's balloons are drawn from.
 const std::array<Modelo, 11> kModelos{{
-    {"redondo", true, 200, 150, 194, 124, 3.2, QPointF(58, 296), FormaGlobo::Estilo::cuna, false, kBlanco, kTinta},
-    {"dialogo-derecha", true, 200, 150, 194, 124, 3.2, QPointF(342, 296), FormaGlobo::Estilo::cuna, false, kBlanco,
+    {"redondo", true, 200, 150, 194, 124, 3.2, QPointF(58, 296), FormaBocadillo::Estilo::cuna, false, kBlanco, kTinta},
+    {"dialogo-derecha", true, 200, 150, 194, 124, 3.2, QPointF(342, 296), FormaBocadillo::Estilo::cuna, false, kBlanco,
      kTinta},
-    {"susurro", true, 200, 150, 194, 124, 3.2, QPointF(58, 296), FormaGlobo::Estilo::cuna, true, kBlanco, kTinta},
-    {"pensamiento", true, 200, 150, 176, 116, 4, QPointF(12, 294), FormaGlobo::Estilo::burbujas, false, kBlanco,
+    {"susurro", true, 200, 150, 194, 124, 3.2, QPointF(58, 296), FormaBocadillo::Estilo::cuna, true, kBlanco, kTinta},
+    {"pensamiento", true, 200, 150, 176, 116, 4, QPointF(12, 294), FormaBocadillo::Estilo::burbujas, false, kBlanco,
      kTinta},
-    {"pensamiento-susurrado", true, 200, 150, 176, 116, 4, QPointF(12, 294), FormaGlobo::Estilo::burbujas, true,
+    {"pensamiento-susurrado", true, 200, 150, 176, 116, 4, QPointF(12, 294), FormaBocadillo::Estilo::burbujas, true,
      kBlanco, kTinta},
-    {"grito", true, 200, 150, 176, 118, 4, QPointF(30, 292), FormaGlobo::Estilo::pico, false, kBlanco, kTinta},
-    {"telefono", true, 200, 146, 186, 118, 4, QPointF(40, 298), FormaGlobo::Estilo::pico, false, kBlanco, kTinta},
-    {"cartela", false, 200, 150, 176, 120, 40, std::nullopt, FormaGlobo::Estilo::cuna, false, kBlanco, kTinta},
-    {"cartela-amarilla", false, 200, 150, 176, 120, 40, std::nullopt, FormaGlobo::Estilo::cuna, false,
+    {"grito", true, 200, 150, 176, 118, 4, QPointF(30, 292), FormaBocadillo::Estilo::pico, false, kBlanco, kTinta},
+    {"telefono", true, 200, 146, 186, 118, 4, QPointF(40, 298), FormaBocadillo::Estilo::pico, false, kBlanco, kTinta},
+    {"cartela", false, 200, 150, 176, 120, 40, std::nullopt, FormaBocadillo::Estilo::cuna, false, kBlanco, kTinta},
+    {"cartela-amarilla", false, 200, 150, 176, 120, 40, std::nullopt, FormaBocadillo::Estilo::cuna, false,
      QColor(0xfb, 0xe3, 0x8a), kTinta},
-    {"pergamino", false, 200, 150, 160, 106, 40, std::nullopt, FormaGlobo::Estilo::cuna, false,
+    {"pergamino", false, 200, 150, 160, 106, 40, std::nullopt, FormaBocadillo::Estilo::cuna, false,
      QColor(0xf6, 0xe6, 0xbf), QColor(0x8a, 0x6a, 0x3a)},
-    {"pum", false, 200, 150, 150, 104, 2.4, std::nullopt, FormaGlobo::Estilo::pico, false, QColor(0xf7, 0xd1, 0x54),
+    {"pum", false, 200, 150, 150, 104, 2.4, std::nullopt, FormaBocadillo::Estilo::pico, false, QColor(0xf7, 0xd1, 0x54),
      kTinta},
 }};
 
 } // namespace
 
-FormaGlobo FormaGlobo::de(const QString &ruta)
+FormaBocadillo FormaBocadillo::de(const QString &ruta)
 {
-    FormaGlobo forma;
+    FormaBocadillo forma;
     forma.rutaSinCola_ = ruta;
     const QFileInfo archivo(ruta);
     if (archivo.path() != QLatin1String("assets/globos"))
@@ -83,19 +83,19 @@ FormaGlobo FormaGlobo::de(const QString &ruta)
     return forma;
 }
 
-std::optional<QPointF> FormaGlobo::puntaDibujo(const QRectF &caja) const
+std::optional<QPointF> FormaBocadillo::puntaDibujo(const QRectF &caja) const
 {
     if (!puntaDibujo_)
         return std::nullopt;
     return QPointF(caja.left() + puntaDibujo_->x() * caja.width(), caja.top() + puntaDibujo_->y() * caja.height());
 }
 
-double FormaGlobo::escala(const QRectF &caja) const
+double FormaBocadillo::escala(const QRectF &caja) const
 {
     return std::sqrt(std::max(caja.width(), 1.0) / kAnchoArte * std::max(caja.height(), 1.0) / kAltoArte);
 }
 
-QPainterPath FormaGlobo::cuerpo(const QRectF &caja, double encoger) const
+QPainterPath FormaBocadillo::cuerpo(const QRectF &caja, double encoger) const
 {
     const double rx = std::max(0.0, rx_ * caja.width() - encoger);
     const double ry = std::max(0.0, ry_ * caja.height() - encoger);
@@ -114,7 +114,7 @@ QPainterPath FormaGlobo::cuerpo(const QRectF &caja, double encoger) const
     return camino;
 }
 
-double FormaGlobo::salida(const QRectF &caja, QPointF punta) const
+double FormaBocadillo::salida(const QRectF &caja, QPointF punta) const
 {
     const QPointF centro(caja.left() + cx_ * caja.width(), caja.top() + cy_ * caja.height());
     const QPointF d = punta - centro;
@@ -124,7 +124,7 @@ double FormaGlobo::salida(const QRectF &caja, QPointF punta) const
     return suma > 0 ? std::pow(suma, -1 / n_) : 2;
 }
 
-QPainterPath FormaGlobo::cola(const QRectF &caja, QPointF punta) const
+QPainterPath FormaBocadillo::cola(const QRectF &caja, QPointF punta) const
 {
     const double t = salida(caja, punta);
     QPainterPath camino;
@@ -163,7 +163,7 @@ QPainterPath FormaGlobo::cola(const QRectF &caja, QPointF punta) const
     return camino;
 }
 
-void FormaGlobo::dibujarCola(QPainter &painter, const QRectF &caja, QPointF punta) const
+void FormaBocadillo::dibujarCola(QPainter &painter, const QRectF &caja, QPointF punta) const
 {
     const QPainterPath camino = cola(caja, punta);
     if (camino.isEmpty())
