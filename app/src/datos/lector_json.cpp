@@ -291,13 +291,13 @@ void LectorJson::saltarTexto()
     fallar();
 }
 
-bool LectorJson::saltar()
+void LectorJson::saltar()
 {
     saltarBlancos();
     const char primero = actual();
     if (primero == '"') {
         saltarTexto();
-        return true;
+        return;
     }
     if (primero != '[' && primero != '{') {
         const std::size_t inicio = pos_;
@@ -305,10 +305,9 @@ bool LectorJson::saltar()
             ++pos_;
         if (pos_ == inicio)
             fallar();
-        return true;
+        return;
     }
     int profundidad = 0;
-    bool hondo = false;
     while (pos_ < texto_.size()) {
         const char c = texto_[pos_];
         if (c == '"') {
@@ -316,10 +315,10 @@ bool LectorJson::saltar()
             continue;
         }
         ++pos_;
-        if (c == '[' || c == '{')
-            hondo = hondo || abiertos_ + ++profundidad > kProfundidadJson;
-        else if ((c == ']' || c == '}') && --profundidad == 0)
-            return !hondo;
+        if ((c == '[' || c == '{') && abiertos_ + ++profundidad > kProfundidadJson)
+            fallar();
+        if ((c == ']' || c == '}') && --profundidad == 0)
+            return;
     }
     fallar();
 }
