@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 Activo pieza(const char *id, const char *tipo, const char *nombre, std::optional<QString> grupo = std::nullopt,

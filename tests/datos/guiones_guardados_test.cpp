@@ -155,6 +155,32 @@ TEST_F(GuionesGuardadosTest, RenombrarCambiaFilaYDocumentoSinVersion)
     EXPECT_NO_THROW(guiones.renombrar(QStringLiteral("nadie"), QStringLiteral("x")));
 }
 
+TEST_F(GuionesGuardadosTest, RenombrarEscribeElDocumentoComoUnGuardadoYNoTocaElQueSoloSeLeeRecortado)
+{
+    const auto datos = [&](const char *id) {
+        Sentencia s = db.preparar("SELECT datos FROM proyecto WHERE id = ?");
+        s.enlazar(1, std::string_view(id));
+        return s.paso() ? std::string(s.utf8(0)) : std::string();
+    };
+    // Spaced out and with its keys in another order: written back as any save writes it.
+    insertarFila("suelto", "Viejo", R"({ "paneles" : [], "titulo" : "Viejo", "id" : "suelto", "filas" : 0 })",
+                 "2026-01-01T00:00:00.000");
+    guiones.renombrar(QStringLiteral("suelto"), QStringLiteral("Nuevo"));
+    const GuionPtr esperado =
+        Guion::fromTexto(R"({"id":"suelto","titulo":"Nuevo","filas":0,"columnas":3,"paneles":[]})");
+    EXPECT_EQ(datos("suelto"), esperado->aTexto());
+
+    std::string capas;
+    for (std::size_t i = 0; i <= Panel::kMaximoCapas; ++i)
+        capas += std::string(i ? "," : "") + R"({"id":"c"})";
+    const std::string lleno = R"({"id":"lleno","filas":1,"columnas":1,"paneles":[{"id":"p","capas":[)" + capas + "]}]}";
+    insertarFila("lleno", "Lleno", lleno.c_str(), "2026-01-01T00:00:00.000");
+    guiones.renombrar(QStringLiteral("lleno"), QStringLiteral("Otro"));
+    EXPECT_EQ(datos("lleno"), lleno) << "renaming never drops the layers past the limit";
+    const auto lista = guiones.proyectos();
+    EXPECT_EQ(std::ranges::find(lista, QStringLiteral("lleno"), &ResumenProyecto::id)->titulo, QStringLiteral("Otro"));
+}
+
 TEST_F(GuionesGuardadosTest, DuplicarGuardaUnaCopiaConIdNuevo)
 {
     const GuionPtr g = Guion::nuevo(QStringLiteral("Cuento"));

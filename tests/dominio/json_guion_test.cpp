@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <random>
 
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 GuionPtr leer(const char *texto)
 {
@@ -112,6 +119,53 @@ TEST(JsonGuionTest, TextosYRealesSalenComoLosEscribeLaBibliotecaJson)
     const std::string conRoto = Guion::nuevo(roto)->aTexto();
     EXPECT_NE(conRoto.find("\"titulo\":\"" + roto.toStdString() + "\""), std::string::npos);
     EXPECT_EQ(conRoto, Json::parse(conRoto).dump());
+}
+
+// Doubles of every kind: any bit pattern, short decimals as a user or a
+// rounding leaves them (the shortest digits and the writer's differ for about
+// one in a hundred), whole numbers around the switch to exponents, and powers
+// of ten with their neighbours.
+std::vector<double> realesDeMuestra()
+{
+    std::mt19937_64 azar(20260101);
+    std::vector<double> reales;
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::bit_cast<double>(azar());
+        if (std::isfinite(v))
+            reales.push_back(v);
+        const std::string decimal =
+            std::to_string(azar() % 10000000000000000u >> (azar() % 50)) + 'e' + std::to_string(int(azar() % 50) - 25);
+        double d = 0;
+        std::from_chars(decimal.data(), decimal.data() + decimal.size(), d);
+        reales.push_back(i % 2 ? d : -d);
+        reales.push_back(double(azar() >> (azar() % 64)));
+    }
+    for (int e = -325; e <= 308; ++e) {
+        const double p = std::pow(10.0, e);
+        reales.insert(reales.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 2 * p)});
+    }
+    return reales;
+}
+
+TEST(JsonGuionTest, CualquierRealSaleComoLoEscribeLaBibliotecaJson)
+{
+    const std::vector<double> reales = realesDeMuestra();
+    std::vector<CapaPtr> capas;
+    for (std::size_t i = 0; i + 7 <= reales.size(); i += 7) {
+        auto capa = std::make_shared<Capa>();
+        capa->id = QStringLiteral("c");
+        capa->x = reales[i];
+        capa->y = reales[i + 1];
+        capa->ancho = reales[i + 2];
+        capa->alto = reales[i + 3];
+        capa->rotacion = reales[i + 4];
+        capa->z = reales[i + 5];
+        capa->tamTexto = reales[i + 6];
+        capas.push_back(capa);
+    }
+    const GuionPtr base = Guion::nuevo()->conDistribucion(1, 1);
+    const std::string texto = base->conPanel(0, base->paneles[0]->copia({.capas = capas}))->aTexto();
+    EXPECT_EQ(texto, Json::parse(texto).dump());
 }
 
 TEST(JsonGuionTest, IdaYVueltaDaElMismoValor)

@@ -1,11 +1,13 @@
 // A stored document as the program meets it: read whole, and when it reads,
-// within every bound and written back and read again to the same value; and
-// as a row of the store,
+// within every bound and written back, byte for byte as the JSON library
+// would write it, and read again to the same value; and as a row of the store,
 // listed with its backgrounds, opened, duplicated and renamed.
 #include "datos/almacen.h"
 #include "datos/guiones_guardados.h"
 
 #include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdint>
@@ -22,8 +24,6 @@ struct Tienda
     Conexion &db = almacen.abrir();
 };
 
-// Refused as the program refuses it. Json::exception is still how a number
-// beyond a double is refused, in English.
 bool dentroDeLosLimites(const Guion &guion)
 {
     return std::ranges::all_of(guion.paneles, [](const PanelPtr &panel) {
@@ -38,13 +38,13 @@ bool dentroDeLosLimites(const Guion &guion)
     });
 }
 
+// Refused as the program refuses it, with its own error.
 template<typename F>
 void siSeLee(F &&f)
 {
     try {
         f();
     } catch (const ErrorLectura &) {
-    } catch (const Json::exception &) {
     }
 }
 
@@ -56,7 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
     const std::string texto(reinterpret_cast<const char *>(datos), largo);
     siSeLee([&] {
         const GuionPtr leido = Guion::fromTexto(texto);
-        if (!dentroDeLosLimites(*leido) || !(*Guion::fromTexto(leido->aTexto()) == *leido))
+        const std::string escrito = leido->aTexto();
+        if (!dentroDeLosLimites(*leido) || escrito != nlohmann::ordered_json::parse(escrito).dump()
+            || !(*Guion::fromTexto(escrito) == *leido))
             std::abort();
     });
 

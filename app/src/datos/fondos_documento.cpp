@@ -1,159 +1,40 @@
 #include "datos/fondos_documento.h"
 
-#include "dominio/json.h"
-
-#include <cstring>
-#include <optional>
+#include "lector_json.h"
 
 namespace {
 
-// Moves through the compact JSON of a document just far enough to find what
-// is asked; every failure is reported as "not a storyboard".
-class Cursor
-{
-public:
-    explicit Cursor(std::string_view texto)
-        : p_(texto.data())
-        , fin_(texto.data() + texto.size())
-    {
-    }
+using Tipo = LectorJson::Tipo;
 
-    bool signo(char c)
-    {
-        espacios();
-        if (p_ == fin_ || *p_ != c)
-            return false;
-        ++p_;
-        if (c == '{' || c == '[')
-            ++nivel_;
-        else if (c == '}' || c == ']')
-            --nivel_;
-        return true;
-    }
-
-    bool mira(char c)
-    {
-        espacios();
-        return p_ != fin_ && *p_ == c;
-    }
-
-    // A string token, quotes included. Most of a document's bytes are inside
-    // strings, so their end is searched for rather than walked to.
-    std::optional<std::string_view> cadena()
-    {
-        if (!mira('"'))
-            return std::nullopt;
-        const char *inicio = p_++;
-        while (p_ != fin_) {
-            const auto *comilla = static_cast<const char *>(std::memchr(p_, '"', std::size_t(fin_ - p_)));
-            if (!comilla)
-                break;
-            p_ = comilla + 1;
-            std::size_t barras = 0;
-            for (const char *b = comilla - 1; b > inicio && *b == '\\'; --b)
-                ++barras;
-            if (barras % 2 == 0)
-                return std::string_view(inicio, std::size_t(p_ - inicio));
-        }
-        p_ = fin_;
-        return std::nullopt;
-    }
-
-    bool saltarValor()
-    {
-        espacios();
-        if (p_ == fin_)
-            return false;
-        if (*p_ == '"')
-            return cadena().has_value();
-        if (*p_ == '{' || *p_ == '[')
-            return saltarCompuesto();
-        const char *inicio = p_;
-        while (p_ != fin_ && !fin(*p_))
-            ++p_;
-        return p_ != inicio;
-    }
-
-private:
-    static bool espacio(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-    static bool fin(char c) { return c == ',' || c == ']' || c == '}' || espacio(c); }
-
-    void espacios()
-    {
-        while (p_ != fin_ && espacio(*p_))
-            ++p_;
-    }
-
-    // Counts the levels it opens on top of those already open, so a value
-    // nested past the shared limit fails here as it would in the document reader.
-    bool saltarCompuesto()
-    {
-        int profundidad = 0;
-        while (p_ != fin_) {
-            const char c = *p_;
-            if (c == '"') {
-                if (!cadena())
-                    return false;
-                continue;
-            }
-            ++p_;
-            if ((c == '{' || c == '[') && nivel_ + ++profundidad > kProfundidadJson)
-                return false;
-            if ((c == '}' || c == ']') && --profundidad == 0)
-                return true;
-        }
-        return false;
-    }
-
-    const char *p_;
-    const char *fin_;
-    // Arrays and objects open around the cursor.
-    int nivel_ = 0;
-};
-
-std::optional<QString> decodificar(std::string_view token)
-{
-    if (token.find('\\') == std::string_view::npos)
-        return QString::fromUtf8(token.data() + 1, qsizetype(token.size() - 2));
-    try {
-        return QString::fromStdString(Json::parse(token).get<std::string>());
-    } catch (const Json::exception &) {
-        return std::nullopt;
-    }
-}
-
-// Calls alClave(token) for each key of the object at the cursor; the callback
-// consumes the value and returns false to stop with a failure.
-template<typename F>
-bool recorrerObjeto(Cursor &c, F &&alClave)
-{
-    if (!c.signo('{'))
-        return false;
-    if (c.signo('}'))
-        return true;
-    do {
-        const auto clave = c.cadena();
-        if (!clave || !c.signo(':') || !alClave(*clave))
-            return false;
-    } while (c.signo(','));
-    return c.signo('}');
-}
-
-std::optional<QString> fondoDePanel(Cursor &c)
+// A panel's "fondoRuta", empty when missing or null; any other kind is a fault.
+QString fondoDePanel(LectorJson &lector)
 {
     QString fondo;
-    const bool bien = recorrerObjeto(c, [&](std::string_view clave) {
-        if (clave != "\"fondoRuta\"")
-            return c.saltarValor();
-        if (c.mira('"')) {
-            const auto token = c.cadena();
-            const auto valor = token ? decodificar(*token) : std::nullopt;
-            fondo = valor.value_or(QString());
-            return valor.has_value();
+    for (LectorJson::Contenedor panel = lector.entrar(); lector.siguiente(panel);) {
+        if (lector.clave() != "fondoRuta") {
+            lector.saltar();
+            continue;
         }
-        return c.mira('n') && c.saltarValor();
-    });
-    return bien ? std::optional(fondo) : std::nullopt;
+        const Tipo tipo = lector.tipo();
+        if (tipo == Tipo::texto)
+            fondo = QString::fromUtf8(lector.texto());
+        else if (tipo == Tipo::nulo)
+            fondo.clear(), lector.saltar();
+        else
+            throw ErrorJson("fondo que no es un texto");
+    }
+    return fondo;
+}
+
+// Reads panels until the list ends or holds maximo; true when it is full.
+bool leerFondos(LectorJson &lector, std::vector<QString> &fondos, std::size_t maximo)
+{
+    for (LectorJson::Contenedor lista = lector.entrar(); lector.siguiente(lista);) {
+        fondos.push_back(fondoDePanel(lector));
+        if (fondos.size() == maximo)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -161,30 +42,17 @@ std::optional<QString> fondoDePanel(Cursor &c)
 std::vector<QString> primerosFondos(std::string_view documento, std::size_t maximo)
 {
     std::vector<QString> fondos;
-    bool completo = false;
-    Cursor c(documento);
-    const bool bien = recorrerObjeto(c, [&](std::string_view clave) {
-        if (completo || clave != "\"paneles\"")
-            return c.saltarValor();
-        if (c.mira('n'))
-            return c.saltarValor();
-        if (!c.signo('['))
-            return false;
-        if (c.signo(']'))
-            return true;
-        do {
-            const auto fondo = fondoDePanel(c);
-            if (!fondo)
-                return false;
-            fondos.push_back(*fondo);
-            if (fondos.size() == maximo) {
-                completo = true;
-                return false;
-            }
-        } while (c.signo(','));
-        return c.signo(']');
-    });
-    if (!bien && !completo)
+    ArenaTexto arena;
+    try {
+        LectorJson lector(documento, arena);
+        for (LectorJson::Contenedor raiz = lector.entrar(); lector.siguiente(raiz);) {
+            if (lector.clave() != "paneles" || lector.tipo() == Tipo::nulo)
+                lector.saltar();
+            else if (leerFondos(lector, fondos, maximo))
+                return fondos; // what follows is never read
+        }
+    } catch (const ErrorJson &) {
         fondos.clear();
+    }
     return fondos;
 }

@@ -103,21 +103,23 @@ int lado(const Sentencia &s, int columna)
     return v >= 0 && v <= Guion::kMaximoLado ? int(v) : 0;
 }
 
-// The stored document with another title, or none when it is not an object
-// or nests too deep to be written back.
+// The stored document with another title, written as any save writes it;
+// none when it does not read as a storyboard, or reads only with parts left
+// out or cut, so that renaming never costs what the document holds.
 std::optional<std::string> documentoRetitulado(Conexion &db, const QString &id, const QString &titulo)
 {
     Sentencia s = db.preparar("SELECT datos FROM proyecto WHERE id = ? LIMIT 1");
     s.enlazar(1, id);
-    if (!s.paso())
+    if (!s.paso() || s.esNulo(0))
         return std::nullopt;
-    if (!lectura::anidamientoAdmitido(s.utf8(0)))
+    try {
+        const GuionPtr guion = Guion::fromTexto(textoDe(s, 0));
+        if (guion->recortado)
+            return std::nullopt;
+        return guion->copia({.titulo = titulo})->aTexto();
+    } catch (const ErrorLectura &) {
         return std::nullopt;
-    Json documento = Json::parse(s.utf8(0), nullptr, false);
-    if (!documento.is_object())
-        return std::nullopt;
-    documento["titulo"] = aUtf8(titulo);
-    return documento.dump();
+    }
 }
 
 } // namespace

@@ -275,29 +275,34 @@ std::optional<std::string_view> LectorJson::valor()
 
 void LectorJson::saltarTexto()
 {
-    // Strings in documents are short: a plain loop beats a library search here.
-    const char *p = texto_.data() + pos_ + 1;
+    // Most of a document's bytes are inside strings: their end is searched
+    // for, and a quote counts unless an odd run of backslashes precedes it.
+    const char *const inicio = texto_.data() + pos_;
     const char *const fin = texto_.data() + texto_.size();
-    while (p != fin) {
-        const char c = *p++;
-        if (c == '"') {
+    for (const char *p = inicio + 1; p != fin;) {
+        const auto *comilla = static_cast<const char *>(std::memchr(p, '"', std::size_t(fin - p)));
+        if (!comilla)
+            break;
+        p = comilla + 1;
+        const char *b = comilla;
+        while (b - 1 > inicio && b[-1] == '\\')
+            --b;
+        if ((comilla - b) % 2 == 0) {
             pos_ = std::size_t(p - texto_.data());
             return;
         }
-        if (c == '\\' && p != fin)
-            ++p;
     }
     pos_ = texto_.size();
     fallar();
 }
 
-bool LectorJson::saltar()
+void LectorJson::saltar()
 {
     saltarBlancos();
     const char primero = actual();
     if (primero == '"') {
         saltarTexto();
-        return true;
+        return;
     }
     if (primero != '[' && primero != '{') {
         const std::size_t inicio = pos_;
@@ -305,10 +310,9 @@ bool LectorJson::saltar()
             ++pos_;
         if (pos_ == inicio)
             fallar();
-        return true;
+        return;
     }
     int profundidad = 0;
-    bool hondo = false;
     while (pos_ < texto_.size()) {
         const char c = texto_[pos_];
         if (c == '"') {
@@ -316,10 +320,10 @@ bool LectorJson::saltar()
             continue;
         }
         ++pos_;
-        if (c == '[' || c == '{')
-            hondo = hondo || abiertos_ + ++profundidad > kProfundidadJson;
-        else if ((c == ']' || c == '}') && --profundidad == 0)
-            return !hondo;
+        if ((c == '[' || c == '{') && abiertos_ + ++profundidad > kProfundidadJson)
+            fallar();
+        if ((c == ']' || c == '}') && --profundidad == 0)
+            return;
     }
     fallar();
 }

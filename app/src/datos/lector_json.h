@@ -49,8 +49,8 @@ public:
     // Steps over the next value checking only its shape: strings closed and
     // brackets counted, not the scalars nor the UTF-8 inside strings. For
     // readers that only count or pass values, several times faster than
-    // valor; false when the value nests deeper than kProfundidadJson.
-    bool saltar();
+    // valor; a value nested deeper than kProfundidadJson is a fault too.
+    void saltar();
 
     // Reads the '[' or '{' of the next value.
     Contenedor entrar();

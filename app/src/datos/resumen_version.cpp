@@ -28,13 +28,6 @@ int lado(LectorJson &lector)
     return v >= 0 && v <= Guion::kMaximoLado ? int(v) : 0;
 }
 
-// Steps over one value; a value nested too deep for a document is a fault.
-void pasar(LectorJson &lector)
-{
-    if (!lector.saltar())
-        throw ErrorJson("anidado demasiado");
-}
-
 // One panel: its layers are counted and, among the first panels, its
 // background kept; one pass, so the document is read only once.
 void leerPanel(LectorJson &lector, ResumenVersion &r, bool conFondo)
@@ -48,9 +41,9 @@ void leerPanel(LectorJson &lector, ResumenVersion &r, bool conFondo)
             r.fondos.back() = QString::fromUtf8(lector.texto());
         } else if (clave == "capas" && tipo == LectorJson::Tipo::arreglo) {
             for (LectorJson::Contenedor lista = lector.entrar(); lector.siguiente(lista); ++r.capas)
-                pasar(lector);
+                lector.saltar();
         } else {
-            pasar(lector);
+            lector.saltar();
         }
     }
 }
@@ -58,7 +51,7 @@ void leerPanel(LectorJson &lector, ResumenVersion &r, bool conFondo)
 void leerPaneles(LectorJson &lector, ResumenVersion &r)
 {
     if (lector.tipo() != LectorJson::Tipo::arreglo) {
-        pasar(lector);
+        lector.saltar();
         return;
     }
     for (LectorJson::Contenedor lista = lector.entrar(); lector.siguiente(lista);) {
@@ -84,7 +77,7 @@ void leer(std::string_view documento, ResumenVersion &r)
         else if (clave == "paneles")
             leerPaneles(lector, r);
         else
-            pasar(lector);
+            lector.saltar();
     }
     lector.terminar();
 }

@@ -1,6 +1,7 @@
 #include "dominio/capa.h"
 
 #include "escritor_json.h"
+#include "json_lectura.h"
 
 #include <algorithm>
 #include <atomic>
@@ -87,9 +88,10 @@ void Capa::escribir(EscritorJson &e) const
     e.cerrarObjeto();
 }
 
-CapaPtr Capa::fromJson(const Json &m, bool *recortada)
+CapaPtr Capa::fromJson(const ObjetoJson &objeto, bool *recortada)
 {
     namespace l = lectura;
+    const Json &m = objeto.valor;
     auto capa = std::make_shared<Capa>();
     capa->id = l::textoObligatorio(m, "id");
     capa->tipo = tipoCapaDesde(l::texto(m, "tipo", QStringLiteral("objeto")));
@@ -110,6 +112,6 @@ CapaPtr Capa::fromJson(const Json &m, bool *recortada)
     capa->colorTexto = static_cast<quint32>(l::entero(m, "colorTexto", kColorTextoPorDefecto));
     capa->tamTexto = std::clamp(l::real(m, "tamTexto", 20), kTamTextoMinimo, kTamTextoMaximo);
     capa->nombre = l::texto(m, "nombre");
-    capa->cola = ColaBocadillo::fromJson(m);
+    capa->cola = ColaBocadillo::fromJson(objeto);
     return capa;
 }

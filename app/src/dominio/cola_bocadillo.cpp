@@ -1,6 +1,7 @@
 #include "dominio/cola_bocadillo.h"
 
 #include "escritor_json.h"
+#include "json_lectura.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,9 +39,10 @@ void ColaBocadillo::escribir(EscritorJson &e) const
     }
 }
 
-ColaBocadillo ColaBocadillo::fromJson(const Json &m)
+ColaBocadillo ColaBocadillo::fromJson(const ObjetoJson &capa)
 {
     namespace l = lectura;
+    const Json &m = capa.valor;
     if (l::booleano(m, "sinCola", false))
         return sinCola();
     if (std::optional<QString> id = l::textoOpcional(m, "colaCapa"))

@@ -1,6 +1,6 @@
 #include "escritor_json.h"
 
-#include <nlohmann/json.hpp>
+#include "real_json.h"
 
 #include <algorithm>
 #include <charconv>
@@ -114,18 +114,7 @@ EscritorJson &EscritorJson::real(double valor)
         throw std::domain_error("JSON no admite números que no son finitos");
     antesDeValor();
     char *inicio = espacio(kBytesNumero);
-    char *fin = nullptr;
-    // Whole numbers below 10^15 come out of nlohmann's form as their digits and
-    // ".0"; sizes, depths and angles often are whole, and this skips the search.
-    if (valor == std::trunc(valor) && std::abs(valor) < 1e15 && !std::signbit(valor)) {
-        fin = std::to_chars(inicio, inicio + kBytesNumero, static_cast<long long>(valor)).ptr;
-        *fin++ = '.';
-        *fin++ = '0';
-    } else {
-        // nlohmann's own shortest form, so the bytes are the ones its dump wrote.
-        fin = nlohmann::detail::to_chars(inicio, inicio + kBytesNumero, valor);
-    }
-    usados_ += std::size_t(fin - inicio);
+    usados_ += std::size_t(escribirRealJson(inicio, valor) - inicio);
     return *this;
 }
 

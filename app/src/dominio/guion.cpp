@@ -1,6 +1,7 @@
 #include "dominio/guion.h"
 
 #include "escritor_json.h"
+#include "json_lectura.h"
 
 #include <algorithm>
 
@@ -80,15 +81,16 @@ int lado(const Json &m, const char *clave, int siFalta)
 
 } // namespace
 
-GuionPtr Guion::fromJson(const Json &m)
+GuionPtr Guion::fromJson(const ObjetoJson &objeto)
 {
     namespace l = lectura;
+    const Json &m = objeto.valor;
     auto guion = std::make_shared<Guion>();
     const Json &paneles = l::arregloDeObjetos(m, "paneles");
     guion->paneles.reserve(paneles.size());
     for (const Json &panel : paneles) {
         bool recortado = false;
-        guion->paneles.push_back(Panel::fromJson(panel, &recortado));
+        guion->paneles.push_back(Panel::fromJson({panel}, &recortado));
         guion->recortado = guion->recortado || recortado;
     }
     guion->filas = lado(m, "filas", 2);
@@ -119,7 +121,7 @@ GuionPtr Guion::fromTexto(const std::string &texto)
     }
     if (!documento.is_object())
         throw ErrorLectura("Documento no válido: se esperaba un objeto");
-    return fromJson(documento);
+    return fromJson({documento});
 }
 
 bool Guion::operator==(const Guion &o) const

@@ -1,4 +1,4 @@
-#include "dominio/json.h"
+#include "json_lectura.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,7 @@
 #include "dominio/panel.h"
 
 #include "escritor_json.h"
+#include "json_lectura.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +46,10 @@ void Panel::escribir(EscritorJson &e) const
     e.cerrarObjeto();
 }
 
-PanelPtr Panel::fromJson(const Json &m, bool *recortado)
+PanelPtr Panel::fromJson(const ObjetoJson &objeto, bool *recortado)
 {
     namespace l = lectura;
+    const Json &m = objeto.valor;
     auto panel = std::make_shared<Panel>();
     panel->id = l::textoObligatorio(m, "id");
     panel->fondoRuta = l::texto(m, "fondoRuta");
@@ -58,7 +60,7 @@ PanelPtr Panel::fromJson(const Json &m, bool *recortado)
     panel->capas.reserve(leidas);
     for (std::size_t i = 0; i < leidas; ++i) {
         bool textoCortado = false;
-        panel->capas.push_back(Capa::fromJson(capas[i], &textoCortado));
+        panel->capas.push_back(Capa::fromJson({capas[i]}, &textoCortado));
         cortado = cortado || textoCortado;
     }
     if (recortado)

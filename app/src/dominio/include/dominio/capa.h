@@ -87,7 +87,7 @@ struct Capa
     void escribir(EscritorJson &escritor) const;
     // Reads a stored layer within the bounds above; recortada, when given,
     // is set if its text had to be cut.
-    static CapaPtr fromJson(const Json &objeto, bool *recortada = nullptr);
+    static CapaPtr fromJson(const ObjetoJson &objeto, bool *recortada = nullptr);
 
     bool operator==(const Capa &) const = default;
 };

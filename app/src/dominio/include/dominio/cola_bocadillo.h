@@ -32,7 +32,7 @@ struct ColaBocadillo
     // a layer that never had another is stored as it always was.
     void escribir(EscritorJson &escritor) const;
     // Missing keys give the art's tail; a point is brought inside the panel.
-    static ColaBocadillo fromJson(const Json &capa);
+    static ColaBocadillo fromJson(const ObjetoJson &capa);
 
     bool operator==(const ColaBocadillo &) const = default;
 };

@@ -47,7 +47,7 @@ struct Guion
 
     // The stored form: compact JSON text.
     std::string aTexto() const;
-    static GuionPtr fromJson(const Json &objeto);
+    static GuionPtr fromJson(const ObjetoJson &objeto);
     static GuionPtr fromTexto(const std::string &texto);
 
     bool operator==(const Guion &otro) const;

@@ -47,7 +47,7 @@ struct Panel
     void escribir(EscritorJson &escritor) const;
     // Reads a stored panel: its first kMaximoCapas layers, each within its
     // bounds; recortado, when given, is set if anything was left out or cut.
-    static PanelPtr fromJson(const Json &objeto, bool *recortado = nullptr);
+    static PanelPtr fromJson(const ObjetoJson &objeto, bool *recortado = nullptr);
 
     bool operator==(const Panel &otro) const;
 };
