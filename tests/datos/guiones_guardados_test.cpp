@@ -179,6 +179,9 @@ TEST_F(GuionesGuardadosTest, RenombrarEscribeElDocumentoComoUnGuardadoYNoTocaElQ
     EXPECT_EQ(datos("lleno"), lleno) << "renaming never drops the layers past the limit";
     const auto lista = guiones.proyectos();
     EXPECT_EQ(std::ranges::find(lista, QStringLiteral("lleno"), &ResumenProyecto::id)->titulo, QStringLiteral("Otro"));
+    const GuionPtr abierto = guiones.cargar(QStringLiteral("lleno"));
+    EXPECT_EQ(abierto->titulo, QStringLiteral("Otro")) << "the editor shows the name the list shows";
+    EXPECT_TRUE(abierto->recortado) << "and still warns that it opened cut";
 }
 
 TEST_F(GuionesGuardadosTest, DuplicarGuardaUnaCopiaConIdNuevo)

@@ -152,13 +152,21 @@ std::vector<ResumenProyecto> GuionesGuardados::proyectos()
 
 GuionesGuardados::Cargado GuionesGuardados::cargarConMarca(const QString &id)
 {
-    Sentencia s = db_.preparar("SELECT datos, actualizado FROM proyecto WHERE id = ? LIMIT 1");
+    Sentencia s = db_.preparar("SELECT datos, actualizado, titulo FROM proyecto WHERE id = ? LIMIT 1");
     s.enlazar(1, id);
     if (!s.paso())
         return {};
     if (s.esNulo(0))
         throw ErrorLectura("Documento no válido: el guion no tiene datos");
-    return {Guion::fromTexto(textoDe(s, 0)), s.textoOpcional(1)};
+    GuionPtr guion = Guion::fromTexto(textoDe(s, 0));
+    // A document renaming could not rewrite without losing parts still has
+    // its old title inside: the one the list shows is the one given last.
+    if (!s.esNulo(2) && s.texto(2) != guion->titulo) {
+        auto retitulado = std::make_shared<Guion>(*guion); // still as cut as it was read
+        retitulado->titulo = s.texto(2);
+        guion = std::move(retitulado);
+    }
+    return {guion, s.textoOpcional(1)};
 }
 
 GuionesGuardados::Guardado GuionesGuardados::guardar(const Guion &guion, const std::optional<QString> &visto)
