@@ -100,7 +100,8 @@ double anchoDeLetras(const QFontMetricsF &medidas, const QString &texto)
 }
 
 // The height of the text at tam pixels from its letters' widths alone, as
-// if every line were full: about never more than laid out, and cheap.
+// if every line were full: close to what is laid out, and cheap. It only
+// says where the search starts.
 double altoEstimado(const QTextDocument &documento, const QString &texto, int tam, double ancho)
 {
     QFont letra = documento.defaultFont();
