@@ -18,7 +18,19 @@ eval "$(dbus-launch --sh-syntax)"
 pids+=("$DBUS_SESSION_BUS_PID")
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-timeout 30 bash -c "until wmctrl -m >/dev/null 2>&1; do sleep 0.1; done" || { echo "openbox did not start" >&2; exit 1; }
+registro=$(mktemp)
+arrancarOpenbox() {
+    openbox --sm-disable >/dev/null 2>>"$registro" &
+    pids+=($!)
+}
+gestorListo() { timeout 30 bash -c "until wmctrl -m >/dev/null 2>&1; do sleep 0.1; done"; }
+# On a loaded machine the window manager has once failed to come up: it gets
+# a second start, and a failure shows what it said.
+arrancarOpenbox
+gestorListo || { arrancarOpenbox && gestorListo; } || {
+    echo "openbox did not start:" >&2
+    cat "$registro" >&2
+    exit 1
+}
+rm -f "$registro"
 "$@"
